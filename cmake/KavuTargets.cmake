@@ -1,0 +1,20 @@
+# Flags every target of the project shares. Single-precision formulas must give the same results on every
+# machine, so contraction into fused multiply-adds is off and fast-math is never used.
+add_library(kavu_options INTERFACE)
+target_compile_options(kavu_options INTERFACE -Wall -Wextra -Wpedantic -Werror -ffp-contract=off)
+target_include_directories(kavu_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# A library made of every .cpp below a folder; adding a file touches no shared list.
+function(kavu_add_library name kind dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} ${kind} ${sources})
+  target_link_libraries(${name} PUBLIC kavu_options)
+endfunction()
+
+# One GoogleTest executable per source folder, its tests found when CTest runs.
+function(kavu_add_test_executable name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE kavu_testing GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "core/utils/logs/KavuLoggerMessage.h"
+
+namespace Kavu::Brask::Core::Utils::Logs {
+
+// The system's logger. Only Fatal writes anything: one error line beginning "Fatal |", which is what starts the
+// application's fatal-error restart.
+class KavuLogger {
+public:
+    static constexpr std::string_view FatalCategory = "Fatal";
+
+    static bool IsFatal(std::string_view logText);
+
+    static KavuLoggerMessage With(std::string_view category, std::string_view message);
+
+    static void Log(std::string_view category, std::string_view message);
+    static void Error(std::string_view category, std::string_view message, const std::exception& exception);
+
+    // The exception is accepted but never written.
+    static void Fatal(std::string_view message, const std::exception& exception);
+
+    static std::string GetFormattedMessage(std::string_view category, std::string_view message);
+};
+
+}  // namespace Kavu::Brask::Core::Utils::Logs

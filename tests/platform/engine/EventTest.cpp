@@ -1,0 +1,59 @@
+#include "platform/engine/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+namespace Eng = Kavu::Platform::Engine;
+
+TEST(EventTest, RaiseWalksTheSnapshotTakenAsItStarts) {
+    Eng::Event<int> event;
+    std::vector<std::string> calls;
+    Eng::SubscriptionId second = 0;
+    event.Subscribe([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        event.Unsubscribe(second);
+        event.Subscribe([&](int) { calls.push_back("added"); });
+    });
+    second = event.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "second 1"}));
+    calls.clear();
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "added"}));
+}
+
+TEST(EventTest, ThrowingHandlerEndsTheRaiseAndReachesTheRaiser) {
+    Eng::Event<> event;
+    int called = 0;
+    event.Subscribe([] { throw std::runtime_error("boom"); });
+    event.Subscribe([&] { ++called; });
+    EXPECT_THROW(event.Raise(), std::runtime_error);
+    EXPECT_EQ(called, 0);
+}
+
+struct Listener : Eng::Managed {
+    int heard = 0;
+    void OnHeard(int v) { heard += v; }
+};
+
+TEST(EventTest, WeakHandlerDoesNothingOnceItsSubscriberIsGone) {
+    Eng::Event<int> event;
+    auto listener = std::make_shared<Listener>();
+    event.Subscribe(Eng::BindWeak(listener.get(), &Listener::OnHeard));
+    event.Raise(3);
+    EXPECT_EQ(listener->heard, 3);
+    std::weak_ptr<Listener> weak = listener;
+    listener.reset();
+    EXPECT_TRUE(weak.expired());
+    event.Raise(4);
+
+    Listener unowned;
+    EXPECT_THROW(Eng::BindWeak(&unowned, &Listener::OnHeard), Eng::InvalidOperationError);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "tests/support/EngineFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Kavu::Testing {
+namespace Eng = Kavu::Platform::Engine;
+namespace {
+
+bool IsProblemLine(const Eng::LogRecord& record) {
+    if (record.channel != "log" || record.fields.empty()) {
+        return false;
+    }
+    return record.verb == "Error" || record.fields.front().second.rfind("Fatal |", 0) == 0;
+}
+
+std::filesystem::path MakeTemporaryDirectory() {
+    auto pattern = (std::filesystem::temp_directory_path() / "kavu-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a temporary data directory");
+    }
+    return pattern;
+}
+
+}  // namespace
+
+void EngineFixture::SetUp() {
+    _dataDir = MakeTemporaryDirectory();
+    _engine = std::make_unique<Eng::HeadlessEngine>(Eng::EngineOptions{10000, 1, _dataDir, false});
+}
+
+void EngineFixture::TearDown() {
+    for (const auto index : UnclaimedProblemLines()) {
+        ADD_FAILURE() << "Unexpected log line: " << _engine->Events().Records()[index].Text();
+    }
+    _engine.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataDir, ignored);
+}
+
+void EngineFixture::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _engine->Step();
+    }
+}
+
+std::vector<std::size_t> EngineFixture::UnclaimedProblemLines() const {
+    std::vector<std::size_t> lines;
+    const auto& records = _engine->Events().Records();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (IsProblemLine(records[i]) && std::find(_claimed.begin(), _claimed.end(), i) == _claimed.end()) {
+            lines.push_back(i);
+        }
+    }
+    return lines;
+}
+
+void EngineFixture::ExpectErrorLine(const std::string& text) {
+    const auto& records = _engine->Events().Records();
+    for (const auto index : UnclaimedProblemLines()) {
+        if (records[index].fields.front().second.find(text) != std::string::npos) {
+            _claimed.push_back(index);
+            return;
+        }
+    }
+    ADD_FAILURE() << "No unclaimed error line contains: " << text;
+}
+
+std::vector<std::string> EngineFixture::ErrorLines() const {
+    std::vector<std::string> lines;
+    for (const auto& record : _engine->Events().Records()) {
+        if (IsProblemLine(record)) {
+            lines.push_back(record.fields.front().second);
+        }
+    }
+    return lines;
+}
+
+void EngineFixture::ExpectLogged(const Eng::LogQuery& query) {
+    if (_engine->Events().Find(query).empty()) {
+        ADD_FAILURE() << "Nothing logged matches channel=" << query.channel << " subject=" << query.subject
+                      << " verb=" << query.verb;
+    }
+}
+
+void EngineFixture::ExpectNotLogged(const Eng::LogQuery& query) {
+    const auto found = _engine->Events().Find(query);
+    if (!found.empty()) {
+        ADD_FAILURE() << "Logged unexpectedly: " << found.front()->Text();
+    }
+}
+
+}  // namespace Kavu::Testing
