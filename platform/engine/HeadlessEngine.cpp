@@ -16,7 +16,8 @@ constexpr std::string_view FatalPrefix = "Fatal |";
 
 }  // namespace
 
-HeadlessEngine::HeadlessEngine(EngineOptions options) : _options(std::move(options)) {
+HeadlessEngine::HeadlessEngine(EngineOptions options)
+    : _options(std::move(options)), _async(std::make_unique<Async::AsyncQueue>()) {
     if (current != nullptr) {
         throw InvalidOperationError("A headless engine exists already");
     }
@@ -24,6 +25,7 @@ HeadlessEngine::HeadlessEngine(EngineOptions options) : _options(std::move(optio
 }
 
 HeadlessEngine::~HeadlessEngine() {
+    _async->Shutdown();
     current = nullptr;
 }
 
@@ -41,6 +43,7 @@ bool HeadlessEngine::Exists() {
 void HeadlessEngine::Step() {
     ++_frame;
     _nowUs += _options.stepUs;
+    _async->RunUpdatePhase(_frame, _nowUs);
 }
 
 void HeadlessEngine::Record(std::string channel, std::string subject, std::string verb, LogFields fields) {

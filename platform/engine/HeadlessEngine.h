@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/async/AsyncQueue.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/Log.h"
@@ -54,6 +56,12 @@ public:
 
     std::int64_t TimeOfDay() const;
 
+    Async::AsyncQueue& AsyncQueue() { return *_async; }
+
+    // Faults of forgotten tasks, each also written as an error line.
+    int UnobservedErrors() const { return _unobservedErrors; }
+    void CountUnobservedError() { ++_unobservedErrors; }
+
 private:
     EngineOptions _options;
     std::int64_t _frame = 0;
@@ -63,6 +71,8 @@ private:
     int _errorLines = 0;
     int _fatalLines = 0;
     int _logRaiseDepth = 0;
+    int _unobservedErrors = 0;
+    std::unique_ptr<Async::AsyncQueue> _async;
 };
 
 }  // namespace Kavu::Platform::Engine
