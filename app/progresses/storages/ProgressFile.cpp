@@ -142,7 +142,8 @@ std::shared_ptr<GameProgress> ProgressFile::Read(std::string_view text, const IG
     Json file;
     try {
         file = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only parse_error: a number too large for a double is out_of_range.
         throw ProgressFileError(std::string("not valid JSON: ") + error.what());
     }
     if (!file.is_object()) {

@@ -114,6 +114,7 @@ TEST(ProgressFileTest, TextsThatCannotBeTakenAsAProgressAreUnreadableWithTheirRe
     const std::vector<Case> cases = {
         {std::string(FreshText).substr(0, 120), "not valid JSON"},
         {"", "not valid JSON"},
+        {R"({"Future":1e400})", "not valid JSON"},
         {"[1,2]", "not a JSON object"},
         {"null", "not a JSON object"},
         {tooLarge, "larger than 65536 bytes"},
