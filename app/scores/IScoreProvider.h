@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/losables/ILosable.h"
+#include "app/ILosable.h"
 #include "app/progresses/score/IScoreProgress.h"
 #include "app/scores/ScoreChange.h"
 #include "platform/di/List.h"
@@ -10,8 +10,8 @@
 
 namespace Kavu::Brask::Application::Scores {
 
-struct IScoreProvider : public virtual Losables::ILosable, public virtual Progresses::Score::IScoreProgress {
-    using Bases = Platform::DI::List<Losables::ILosable, Progresses::Score::IScoreProgress>;
+struct IScoreProvider : public virtual ILosable, public virtual Progresses::Score::IScoreProgress {
+    using Bases = Platform::DI::List<ILosable, Progresses::Score::IScoreProgress>;
 
     // Raised on every update, also for a delta of 0.
     virtual Platform::Engine::EventView<const ScoreChange&> ScoreChanged() = 0;

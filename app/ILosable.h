@@ -4,9 +4,9 @@
 
 #include "platform/engine/Event.h"
 
-namespace Kavu::Brask::Application::Losables {
+namespace Kavu::Brask::Application {
 
-// What a death takes. Lost carries the amount lost and is raised only when something was lost.
+// What a death takes; nothing is raised when there is nothing to lose.
 struct ILosable {
     virtual ~ILosable() = default;
 
@@ -14,4 +14,4 @@ struct ILosable {
     virtual Platform::Engine::EventView<std::int32_t> Lost() = 0;
 };
 
-}  // namespace Kavu::Brask::Application::Losables
+}  // namespace Kavu::Brask::Application
