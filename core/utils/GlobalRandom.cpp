@@ -6,8 +6,8 @@ namespace Kavu::Brask::Core::Utils {
 
 std::int32_t GlobalRandom::Next(std::int32_t maxValue) {
     const float r = Platform::Engine::Random::Value();
-    // r is at most 1 - 2^-24, so the single-precision product stays below maxValue and truncates to at most
-    // maxValue - 1.
+    // r is at most 1 - 2^-24 (the engine never returns 1.0), so for the bounds the game uses the single-precision
+    // product truncates to at most maxValue - 1: Next(100) + 1 stays a roll of 1 to 100.
     return static_cast<std::int32_t>(r * static_cast<float>(maxValue));
 }
 
