@@ -18,3 +18,9 @@ function(kavu_add_test_executable name dir)
   target_link_libraries(${name} PRIVATE kavu_testing GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# clang 14 emits debug information it cannot assemble for optimised coroutines under -fsanitize=function
+# ("Cannot represent a difference across sections"), so that one check of indirect calls is left out.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_FLAGS MATCHES "fsanitize=[^ ]*undefined")
+  target_compile_options(kavu_options INTERFACE -fno-sanitize=function)
+endif()
