@@ -18,6 +18,9 @@
 #include "app/episodes/configs/builders/EpisodeConstructorFactory.h"
 #include "app/episodes/configs/builders/TrapConstructor.h"
 #include "app/keys/IKeysIssuer.h"
+#include "app/keys/IKeysProvider.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/text/Enum.h"
 #include "core/utils/logs/KavuException.h"
 #include "persons/health/balances/IEnemyChanceBalanceFactory.h"
 #include "platform/engine/Managed.h"
@@ -138,6 +141,60 @@ private:
     std::shared_ptr<Brask::Application::Episodes::Built::IBuiltEpisodeFactory> _built;
     std::shared_ptr<Configs::Builders::IEpisodeConstructorFactory> _constructors;
     std::shared_ptr<RecordingSceneLoader> _sceneLoader;
+};
+
+// Records what the episode manager asks of its keys providers as `keys KeysProvider#<n> <call>`, n counting the
+// providers made; it keeps no counts of its own beyond the collected keys.
+class RecordingKeysProvider : public Brask::Application::Keys::IKeysProvider, public Platform::Engine::Managed {
+public:
+    using DoorState = Brask::Gameplay::Items::Persons::Players::Reached::Kinds::CheckPoints::DoorState;
+
+    RecordingKeysProvider(int number, std::int32_t required, std::int32_t saved)
+        : _subject("KeysProvider#" + std::to_string(number)), _required(required), _saved(saved) {
+        Record("Create", {{"required", std::to_string(required)}, {"saved", std::to_string(saved)}});
+    }
+
+    std::int32_t CollectedCount() const override { return _collected; }
+    std::int32_t RequiredCount() const override { return _required; }
+    Platform::Engine::EventView<> Collected() override { return Platform::Engine::EventView(_collectedEvent); }
+    void Collect() override {
+        ++_collected;
+        _collectedEvent.Raise();
+    }
+    DoorState Save() override { return DoorState::None; }
+    void ResetCollected() override { _collected = 0; }
+    void SetNoKeysMode(bool noKeysMode) override { Record("SetNoKeysMode", {{"value", noKeysMode ? "True" : "False"}}); }
+    std::shared_ptr<Brask::Application::Keys::IKeysIssuer> CreateKeysIssuer(Base::EpisodeKind kind) override {
+        Record("CreateKeysIssuer", {{"kind", Platform::Text::EnumName(kind)}});
+        return std::make_shared<CountingKeysIssuer>(0);
+    }
+    void Loose() override { Record("Loose", {}); }
+    Platform::Engine::EventView<std::int32_t> Lost() override { return Platform::Engine::EventView(_lost); }
+    std::int32_t SavedKeys() const override { return _saved; }
+
+private:
+    void Record(const std::string& verb, Platform::Engine::LogFields fields) {
+        Platform::Engine::HeadlessEngine::Current().Record("keys", _subject, verb, std::move(fields));
+    }
+
+    std::string _subject;
+    std::int32_t _required;
+    std::int32_t _saved;
+    std::int32_t _collected = 0;
+    Platform::Engine::Event<> _collectedEvent;
+    Platform::Engine::Event<std::int32_t> _lost;
+};
+
+class RecordingKeysProviderFactory : public Brask::Application::Keys::IKeysProviderFactory,
+                                     public Platform::Engine::Managed {
+public:
+    std::shared_ptr<Brask::Application::Keys::IKeysProvider> Create(std::int32_t requiredCount,
+                                                                     std::int32_t savedCount) override {
+        return std::make_shared<RecordingKeysProvider>(++_made, requiredCount, savedCount);
+    }
+
+private:
+    int _made = 0;
 };
 
 }  // namespace Kavu::Testing::Episodes
