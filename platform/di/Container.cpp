@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/di/ContainerError.h"
+#include "platform/di/ContainerScope.h"
 #include "platform/di/IAsyncStartEntry.h"
 #include "platform/di/IInitializeEntry.h"
 #include "platform/di/ITickEntry.h"
@@ -85,6 +86,13 @@ std::shared_ptr<E> ExposedAs(const Detail::Registration& registration, const std
 }  // namespace
 
 Container::~Container() = default;
+
+std::string Container::OriginText() const {
+    if (const auto scope = _scope.lock(); scope && !scope->IsDestroyed()) {
+        return scope->OriginText();
+    }
+    return _origin;
+}
 
 std::shared_ptr<IResolver> Container::Self() {
     ThrowIfDisposed();
