@@ -68,7 +68,8 @@ private:
             converted = std::dynamic_pointer_cast<T>(instance);
         }
         if (!converted) {
-            const auto actual = std::type_index(typeid(*instance));
+            const auto& object = *instance;
+            const auto actual = std::type_index(typeid(object));
             throw Utils::Logs::KavuException("Cannot cast instance")
                 .SetData("Origin", InstanceOrigin())
                 .SetData("ExpectedType", Platform::Text::TypeName<T>())
