@@ -39,9 +39,9 @@ TEST_F(HeadlessEngineTest, FramePhasesRunInTheirOrder) {
     Engine().SetInputRoute("click", [&](const std::string& path) { calls.push_back("click " + path); });
     Engine().ScheduleInput(0, "click", "S/Button");
     const std::vector<std::pair<Eng::FramePhase, std::string>> hooks{{Eng::FramePhase::Late, "late"},
-                                                                      {Eng::FramePhase::Animation, "animation"},
-                                                                      {Eng::FramePhase::Tweens, "tweens"},
-                                                                      {Eng::FramePhase::Physics, "physics"}};
+                                                                     {Eng::FramePhase::Animation, "animation"},
+                                                                     {Eng::FramePhase::Tweens, "tweens"},
+                                                                     {Eng::FramePhase::Physics, "physics"}};
     for (const auto& [phase, name] : hooks) {
         Engine().AddPhaseHook(phase, [&calls, name = name] { calls.push_back(name); });
     }

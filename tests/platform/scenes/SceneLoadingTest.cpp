@@ -84,11 +84,11 @@ TEST_F(SceneLoadingTest, InstantiatePlacesTheTemplateUnderItsParentAndActivatesI
     const auto scene = Engine().CreateScene("Here");
     const auto parent = scene->CreateChild("Parent");
     parent->Transform().SetPosition({10.0f, 0.0f, 0.0f});
-    const auto templ = Scenes::Templates::Register({"Crate", [this](Eng::SceneObject& root) {
-                                                        root.AddComponent<Tracker>([this](Tracker& t) { t.calls = &calls; });
-                                                        root.CreateChild("Lid")->AddComponent<Tracker>(
-                                                            [this](Tracker& t) { t.calls = &calls; });
-                                                    }});
+    const auto templ = Scenes::Templates::Register(
+        {"Crate", [this](Eng::SceneObject& root) {
+             root.AddComponent<Tracker>([this](Tracker& t) { t.calls = &calls; });
+             root.CreateChild("Lid")->AddComponent<Tracker>([this](Tracker& t) { t.calls = &calls; });
+         }});
     EXPECT_EQ(Scenes::Templates::Find("Crate"), templ);
 
     const auto local = Scenes::Instantiate(*templ, parent, Scenes::Placement::Local({1.0f, 0.0f, 0.0f}));
@@ -98,7 +98,8 @@ TEST_F(SceneLoadingTest, InstantiatePlacesTheTemplateUnderItsParentAndActivatesI
     EXPECT_EQ(calls, (Calls{"Crate wake", "Lid wake"}));
 
     calls.clear();
-    const auto world = Scenes::Instantiate(*templ, parent, Scenes::Placement::World({1.0f, 0.0f, 0.0f}).Inactive().Hidden());
+    const auto world =
+        Scenes::Instantiate(*templ, parent, Scenes::Placement::World({1.0f, 0.0f, 0.0f}).Inactive().Hidden());
     EXPECT_FLOAT_EQ(world->Transform().Position().x, 1.0f);
     EXPECT_TRUE(world->IsHidden());
     EXPECT_TRUE(calls.empty());
