@@ -127,8 +127,8 @@ TEST_F(ContainerScopeTest, WakeBuildsInjectsAndRunsEntryPointsInTheirPhases) {
     EXPECT_EQ(root->OriginText(), "Root (RootScope)");
     EXPECT_EQ(root->Container()->OriginText(), "Root (RootScope)");
     RunFrames(2);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Initialize f0", "Wired wakes injected", "StartAsync f1",
-                                                   "Tick f1", "Tick f2"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Initialize f0", "Wired wakes injected", "StartAsync f1", "Tick f1",
+                                                   "Tick f2"}));
     EXPECT_TRUE(Eng::SameObject(child->Resolve<Counter>(), root->Resolve<Counter>()));
     EXPECT_NE(child->Resolve<Scoped>(), nullptr);
 
