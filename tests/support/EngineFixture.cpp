@@ -44,6 +44,25 @@ void EngineFixture::RunFrames(int frames) {
     }
 }
 
+void EngineFixture::RunFor(std::int64_t ms) {
+    const auto end = _engine->NowUs() + ms * 1000;
+    while (_engine->NowUs() < end) {
+        _engine->Step();
+    }
+}
+
+bool EngineFixture::RunUntil(const std::function<bool()>& predicate, std::int64_t limitMs) {
+    const auto end = _engine->NowUs() + limitMs * 1000;
+    while (!predicate()) {
+        if (_engine->NowUs() >= end) {
+            ADD_FAILURE() << "The condition did not hold within " << limitMs << " ms";
+            return false;
+        }
+        _engine->Step();
+    }
+    return true;
+}
+
 std::vector<std::size_t> EngineFixture::UnclaimedProblemLines() const {
     std::vector<std::size_t> lines;
     const auto& records = _engine->Events().Records();
@@ -87,6 +106,24 @@ void EngineFixture::ExpectNotLogged(const Eng::LogQuery& query) {
     const auto found = _engine->Events().Find(query);
     if (!found.empty()) {
         ADD_FAILURE() << "Logged unexpectedly: " << found.front()->Text();
+    }
+}
+
+}  // namespace Kavu::Testing
+
+namespace Kavu::Testing {
+
+void EngineFixture::ExpectSequence(const std::vector<Eng::LogQuery>& queries) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        const auto index = _engine->Events().IndexOf(queries[i], from);
+        if (index == Eng::EventLog::npos) {
+            ADD_FAILURE() << "Query " << i << " of the sequence (channel=" << queries[i].channel
+                          << " subject=" << queries[i].subject << " verb=" << queries[i].verb
+                          << ") matches nothing after the earlier ones";
+            return;
+        }
+        from = index + 1;
     }
 }
 

@@ -1,0 +1,63 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/Errors.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/text/TypeName.h"
+
+namespace Kavu::Platform::Engine {
+
+Component::~Component() = default;
+
+void Component::ThrowIfDestroyed() const {
+    if (_destroyed || _object.expired()) {
+        throw MissingReferenceError(Text::TypeName(std::type_index(typeid(*this))) +
+                                    " was destroyed and can no longer be used");
+    }
+}
+
+Platform::Engine::SceneObject& Component::SceneObject() const {
+    ThrowIfDestroyed();
+    return *_object.lock();
+}
+
+std::shared_ptr<Platform::Engine::SceneObject> Component::SceneObjectPtr() const {
+    ThrowIfDestroyed();
+    return _object.lock();
+}
+
+Platform::Engine::Transform& Component::Transform() const {
+    return SceneObject().Transform();
+}
+
+void Component::SetEnabled(bool value) {
+    ThrowIfDestroyed();
+    _enabled = value;
+}
+
+bool Component::IsActiveAndEnabled() const {
+    if (_destroyed || !_enabled) {
+        return false;
+    }
+    const auto object = _object.lock();
+    return object && object->IsAlive() && object->ActiveInHierarchy();
+}
+
+bool Component::IsAlive() const {
+    if (_destroyed) {
+        return false;
+    }
+    const auto object = _object.lock();
+    return object && object->IsAlive();
+}
+
+std::string Component::ToString() const {
+    const auto object = _object.lock();
+    return (object ? object->Name() : std::string()) + " (" + Text::TypeName(std::type_index(typeid(*this))) + ")";
+}
+
+const AnimationEventTable& Component::AnimationEvents() const {
+    static const AnimationEventTable none;
+    return none;
+}
+
+}  // namespace Kavu::Platform::Engine

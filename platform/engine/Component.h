@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Collision.h"
+#include "platform/engine/Managed.h"
+
+namespace Kavu::Platform::Engine {
+
+class SceneObject;
+class Transform;
+class HeadlessEngine;
+class Component;
+
+// One row of a component's animation-event table: the event's function name and the member it calls.
+struct AnimationEvent {
+    std::string function;
+    std::function<void(Component&, const std::string&)> receive;
+
+    template <class T>
+    static AnimationEvent Of(std::string function, void (T::*method)(const std::string&)) {
+        return {std::move(function), [method](Component& component, const std::string& text) {
+                    (dynamic_cast<T&>(component).*method)(text);
+                }};
+    }
+};
+
+using AnimationEventTable = std::vector<AnimationEvent>;
+
+// The base of every engine and game component. The callbacks are empty; the engine calls them inside its guard.
+class Component : public virtual Managed {
+public:
+    ~Component() override;
+
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // These throw MissingReferenceError once the object's destruction has run.
+    Platform::Engine::SceneObject& SceneObject() const;
+    std::shared_ptr<Platform::Engine::SceneObject> SceneObjectPtr() const;
+    Platform::Engine::Transform& Transform() const;
+
+    // True at creation; a disabled component gets no OnUpdate().
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+
+    // False from the moment the object is marked for destruction.
+    bool IsAlive() const;
+    bool IsDestroyed() const { return _destroyed; }
+    bool IsWoken() const { return _woken; }
+    bool IsStarted() const { return _started; }
+
+    // "<object name> (<type name>)".
+    std::string ToString() const;
+
+    // A dependency-injection scope answers true: in an activation batch every scope wakes (in pre-order) before
+    // any other component, so the components it injects are ready before their own wake.
+    virtual bool IsContainerScope() const { return false; }
+
+    // The animation events this component receives, by function name; the animator calls through this table.
+    virtual const AnimationEventTable& AnimationEvents() const;
+
+    virtual void OnWake() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { static_cast<void>(paused); }
+    virtual void OnCollisionEnter(const Collision& collision) { static_cast<void>(collision); }
+    virtual void OnPointerPress() {}
+    virtual void OnAnimatorMove() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class Platform::Engine::SceneObject;
+    friend class HeadlessEngine;
+
+    void ThrowIfDestroyed() const;
+
+    std::weak_ptr<Platform::Engine::SceneObject> _object;
+    bool _enabled = true;
+    bool _woken = false;
+    bool _started = false;
+    bool _destroyed = false;
+    std::int64_t _wakeFrame = 0;
+};
+
+}  // namespace Kavu::Platform::Engine

@@ -1,0 +1,196 @@
+#include "platform/engine/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/Errors.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Scene.h"
+
+namespace Kavu::Platform::Engine {
+
+struct SceneObject::Token {};
+
+SceneObject::SceneObject(const Token&, std::string name) : _name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+std::shared_ptr<SceneObject> SceneObject::Make(std::string name) {
+    auto object = std::make_shared<SceneObject>(Token{}, std::move(name));
+    object->_self = object;
+    return object;
+}
+
+void SceneObject::ThrowIfDestroyed() const {
+    if (_destroyed) {
+        throw MissingReferenceError(_name + " (SceneObject) was destroyed and can no longer be used");
+    }
+}
+
+void SceneObject::SetName(std::string name) {
+    ThrowIfDestroyed();
+    _name = std::move(name);
+}
+
+bool SceneObject::ActiveSelf() const {
+    ThrowIfDestroyed();
+    return _activeSelf;
+}
+
+bool SceneObject::ActiveInHierarchyUnchecked() const {
+    const SceneObject* object = this;
+    while (true) {
+        if (!object->_activeSelf || object->_constructing) {
+            return false;
+        }
+        const auto parent = object->_parent.lock();
+        if (!parent) {
+            break;
+        }
+        object = parent.get();
+    }
+    if (object->_kept) {
+        return true;
+    }
+    const auto scene = object->_scene.lock();
+    return scene && scene->_loaded;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    ThrowIfDestroyed();
+    return ActiveInHierarchyUnchecked();
+}
+
+void SceneObject::SetActive(bool value) {
+    ThrowIfDestroyed();
+    if (_activeSelf == value) {
+        return;
+    }
+    _activeSelf = value;
+    auto& engine = HeadlessEngine::Current();
+    engine.Record("object", Path(), "SetActive", {{"value", value ? "True" : "False"}});
+    if (value && ActiveInHierarchyUnchecked()) {
+        engine.ActivateBatch({this});
+    }
+}
+
+bool SceneObject::IsHidden() const {
+    ThrowIfDestroyed();
+    return _hidden;
+}
+
+void SceneObject::SetHidden(bool value) {
+    ThrowIfDestroyed();
+    _hidden = value;
+}
+
+const SceneObject* SceneObject::RootUnchecked() const {
+    const SceneObject* object = this;
+    while (const auto parent = object->_parent.lock()) {
+        object = parent.get();
+    }
+    return object;
+}
+
+std::shared_ptr<SceneObject> SceneObject::Root() {
+    ThrowIfDestroyed();
+    return RootUnchecked()->SharedFromThis();
+}
+
+void SceneObject::KeepAcrossLoads() {
+    ThrowIfDestroyed();
+    auto root = Root();
+    if (root->_kept) {
+        return;
+    }
+    auto& engine = HeadlessEngine::Current();
+    engine.Detach(*root);
+    root->_kept = true;
+    engine._keptRoots.push_back(root);
+    engine.Record("scene", root->Path(), "KeepAcrossLoads");
+}
+
+bool SceneObject::KeepsAcrossLoads() const {
+    ThrowIfDestroyed();
+    return RootUnchecked()->_kept;
+}
+
+Platform::Engine::Transform& SceneObject::Transform() {
+    ThrowIfDestroyed();
+    return _transform;
+}
+
+const Platform::Engine::Transform& SceneObject::Transform() const {
+    ThrowIfDestroyed();
+    return _transform;
+}
+
+std::shared_ptr<Platform::Engine::Transform> SceneObject::TransformPtr() {
+    ThrowIfDestroyed();
+    return std::shared_ptr<Platform::Engine::Transform>(SharedFromThis(), &_transform);
+}
+
+std::shared_ptr<SceneObject> SceneObject::Parent() const {
+    ThrowIfDestroyed();
+    return _parent.lock();
+}
+
+std::vector<std::shared_ptr<SceneObject>> SceneObject::Children() const {
+    ThrowIfDestroyed();
+    return _children;
+}
+
+std::shared_ptr<Platform::Engine::Scene> SceneObject::Scene() const {
+    ThrowIfDestroyed();
+    return RootUnchecked()->_scene.lock();
+}
+
+std::shared_ptr<SceneObject> SceneObject::CreateChild(std::string name) {
+    ThrowIfDestroyed();
+    auto child = Make(std::move(name));
+    child->_parent = SharedFromThis();
+    _children.push_back(child);
+    return child;
+}
+
+const std::vector<std::shared_ptr<Component>>& SceneObject::Components() const {
+    ThrowIfDestroyed();
+    return _components;
+}
+
+void SceneObject::Attach(const std::shared_ptr<Component>& component) {
+    component->_object = SharedFromThis();
+    _components.push_back(component);
+    HeadlessEngine::Current().OnComponentAttached(*this, component);
+}
+
+std::string SceneObject::Path() const {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* object = this; object != nullptr;) {
+        chain.push_back(object);
+        const auto parent = object->_parent.lock();
+        object = parent.get();
+    }
+    std::string path;
+    if (const auto scene = chain.back()->_scene.lock(); scene && !chain.back()->_kept) {
+        path = scene->Name();
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) {
+            path += '/';
+        }
+        path += (*it)->_name;
+    }
+    return path;
+}
+
+void Destroy(const std::shared_ptr<SceneObject>& object) {
+    if (object) {
+        Destroy(*object);
+    }
+}
+
+void Destroy(SceneObject& object) {
+    HeadlessEngine::Current().Destroy(object);
+}
+
+}  // namespace Kavu::Platform::Engine

@@ -1,0 +1,177 @@
+#include "platform/engine/Transform.h"
+
+#include "platform/engine/Errors.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Kavu::Platform::Engine {
+
+void Transform::ThrowIfDestroyed() const {
+    _owner->ThrowIfDestroyed();
+}
+
+Platform::Engine::SceneObject& Transform::SceneObject() const {
+    ThrowIfDestroyed();
+    return *_owner;
+}
+
+std::shared_ptr<Transform> Transform::SharedFromThis() const {
+    auto owner = _owner->SharedFromThis();
+    return std::shared_ptr<Transform>(owner, &owner->_transform);
+}
+
+const Transform* Transform::ParentTransform() const {
+    const auto parent = _owner->_parent.lock();
+    return parent ? &parent->_transform : nullptr;
+}
+
+Vector3 Transform::LocalPosition() const {
+    ThrowIfDestroyed();
+    return _localPosition;
+}
+
+void Transform::SetLocalPosition(Vector3 value) {
+    ThrowIfDestroyed();
+    _localPosition = value;
+}
+
+Quaternion Transform::LocalRotation() const {
+    ThrowIfDestroyed();
+    return _localRotation;
+}
+
+void Transform::SetLocalRotation(Quaternion value) {
+    ThrowIfDestroyed();
+    _localRotation = value.Normalized();
+}
+
+Vector3 Transform::LocalScale() const {
+    ThrowIfDestroyed();
+    return _localScale;
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    ThrowIfDestroyed();
+    _localScale = value;
+}
+
+Vector3 Transform::Position() const {
+    ThrowIfDestroyed();
+    const auto* parent = ParentTransform();
+    return parent ? parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    ThrowIfDestroyed();
+    const Vector3 here = _localPosition + _localRotation * Vector3::Scale(_localScale, local);
+    const auto* parent = ParentTransform();
+    return parent ? parent->TransformPoint(here) : here;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    ThrowIfDestroyed();
+    const auto* parent = ParentTransform();
+    const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    const Vector3 unrotated = _localRotation.Inverse() * (inParent - _localPosition);
+    const auto divide = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
+    return {divide(unrotated.x, _localScale.x), divide(unrotated.y, _localScale.y), divide(unrotated.z, _localScale.z)};
+}
+
+void Transform::SetPosition(Vector3 value) {
+    ThrowIfDestroyed();
+    const auto* parent = ParentTransform();
+    _localPosition = parent ? parent->InverseTransformPoint(value) : value;
+}
+
+Quaternion Transform::Rotation() const {
+    ThrowIfDestroyed();
+    const auto* parent = ParentTransform();
+    return parent ? (parent->Rotation() * _localRotation).Normalized() : _localRotation;
+}
+
+void Transform::SetRotation(Quaternion value) {
+    ThrowIfDestroyed();
+    const auto* parent = ParentTransform();
+    _localRotation = (parent ? parent->Rotation().Inverse() * value : value).Normalized();
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::LossyScale() const {
+    ThrowIfDestroyed();
+    const auto* parent = ParentTransform();
+    return parent ? Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
+}
+
+std::shared_ptr<Transform> Transform::Parent() const {
+    ThrowIfDestroyed();
+    const auto parent = _owner->_parent.lock();
+    return parent ? parent->TransformPtr() : nullptr;
+}
+
+std::size_t Transform::ChildCount() const {
+    ThrowIfDestroyed();
+    return _owner->_children.size();
+}
+
+std::shared_ptr<Transform> Transform::Child(std::size_t index) const {
+    ThrowIfDestroyed();
+    if (index >= _owner->_children.size()) {
+        throw OutOfRangeError("Transform child index out of range");
+    }
+    return _owner->_children[index]->TransformPtr();
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorldPose) {
+    ThrowIfDestroyed();
+    auto& object = *_owner;
+    if (parent != nullptr) {
+        parent->ThrowIfDestroyed();
+        for (const Transform* t = parent; t != nullptr; t = t->ParentTransform()) {
+            if (t == this) {
+                throw InvalidOperationError("Cannot parent " + object.Name() + " under its own descendant");
+            }
+        }
+    }
+    const Vector3 worldPosition = Position();
+    const Quaternion worldRotation = Rotation();
+    const Vector3 worldScale = LossyScale();
+    const bool wasActive = object.ActiveInHierarchyUnchecked();
+
+    auto self = object.SharedFromThis();
+    // An object leaving a kept root stays kept; one leaving a scene's root stays in that scene.
+    const Platform::Engine::SceneObject* oldRoot = object.RootUnchecked();
+    const bool kept = oldRoot->_kept;
+    const auto scene = oldRoot->_scene.lock();
+    auto& engine = HeadlessEngine::Current();
+    engine.Detach(object);
+    if (parent != nullptr) {
+        object._parent = parent->_owner->SharedFromThis();
+        parent->_owner->_children.push_back(self);
+    } else if (kept) {
+        object._kept = true;
+        engine._keptRoots.push_back(self);
+    } else {
+        object._scene = scene;
+        if (scene) {
+            scene->_roots.push_back(self);
+        }
+    }
+    if (keepWorldPose) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
+        const auto divide = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
+        _localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                       divide(worldScale.z, parentScale.z)};
+    }
+    if (!wasActive && object.ActiveInHierarchyUnchecked()) {
+        engine.ActivateBatch({&object});
+    }
+}
+
+}  // namespace Kavu::Platform::Engine

@@ -1,0 +1,106 @@
+#include "platform/engine/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Errors.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/StaticSlot.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+namespace Eng = Kavu::Platform::Engine;
+
+using Calls = std::vector<std::string>;
+
+struct Probe : Eng::Component {
+    Calls* calls = nullptr;
+    void OnStart() override { calls->push_back("OnStart"); }
+    void OnUpdate() override { calls->push_back("OnUpdate"); }
+    void OnDestroy() override { calls->push_back("OnDestroy"); }
+};
+
+class HeadlessEngineTest : public Kavu::Testing::EngineFixture {};
+
+TEST_F(HeadlessEngineTest, FramePhasesRunInTheirOrder) {
+    Calls calls;
+    const auto scene = Engine().CreateScene("S");
+    const auto object = scene->CreateChild("Probe");
+    const auto probe = object->AddComponent<Probe>([&](Probe& p) { p.calls = &calls; });
+    Engine().AddStartEntry(probe, "StartAsync", [&] { calls.push_back("start entry"); });
+    Engine().AddTickEntry(probe, "Tick", [&] { calls.push_back("tick"); });
+    Engine().QueueSceneOperation([&] { calls.push_back("scene"); });
+    Engine().SetInputRoute("click", [&](const std::string& path) { calls.push_back("click " + path); });
+    Engine().ScheduleInput(0, "click", "S/Button");
+    const std::vector<std::pair<Eng::FramePhase, std::string>> hooks{{Eng::FramePhase::Late, "late"},
+                                                                      {Eng::FramePhase::Animation, "animation"},
+                                                                      {Eng::FramePhase::Tweens, "tweens"},
+                                                                      {Eng::FramePhase::Physics, "physics"}};
+    for (const auto& [phase, name] : hooks) {
+        Engine().AddPhaseHook(phase, [&calls, name = name] { calls.push_back(name); });
+    }
+    Engine().AddPhaseHook(Eng::FramePhase::Late, [&] {
+        if (Engine().Frame() == 1) {
+            Eng::Destroy(object);
+        }
+    });
+
+    RunFrames(1);
+    EXPECT_EQ(calls, (Calls{"scene", "start entry", "OnStart", "click S/Button", "physics", "tick", "OnUpdate",
+                            "tweens", "animation", "late", "OnDestroy"}));
+    calls.clear();
+    RunFrames(1);
+    EXPECT_EQ(calls, (Calls{"physics", "tweens", "animation", "late"}));
+}
+
+TEST_F(HeadlessEngineTest, StartAndTickEntriesBeginInTheNextFrameAndRunInsideTheGuard) {
+    const auto scene = Engine().CreateScene("S");
+    const auto object = scene->CreateChild("Scope");
+    Calls ownerCalls;
+    const auto owner = object->AddComponent<Probe>([&](Probe& p) { p.calls = &ownerCalls; });
+    int ticks = 0;
+    RunFrames(1);
+    Engine().AddStartEntry(owner, "StartAsync", [] { throw std::runtime_error("no start"); });
+    const auto id = Engine().AddTickEntry(owner, "Tick", [&] { ++ticks; });
+    EXPECT_EQ(ticks, 0);
+    RunFrames(2);
+    EXPECT_EQ(ticks, 2);
+    ExpectErrorLine("Exception in StartAsync of S/Scope (Probe): runtime_error: no start");
+    Engine().RemoveTickEntry(id);
+    RunFrames(1);
+    EXPECT_EQ(ticks, 2);
+
+    Engine().AddTickEntry(owner, "Tick", [&] { ++ticks; });
+    Eng::Destroy(object);
+    RunFrames(2);
+    EXPECT_EQ(ticks, 2) << "a tick whose owner is marked for destruction stops";
+}
+
+Eng::StaticSlot<int> slot;
+
+TEST(HeadlessEngineLifetimeTest, DestroyingTheEngineDestroysEveryObjectAndResetsStaticSlots) {
+    Calls calls;
+    {
+        Eng::HeadlessEngine engine({});
+        EXPECT_THROW(Eng::HeadlessEngine second({}), Eng::InvalidOperationError);
+        const auto scene = engine.CreateScene("S");
+        scene->CreateChild("A")->AddComponent<Probe>([&](Probe& p) { p.calls = &calls; });
+        const auto kept = scene->CreateChild("Kept");
+        kept->AddComponent<Probe>([&](Probe& p) { p.calls = &calls; });
+        kept->KeepAcrossLoads();
+        EXPECT_EQ(kept->Path(), "Kept");
+        slot.Set(5);
+    }
+    EXPECT_EQ(calls, (Calls{"OnDestroy", "OnDestroy"}));
+    EXPECT_EQ(slot.Value(), 0);
+    EXPECT_FALSE(Eng::HeadlessEngine::Exists());
+    EXPECT_THROW(Eng::HeadlessEngine::Current(), Eng::InvalidOperationError);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include "platform/engine/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Errors.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Scene.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+namespace Eng = Kavu::Platform::Engine;
+
+using Calls = std::vector<std::string>;
+
+struct Recorder : Eng::Component {
+    Calls* calls = nullptr;
+    std::string tag;
+    bool throwOnUpdate = false;
+    std::function<void()> onWake;
+
+    void Note(const std::string& what) const { calls->push_back(tag + " " + what); }
+    void OnWake() override {
+        Note("wake");
+        if (onWake) {
+            onWake();
+        }
+    }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override {
+        Note("update");
+        if (throwOnUpdate) {
+            throw std::runtime_error("broken " + tag);
+        }
+    }
+    void OnDestroy() override { Note("destroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+};
+
+struct ScopeRecorder : Recorder {
+    bool IsContainerScope() const override { return true; }
+};
+
+class SceneObjectTest : public Kavu::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        scene = Engine().CreateScene("Test");
+    }
+
+    template <class T = Recorder>
+    std::shared_ptr<T> Add(Eng::SceneObject& object, const std::string& tag) {
+        return object.AddComponent<T>([&](T& component) {
+            component.calls = &calls;
+            component.tag = tag;
+        });
+    }
+
+    Calls Take() { return std::exchange(calls, {}); }
+
+    std::shared_ptr<Eng::Scene> scene;
+    Calls calls;
+};
+
+TEST_F(SceneObjectTest, BatchWakesScopesFirstThenStartsBeforeUpdatesAndDestroysChildrenFirst) {
+    std::shared_ptr<Eng::SceneObject> child;
+    const auto root = Engine().BuildObject(nullptr, "Root", [&](Eng::SceneObject& r) {
+        Add(r, "a");
+        child = r.CreateChild("Child");
+        Add(*child, "c");
+        Add<ScopeRecorder>(*child, "scope");
+        Add(r, "b");
+    });
+    EXPECT_EQ(Take(), (Calls{"scope wake", "a wake", "b wake", "c wake"}));
+
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Calls{"scope start", "a start", "b start", "c start", "a update", "b update", "c update",
+                             "scope update"}));
+
+    Eng::Destroy(root);
+    EXPECT_FALSE(root->IsAlive());
+    EXPECT_FALSE(child->IsAlive());
+    EXPECT_EQ(root->Name(), "Root");
+    root->Transform().SetLocalPosition({1.0f, 0.0f, 0.0f});  // still usable until the end of the frame
+    EXPECT_TRUE(Take().empty());
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Calls{"scope destroy", "c destroy", "b destroy", "a destroy"}));
+    EXPECT_TRUE(scene->Roots().empty());
+}
+
+TEST_F(SceneObjectTest, ComponentWokenLaterStartsInTheNextFrameAndInactiveObjectsWaitForActivation) {
+    const auto live = scene->CreateChild("Live");
+    Add(*live, "live");  // an active object wakes its new component at once
+    const auto sleeper = scene->CreateChild("Sleeper");
+    sleeper->SetActive(false);
+    const auto inner = sleeper->CreateChild("Inner");
+    const auto innerRecorder = Add(*inner, "inner");
+    EXPECT_EQ(Take(), (Calls{"live wake"}));
+
+    RunFrames(2);
+    EXPECT_EQ(Take(), (Calls{"live start", "live update", "live update"}));
+    EXPECT_FALSE(innerRecorder->IsWoken());
+
+    sleeper->SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"inner wake"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Calls{"inner start", "live update", "inner update"}));
+
+    innerRecorder->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Calls{"live update"}));
+}
+
+TEST_F(SceneObjectTest, ComponentDeactivatedByAnEarlierWakeOfTheBatchWakesOnItsNextActivation) {
+    std::shared_ptr<Eng::SceneObject> second;
+    Engine().BuildObject(nullptr, "Root", [&](Eng::SceneObject& r) {
+        auto first = Add(r, "first");
+        second = r.CreateChild("Second");
+        Add(*second, "second");
+        first->onWake = [&] { second->SetActive(false); };
+    });
+    EXPECT_EQ(Take(), (Calls{"first wake"}));
+    second->SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"second wake"}));
+}
+
+TEST_F(SceneObjectTest, GuardTurnsAnEscapingExceptionIntoOneErrorLineAndTheFrameGoesOn) {
+    const auto object = scene->CreateChild("Thrower");
+    const auto child = object->CreateChild("Kid");
+    Add(*child, "bad")->throwOnUpdate = true;
+    Add(*child, "good");
+    RunFrames(2);
+    EXPECT_EQ(Take(), (Calls{"bad wake", "good wake", "bad start", "good start", "bad update", "good update",
+                             "bad update", "good update"}));
+    const auto lines = ErrorLines();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0], "Exception in OnUpdate of Test/Thrower/Kid (Recorder): runtime_error: broken bad");
+    EXPECT_NE(lines[0].rfind("Fatal |", 0), 0U);
+    ExpectErrorLine("broken bad");
+    ExpectErrorLine("broken bad");
+}
+
+TEST_F(SceneObjectTest, DestroyedObjectAndItsComponentsRefuseUseButKeepTheirName) {
+    const auto object = scene->CreateChild("Gone");
+    const auto recorder = Add(*object, "gone");
+    const auto transform = object->TransformPtr();
+    Eng::Destroy(object);
+    RunFrames(1);
+    Take();
+    EXPECT_TRUE(object->IsDestroyed());
+    EXPECT_FALSE(object->IsAlive());
+    EXPECT_EQ(object->Name(), "Gone");
+    EXPECT_FALSE(recorder->IsAlive());
+    const std::vector<std::pair<const char*, std::function<void()>>> uses{
+        {"SetActive", [&] { object->SetActive(false); }},
+        {"SetName", [&] { object->SetName("x"); }},
+        {"CreateChild", [&] { object->CreateChild("x"); }},
+        {"AddComponent", [&] { object->AddComponent<Recorder>(); }},
+        {"FindComponent", [&] { object->FindComponent<Recorder>(); }},
+        {"Transform", [&] { transform->Position(); }},
+        {"Component object", [&] { recorder->SceneObject(); }},
+        {"Component enable", [&] { recorder->SetEnabled(false); }},
+    };
+    for (const auto& [name, use] : uses) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(use(), Eng::MissingReferenceError);
+    }
+}
+
+TEST_F(SceneObjectTest, FindsComponentsInOrderOfAdditionAndUnderTheObjectInPreOrder) {
+    const auto root = scene->CreateChild("Root");
+    const auto first = Add(*root, "first");
+    const auto scope = Add<ScopeRecorder>(*root, "scope");
+    const auto hidden = root->CreateChild("Hidden");
+    const auto hiddenRecorder = Add(*hidden, "hidden");
+    hidden->SetActive(false);
+    const auto shown = root->CreateChild("Shown");
+    const auto shownRecorder = Add(*shown, "shown");
+
+    EXPECT_EQ(root->FindComponent<Recorder>(), first);
+    EXPECT_EQ(root->FindComponent<ScopeRecorder>(), scope);
+    EXPECT_EQ(root->FindComponents<Recorder>().size(), 2U);
+    EXPECT_EQ(shown->FindComponentUnder<ScopeRecorder>(), nullptr);
+    EXPECT_EQ(root->FindComponentsUnder<Recorder>(),
+              (std::vector<std::shared_ptr<Recorder>>{first, scope, shownRecorder}));
+    EXPECT_EQ(root->FindComponentsUnder<Recorder>(true),
+              (std::vector<std::shared_ptr<Recorder>>{first, scope, hiddenRecorder, shownRecorder}));
+    EXPECT_EQ(hidden->FindComponentUnder<Recorder>(), nullptr);
+    EXPECT_EQ(hidden->FindComponentUnder<Recorder>(true), hiddenRecorder);
+    EXPECT_EQ(shownRecorder->ToString(), "Shown (Recorder)");
+    EXPECT_EQ(shown->Path(), "Test/Root/Shown");
+}
+
+TEST_F(SceneObjectTest, PauseNoticeReachesEveryStartedComponent) {
+    const auto object = scene->CreateChild("Listener");
+    Add(*object, "started");
+    RunFrames(1);
+    Add(*object, "fresh");
+    Take();
+    Engine().SchedulePause(Engine().NowUs(), true);
+    RunFrames(1);
+    // The start phase comes before the input phase, so the component started in this frame hears it too.
+    EXPECT_EQ(Take(), (Calls{"fresh start", "started pause", "fresh pause", "started update", "fresh update"}));
+    ExpectLogged({"input", "Application", "Pause", {{"paused", "True"}}});
+}
+
+TEST(TransformTest, WorldPoseFollowsTheParentAndSetParentKeepsWorldOrLocalPose) {
+    Eng::HeadlessEngine engine({});
+    const auto scene = engine.CreateScene("S");
+    const auto parent = scene->CreateChild("Parent");
+    const auto child = parent->CreateChild("Child");
+    auto& p = parent->Transform();
+    auto& c = child->Transform();
+    p.SetPosition({10.0f, 0.0f, 0.0f});
+    p.SetRotation(Eng::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    p.SetLocalScale({2.0f, 2.0f, 2.0f});
+    c.SetLocalPosition({0.0f, 0.0f, 1.0f});
+
+    const auto near = [](Eng::Vector3 a, Eng::Vector3 b) { return Eng::Vector3::SqrDistance(a, b) < 1e-8f; };
+    EXPECT_TRUE(near(c.Position(), {12.0f, 0.0f, 0.0f}));
+    EXPECT_NEAR(c.Rotation().Yaw(), 90.0f, 1e-4f);
+    EXPECT_TRUE(near(c.LossyScale(), {2.0f, 2.0f, 2.0f}));
+
+    const auto other = scene->CreateChild("Other");
+    c.SetParent(other->TransformPtr(), true);
+    EXPECT_TRUE(near(c.Position(), {12.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(near(c.LocalScale(), {2.0f, 2.0f, 2.0f}));
+    EXPECT_EQ(child->Path(), "S/Other/Child");
+    EXPECT_TRUE(parent->Children().empty());
+
+    c.SetParent(parent->TransformPtr(), false);
+    EXPECT_TRUE(near(c.LocalPosition(), {12.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(near(c.Position(), {10.0f, 0.0f, -24.0f}));
+
+    c.SetParent(nullptr);
+    EXPECT_EQ(child->Parent(), nullptr);
+    EXPECT_EQ(scene->Roots().back(), child);
+    c.SetParent(p.SharedFromThis());
+    EXPECT_THROW(p.SetParent(c.SharedFromThis()), Eng::InvalidOperationError);
+}
+
+}  // namespace
