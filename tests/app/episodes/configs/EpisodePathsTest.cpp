@@ -145,5 +145,77 @@ TEST_F(EpisodePathsTest, PersonsFaceTheDocumentedWays) {
     EXPECT_EQ(mara->PendulumKind(), Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad60Normal2000);
 }
 
+bool IsTrap(SpawnerKey key) {
+    return key == SpawnerKey::ChasmTrap || key == SpawnerKey::DownhillTrap || key == SpawnerKey::WallTrap ||
+           key == SpawnerKey::ElectricFenceTrap || key == SpawnerKey::BrokenElectricFenceTrap;
+}
+
+TEST_F(EpisodePathsTest, EasyDecoratesEveryTrapStepWithTheDrawnPropOrStuff) {
+    // One draw per trap step: below one half makes a prop, from one half on the stuff extra.
+    QueueRandom({0.1F, 0.7F, 0.2F});
+    const auto config = _configs.Create(EpisodeKind::Easy);
+    const auto issuer = std::make_shared<CountingKeysIssuer>(1);
+    const auto episode = config->Build(_balances.Create(EpisodeKind::Easy), issuer);
+    std::vector<std::shared_ptr<Brask::Gameplay::Spawning::PathItems::Setup::IItemSetup>> setups;
+    for (const auto& entry : episode->GetItemSetups()) {
+        if (entry.Index() % 2 == 0) {
+            setups.push_back(entry.ItemSetup());
+        }
+    }
+    ASSERT_GE(setups.size(), 3U);
+    EXPECT_EQ(setups[0]->ToString(), "CheckPointStart: 10 / 0");
+    EXPECT_EQ(setups[1]->ToString(), "Player: 0 / 0");
+    EXPECT_EQ(setups.back()->Key().Key(), SpawnerKey::CheckPointFinish);
+    EXPECT_FLOAT_EQ(setups.back()->Gap(), 30.0F);
+
+    std::vector<SpawnerKey> decorations;
+    for (std::size_t i = 1; i + 2 < setups.size(); ++i) {
+        const auto key = setups[i]->Key().Key();
+        if (key != SpawnerKey::PropEpisode1 && key != SpawnerKey::ExtraStuffEpisode1) {
+            continue;
+        }
+        SCOPED_TRACE(setups[i]->ToString());
+        decorations.push_back(key);
+        EXPECT_FLOAT_EQ(setups[i]->Gap(), 23.0F);
+        EXPECT_EQ(setups[i - 1]->Key().Key(), SpawnerKey::ExtraEpisode1);
+        EXPECT_FLOAT_EQ(setups[i - 1]->Gap(), 10.0F);
+        EXPECT_EQ(setups[i + 1]->Key().Key(), SpawnerKey::ExtraEpisode1);
+        EXPECT_FLOAT_EQ(setups[i + 1]->Gap(), 0.0F);
+        EXPECT_TRUE(IsTrap(setups[i + 2]->Key().Key()));
+        EXPECT_FLOAT_EQ(setups[i + 2]->Gap(), 23.0F);
+    }
+    EXPECT_EQ(decorations, (std::vector<SpawnerKey>{SpawnerKey::PropEpisode1, SpawnerKey::ExtraStuffEpisode1,
+                                                    SpawnerKey::PropEpisode1}));
+    // The issuer is asked once per prop and its one key goes to the first.
+    EXPECT_EQ(issuer->Asked(), 2);
+    const auto keys = episode->GetKeys();
+    ASSERT_EQ(keys.size(), 1U);
+    EXPECT_EQ(keys[0].ItemSetup()->Key().Key(), SpawnerKey::PropEpisode1);
+
+    // Every enemy stands half its gap behind an extra.
+    int enemies = 0;
+    for (std::size_t i = 1; i < setups.size(); ++i) {
+        if (setups[i]->Key().GroupKey() == SpawnerGroupKey::Enemy) {
+            ++enemies;
+            EXPECT_EQ(setups[i - 1]->Key().Key(), SpawnerKey::ExtraEpisode1);
+            EXPECT_FLOAT_EQ(setups[i - 1]->Gap(), setups[i]->Gap());
+        }
+    }
+    EXPECT_GE(enemies, 3);
+}
+
+TEST_F(EpisodePathsTest, NoKeysBuildMakesPropsWithoutKeys) {
+    QueueRandom({0.0F, 0.0F, 0.0F});
+    const auto issuer = std::make_shared<CountingKeysIssuer>(0);
+    const auto episode = _configs.Create(EpisodeKind::Hard)->Build(_balances.Create(EpisodeKind::Hard), issuer);
+    EXPECT_EQ(issuer->Asked(), 3);
+    EXPECT_TRUE(episode->GetKeys().empty());
+    int props = 0;
+    for (const auto& entry : episode->GetItemSetups()) {
+        props += entry.ItemSetup()->Key().Key() == SpawnerKey::PropEpisode2 ? 1 : 0;
+    }
+    EXPECT_EQ(props, 3);
+}
+
 }  // namespace
 }  // namespace Kavu::Testing::Episodes

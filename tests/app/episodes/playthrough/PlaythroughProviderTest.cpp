@@ -115,6 +115,13 @@ TEST_F(PlaythroughProviderTest, EasyCompleteOffersAWakeUpScorpionVariant) {
     EXPECT_TRUE(kind == EpisodeKind::ScorpionHydrant || kind == EpisodeKind::ScorpionBo);
     EXPECT_EQ(menu.WakeUpEpisodeButton()->TitleKey(), TextKey::None);
     EXPECT_TRUE(provider->IsNoKeysMode(kind));
+    // Drawn anew on every call.
+    int hydrant = 0;
+    for (int i = 0; i < 200; ++i) {
+        hydrant += provider->GetEpisodesToSelect().WakeUpEpisodeButton()->EpisodeKind() == EpisodeKind::ScorpionHydrant;
+    }
+    EXPECT_GT(hydrant, 50);
+    EXPECT_LT(hydrant, 150);
 }
 
 TEST_F(PlaythroughProviderTest, SetTeleportedIsIgnoredDuringTheTutorial) {
