@@ -11,10 +11,10 @@
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
-class EpisodeConfigFactory : public Core::Factories::ByKey::ByKeyFactory<
-                                 Application::Episodes::Configs::Base::EpisodeKind,
-                                 Application::Episodes::Configs::Base::IEpisodeConfig>,
-                             public virtual IEpisodeConfigFactory {
+class EpisodeConfigFactory
+    : public Core::Factories::ByKey::ByKeyFactory<Application::Episodes::Configs::Base::EpisodeKind,
+                                                  Application::Episodes::Configs::Base::IEpisodeConfig>,
+      public virtual IEpisodeConfigFactory {
 public:
     using Interfaces = Platform::DI::List<IEpisodeConfigFactory>;
     using Inject = Platform::DI::Args<std::shared_ptr<Platform::DI::IResolver>>;

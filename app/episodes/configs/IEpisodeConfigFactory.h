@@ -11,8 +11,9 @@ namespace Kavu::Brask::Generated::Factories::ByKey {
 struct IEpisodeConfigFactory
     : public virtual Core::Factories::ByKey::IByKeyFactory<Application::Episodes::Configs::Base::EpisodeKind,
                                                            Application::Episodes::Configs::Base::IEpisodeConfig> {
-    using Bases = Platform::DI::List<Core::Factories::ByKey::IByKeyFactory<
-        Application::Episodes::Configs::Base::EpisodeKind, Application::Episodes::Configs::Base::IEpisodeConfig>>;
+    using Bases =
+        Platform::DI::List<Core::Factories::ByKey::IByKeyFactory<Application::Episodes::Configs::Base::EpisodeKind,
+                                                                 Application::Episodes::Configs::Base::IEpisodeConfig>>;
 };
 
 }  // namespace Kavu::Brask::Generated::Factories::ByKey

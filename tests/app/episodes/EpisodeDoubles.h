@@ -7,12 +7,9 @@
 
 #include "app/episodes/built/BuiltEpisode.h"
 #include "app/episodes/configs/EasyEpisodeConfig.h"
+#include "app/episodes/configs/EpisodeConfigFactory.h"
 #include "app/episodes/configs/GiantEpisodeConfig.h"
 #include "app/episodes/configs/HardEpisodeConfig.h"
-#include "app/episodes/configs/EpisodeConfigFactory.h"
-#include "core/di/registrars/KavuInstallerRegistrar.h"
-#include "platform/di/ContainerBuilder.h"
-#include "platform/engine/Scene.h"
 #include "app/episodes/configs/ScorpionBoEpisodeConfig.h"
 #include "app/episodes/configs/ScorpionEpisodeConfig.h"
 #include "app/episodes/configs/ScorpionHydrantEpisodeConfig.h"
@@ -22,11 +19,14 @@
 #include "app/episodes/configs/builders/TrapConstructor.h"
 #include "app/keys/IKeysIssuer.h"
 #include "app/keys/IKeysProvider.h"
-#include "platform/engine/HeadlessEngine.h"
-#include "platform/text/Enum.h"
+#include "core/di/registrars/KavuInstallerRegistrar.h"
 #include "core/utils/logs/KavuException.h"
 #include "persons/health/balances/IEnemyChanceBalanceFactory.h"
+#include "platform/di/ContainerBuilder.h"
+#include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Managed.h"
+#include "platform/engine/Scene.h"
+#include "platform/text/Enum.h"
 #include "tests/support/fakes/RecordingSceneLoader.h"
 
 namespace Kavu::Testing::Episodes {
@@ -161,7 +161,9 @@ public:
     }
     DoorState Save() override { return DoorState::None; }
     void ResetCollected() override { _collected = 0; }
-    void SetNoKeysMode(bool noKeysMode) override { Record("SetNoKeysMode", {{"value", noKeysMode ? "True" : "False"}}); }
+    void SetNoKeysMode(bool noKeysMode) override {
+        Record("SetNoKeysMode", {{"value", noKeysMode ? "True" : "False"}});
+    }
     std::shared_ptr<Brask::Application::Keys::IKeysIssuer> CreateKeysIssuer(Base::EpisodeKind kind) override {
         Record("CreateKeysIssuer", {{"kind", Platform::Text::EnumName(kind)}});
         return std::make_shared<CountingKeysIssuer>(0);
@@ -187,7 +189,7 @@ class RecordingKeysProviderFactory : public Brask::Application::Keys::IKeysProvi
                                      public Platform::Engine::Managed {
 public:
     std::shared_ptr<Brask::Application::Keys::IKeysProvider> Create(std::int32_t requiredCount,
-                                                                     std::int32_t savedCount) override {
+                                                                    std::int32_t savedCount) override {
         return std::make_shared<RecordingKeysProvider>(++_made, requiredCount, savedCount);
     }
 

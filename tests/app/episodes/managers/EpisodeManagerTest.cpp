@@ -13,6 +13,7 @@
 namespace Kavu::Testing::Episodes {
 namespace {
 
+using Base::EpisodeKind;
 using Brask::Application::Episodes::Managers::EpisodeManager;
 using Brask::Application::Episodes::Managers::EpisodeManagerFactory;
 using Brask::Application::Episodes::Managers::IEpisodeManager;
@@ -20,7 +21,6 @@ using Brask::Application::Episodes::Playthrough::PlaythroughProvider;
 using Brask::Application::Texts::TextKey;
 using Brask::Core::Utils::Logs::KavuException;
 using Platform::Engine::LogQuery;
-using Base::EpisodeKind;
 using P = Brask::Application::Episodes::Playthrough::Playthrough;
 using T = Brask::Application::Episodes::Playthrough::TeleportKind;
 

@@ -15,13 +15,13 @@
 namespace Kavu::Testing::Episodes {
 namespace {
 
+using Base::EpisodeKind;
 using Brask::Application::Episodes::Managers::EpisodeManager;
 using Brask::Application::Episodes::Managers::EpisodeManagerFactory;
 using Brask::Application::Episodes::Managers::NextEpisodeLoaderFactory;
 using Brask::Application::Episodes::Playthrough::PlaythroughProvider;
 using Brask::Application::Progresses::IGameProgress;
 using Platform::Engine::LogQuery;
-using Base::EpisodeKind;
 using P = Brask::Application::Episodes::Playthrough::Playthrough;
 using T = Brask::Application::Episodes::Playthrough::TeleportKind;
 using UpgradeValuePtr = std::shared_ptr<Brask::Application::Upgrades::Upgradables::Values::UpgradeValue>;
@@ -97,11 +97,11 @@ TEST_F(NextEpisodeLoaderTest, WinningAWakeUpScorpionAtEasyCompleteSavesHardCompl
     const auto progress = std::make_shared<Progress>();
     const auto playthrough = std::make_shared<PlaythroughProvider>(*progress);
     const auto configs = std::make_shared<ConfigFactory>();
-    EpisodeManagerFactory managers(configs, std::make_shared<RecordingKeysProviderFactory>(),
-                                   std::make_shared<TableBalanceFactory>(),
-                                   std::make_shared<Brask::Application::Analytics::Episodes::EpisodeAnalyticsLoggerFactory>(
-                                       std::make_shared<Platform::Sdk::FakeAnalyticsService>()),
-                                   nullptr);
+    EpisodeManagerFactory managers(
+        configs, std::make_shared<RecordingKeysProviderFactory>(), std::make_shared<TableBalanceFactory>(),
+        std::make_shared<Brask::Application::Analytics::Episodes::EpisodeAnalyticsLoggerFactory>(
+            std::make_shared<Platform::Sdk::FakeAnalyticsService>()),
+        nullptr);
     const auto manager = std::dynamic_pointer_cast<EpisodeManager>(managers.Create(playthrough, progress));
     const auto storage = std::make_shared<RecordingProgressStorage>();
     const auto provider = std::make_shared<LiveProgressProvider>(playthrough, manager);
