@@ -8,7 +8,9 @@ class Display {
 public:
     // Numerator and denominator of the display's refresh rate, 60/1 unless a test or the host set another.
     static Platform::Engine::RefreshRate RefreshRate() { return HeadlessEngine::Current().DisplayRefreshRate(); }
-    static void SetRefreshRate(Platform::Engine::RefreshRate rate) { HeadlessEngine::Current().SetDisplayRefreshRate(rate); }
+    static void SetRefreshRate(Platform::Engine::RefreshRate rate) {
+        HeadlessEngine::Current().SetDisplayRefreshRate(rate);
+    }
 };
 
 }  // namespace Kavu::Platform::Engine

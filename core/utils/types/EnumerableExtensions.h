@@ -36,8 +36,7 @@ public:
         for (const auto& element : source) {
             keyed.emplace_back(Platform::Engine::Random::Key(), element);
         }
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<T> ordered;
         ordered.reserve(keyed.size());
         for (auto& entry : keyed) {
