@@ -99,6 +99,11 @@ public:
         }
         return std::make_shared<TableBalance>();
     }
+    bool TryCreate(Base::EpisodeKind key,
+                   std::shared_ptr<Brask::Gameplay::Items::Persons::Balances::IEnemyChanceBalance>& balance) override {
+        balance = Create(key);
+        return true;
+    }
 };
 
 // The real config table over the real builder, in a container of its own, with a recording scene loader. The
