@@ -109,8 +109,8 @@ TEST_F(KavuInstallerTest, InstallersRegisterOneAfterTheOtherEachInTheFixedPhaseO
     registrar.RegisterInstaller<PhaseInstaller<'A'>>().RegisterInstaller<PhaseInstaller<'B'>>();
     std::vector<std::string> expected;
     for (const char* name : {"A", "B"}) {
-        for (const char* phase : {"Controllers", "Singletons", "SingletonsAsSelf", "InstanceProviders", "Transients",
-                                  "TransientsAsSelf"}) {
+        for (const char* phase :
+             {"Controllers", "Singletons", "SingletonsAsSelf", "InstanceProviders", "Transients", "TransientsAsSelf"}) {
             expected.push_back(std::string(name) + ":" + phase);
         }
     }
