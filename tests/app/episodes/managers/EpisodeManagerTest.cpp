@@ -6,6 +6,7 @@
 #include "app/analytics/episodes/EpisodeAnalyticsLogger.h"
 #include "app/episodes/managers/EpisodeManager.h"
 #include "app/episodes/playthrough/PlaythroughProvider.h"
+#include "app/keys/KeysIssuer.h"
 #include "platform/sdk/FakeAnalyticsService.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/support/EngineFixture.h"
@@ -43,7 +44,7 @@ protected:
             _configs, std::make_shared<RecordingKeysProviderFactory>(), std::make_shared<TableBalanceFactory>(),
             std::make_shared<Brask::Application::Analytics::Episodes::EpisodeAnalyticsLoggerFactory>(
                 std::make_shared<Platform::Sdk::FakeAnalyticsService>()),
-            nullptr);
+            std::make_shared<Brask::Application::Keys::KeysIssuerFactory>());
         return std::dynamic_pointer_cast<EpisodeManager>(factory.Create(_playthrough, progress));
     }
 
