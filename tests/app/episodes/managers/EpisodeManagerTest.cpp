@@ -67,6 +67,22 @@ TEST_F(EpisodeManagerTest, ConstructionSetsUpThePlaythroughsEpisodeWithItsSavedK
     EXPECT_EQ(LevelUps(), 0U);
 }
 
+TEST_F(EpisodeManagerTest, OneObjectAnswersEveryInterface) {
+    const std::shared_ptr<IEpisodeManager> manager = Make(P::TutorialComplete);
+    using Platform::Engine::SameObject;
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Base::INavigation>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Brask::Application::Keys::IKeysProvider>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Brask::Application::ILosable>(manager)));
+    EXPECT_TRUE(SameObject(
+        manager, std::dynamic_pointer_cast<Brask::Application::Progresses::Episodes::IKeysProgress>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Base::IEpisodeTitles>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Base::IEpisodeLoader>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Base::IEpisodeSkin>(manager)));
+    EXPECT_TRUE(SameObject(
+        manager, std::dynamic_pointer_cast<Brask::Application::Analytics::Episodes::IEpisodeAnalyticsLogger>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Base::IEpisodeAudio>(manager)));
+}
+
 TEST_F(EpisodeManagerTest, APlaythroughWithoutCurrentEpisodeFailsTheConstruction) {
     for (const auto& [playthrough, text] : {std::pair{P::GiantComplete, std::string("GiantComplete")},
                                             std::pair{static_cast<P>(30), std::string("30")}}) {
