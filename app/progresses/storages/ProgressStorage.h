@@ -42,7 +42,6 @@ private:
         std::shared_ptr<GameProgress> progress;
         std::string reason;
         std::string text;
-        bool readable = true;
     };
 
     Platform::Async::Task<> WriteAfter(Platform::Async::Task<> previous, std::string text);
@@ -53,6 +52,7 @@ private:
     static void Delete();
     // Moves the file to the first free name of <path>.unreadable, .unreadable.1, ... and returns that name.
     Platform::Async::Task<std::string> SetAside(std::string path, ReadResult read);
+    static std::string MoveAside(const std::string& path);
 
     std::shared_ptr<Providers::IEmptyProgressProvider> _emptyProgressProvider;
     Platform::Async::Task<> _lastWrite;
