@@ -89,6 +89,31 @@ Async::Task<> ProgressStorage::DeleteAfter(Async::Task<> previous) {
     Delete();
 }
 
+Async::Task<std::vector<std::string>> ProgressStorage::SetAsideAsync() {
+    return SetAsideAfter(_lastWrite);
+}
+
+Async::Task<std::vector<std::string>> ProgressStorage::SetAsideAfter(Async::Task<> previous) {
+    if (previous.IsValid()) {
+        try {
+            co_await previous;
+        } catch (const std::exception&) {
+            // The save's failure belongs to its caller.
+        }
+    }
+    co_return SetAsideBoth();
+}
+
+std::vector<std::string> ProgressStorage::SetAsideBoth() {
+    std::vector<std::string> names;
+    for (const auto& path : {MainPath(), BackupPath()}) {
+        if (Files::FileSystem::FileExists(path)) {
+            names.push_back(MoveAside(path));
+        }
+    }
+    return names;
+}
+
 void ProgressStorage::Delete() {
     for (const auto& path : {MainPath(), BackupPath()}) {
         if (Files::FileSystem::FileExists(path)) {

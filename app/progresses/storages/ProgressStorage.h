@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/progresses/GameProgress.h"
 #include "app/progresses/IGameProgress.h"
@@ -33,6 +34,7 @@ public:
     Platform::Async::Task<std::shared_ptr<IGameProgress>> LoadAsync() override;
     // Deletes the file and its backup, after any save still running; files set aside stay.
     Platform::Async::Task<> DeleteAsync() override;
+    Platform::Async::Task<std::vector<std::string>> SetAsideAsync() override;
 
 private:
     enum class ReadStatus { Missing, Unreadable, Read };
@@ -46,6 +48,8 @@ private:
 
     Platform::Async::Task<> WriteAfter(Platform::Async::Task<> previous, std::string text);
     Platform::Async::Task<> DeleteAfter(Platform::Async::Task<> previous);
+    Platform::Async::Task<std::vector<std::string>> SetAsideAfter(Platform::Async::Task<> previous);
+    static std::vector<std::string> SetAsideBoth();
     Platform::Async::Task<std::shared_ptr<IGameProgress>> Load();
     Platform::Async::Task<ReadResult> Read(std::string path, std::shared_ptr<IGameProgress> fresh);
 
