@@ -1,29 +1,33 @@
 #include "platform/cameras/Camera.h"
 
-#include "platform/engine/StaticSlot.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Kavu::Platform::Cameras {
 namespace {
 
-Engine::StaticSlot<std::weak_ptr<Camera>>& MainSlot() {
-    static Engine::StaticSlot<std::weak_ptr<Camera>> slot;
-    return slot;
+std::shared_ptr<Camera> FirstMain(const std::vector<std::shared_ptr<Engine::SceneObject>>& roots) {
+    for (const auto& root : roots) {
+        for (const auto& camera : root->FindComponentsUnder<Camera>()) {
+            if (camera->isMain && camera->IsAlive() && camera->IsActiveAndEnabled()) {
+                return camera;
+            }
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<Camera> Camera::Main() {
-    auto camera = MainSlot().Value().lock();
-    if (camera && camera->IsDestroyed()) {
-        return nullptr;
+    const auto& engine = Engine::HeadlessEngine::Current();
+    for (const auto& scene : engine.Scenes()) {
+        if (auto camera = FirstMain(scene->Roots())) {
+            return camera;
+        }
     }
-    return camera;
-}
-
-void Camera::OnWake() {
-    if (main) {
-        MainSlot().Set(std::dynamic_pointer_cast<Camera>(shared_from_this()));
-    }
+    return FirstMain(engine.KeptRoots());
 }
 
 }  // namespace Kavu::Platform::Cameras

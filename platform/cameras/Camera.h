@@ -6,16 +6,14 @@
 
 namespace Kavu::Platform::Cameras {
 
-// A real camera. The one content marks as main is what the virtual-camera brain drives.
+// A rendering camera. Content marks the one the game treats as main.
 class Camera : public Engine::Component {
 public:
-    // Set by content.
-    bool main = false;
+    bool isMain = false;
 
-    // The camera marked main that woke last; empty when there is none or it has been destroyed.
+    // The first marked camera, active and enabled, in pre-order over the loaded scenes and then the objects kept
+    // across loads; empty when there is none (also once it is destroyed).
     static std::shared_ptr<Camera> Main();
-
-    void OnWake() override;
 };
 
 }  // namespace Kavu::Platform::Cameras

@@ -516,7 +516,8 @@ void HeadlessEngine::QueueSceneOperation(std::function<void()> operation) {
 
 void HeadlessEngine::AddStartEntry(const std::shared_ptr<Component>& owner, std::string callback,
                                    std::function<void()> entry) {
-    _startEntries.push_back(std::make_shared<StartEntry>(StartEntry{owner, std::move(callback), std::move(entry), _frame}));
+    _startEntries.push_back(
+        std::make_shared<StartEntry>(StartEntry{owner, std::move(callback), std::move(entry), _frame}));
 }
 
 EntryId HeadlessEngine::AddTickEntry(const std::shared_ptr<Component>& owner, std::string callback,
@@ -581,14 +582,15 @@ void HeadlessEngine::ReportException(std::string_view callback, std::string_view
         what = exception.what();
     } catch (...) {
     }
-    WriteLog(LogLevel::Error, fmt::format("Exception in {} of {} ({}): {}: {}", callback, subject, type, errorType, what));
+    WriteLog(LogLevel::Error,
+             fmt::format("Exception in {} of {} ({}): {}: {}", callback, subject, type, errorType, what));
 }
 
 // ---- Log
 
 void HeadlessEngine::Record(std::string channel, std::string subject, std::string verb, LogFields fields) {
-    _events.Append(LogRecord{_frame, _nowUs, std::move(channel), std::move(subject), std::move(verb),
-                             std::move(fields)});
+    _events.Append(
+        LogRecord{_frame, _nowUs, std::move(channel), std::move(subject), std::move(verb), std::move(fields)});
 }
 
 void HeadlessEngine::WriteLog(LogLevel level, std::string_view text) {
@@ -609,8 +611,9 @@ void HeadlessEngine::WriteLog(LogLevel level, std::string_view text) {
     try {
         _messageLogged.Raise(line, std::string(), level);
     } catch (const std::exception& error) {
-        const auto message = "Exception in log message handler of Log (Log): " +
-                             Text::TypeName(std::type_index(typeid(error))) + ": " + error.what();
+        const auto message =
+            "Exception in log message handler of Log (Log): " + Text::TypeName(std::type_index(typeid(error))) + ": " +
+            error.what();
         WriteLog(LogLevel::Error, message);
     }
     --_logRaiseDepth;
@@ -624,8 +627,7 @@ std::int64_t HeadlessEngine::TimeOfDay() const {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto micros =
-        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
     return ((local.tm_hour * 60LL + local.tm_min) * 60LL + local.tm_sec) * 1000000LL + micros;
 }
 
@@ -684,9 +686,12 @@ void HeadlessEngine::QueueRandom(const std::vector<float>& values) {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
     }
     return "Info";
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/engine/Managed.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Kavu::Platform::Engine {
 
-class SceneObject;
 class HeadlessEngine;
 
 // A loaded scene and its root objects. Objects built while the scene loads wake when the load activates them.

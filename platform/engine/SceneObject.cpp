@@ -66,8 +66,10 @@ void SceneObject::SetActive(bool value) {
         return;
     }
     _activeSelf = value;
+    auto& engine = HeadlessEngine::Current();
+    engine.Record("object", Path(), "SetActive", {{"value", value ? "True" : "False"}});
     if (value && ActiveInHierarchyUnchecked()) {
-        HeadlessEngine::Current().ActivateBatch({this});
+        engine.ActivateBatch({this});
     }
 }
 

@@ -56,7 +56,9 @@ public:
     void SetParent(const std::shared_ptr<Transform>& parent, bool keepWorldPose = true) {
         SetParent(parent.get(), keepWorldPose);
     }
-    void SetParent(std::nullptr_t, bool keepWorldPose = true) { SetParent(static_cast<Transform*>(nullptr), keepWorldPose); }
+    void SetParent(std::nullptr_t, bool keepWorldPose = true) {
+        SetParent(static_cast<Transform*>(nullptr), keepWorldPose);
+    }
 
 private:
     friend class Platform::Engine::SceneObject;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/engine/Quaternion.h"
@@ -37,9 +38,10 @@ struct Placement {
 };
 
 // Builds the template under `parent` (a root of the active scene when empty), places it, activates it as one
-// batch and returns the root, named after the template.
-std::shared_ptr<Engine::SceneObject> Instantiate(const Template& templ,
-                                                 const std::shared_ptr<Engine::SceneObject>& parent,
-                                                 const Placement& placement = {});
+// batch and returns the root, named after the template. `beforeActivation` runs on the built, placed root just
+// before the batch: the container injects there the components that no scope of the instance covers.
+std::shared_ptr<Engine::SceneObject> Instantiate(
+    const Template& templ, const std::shared_ptr<Engine::SceneObject>& parent, const Placement& placement = {},
+    const std::function<void(Engine::SceneObject& root)>& beforeActivation = nullptr);
 
 }  // namespace Kavu::Platform::Scenes

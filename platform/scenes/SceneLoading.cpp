@@ -108,7 +108,8 @@ std::shared_ptr<const Template> Templates::Find(const std::string& name) {
 }
 
 std::shared_ptr<Eng::SceneObject> Instantiate(const Template& templ, const std::shared_ptr<Eng::SceneObject>& parent,
-                                              const Placement& placement) {
+                                              const Placement& placement,
+                                              const std::function<void(Eng::SceneObject& root)>& beforeActivation) {
     auto& engine = Eng::HeadlessEngine::Current();
     auto root = engine.BuildObject(parent, templ.name, [&](Eng::SceneObject& object) {
         if (templ.build) {
@@ -124,6 +125,9 @@ std::shared_ptr<Eng::SceneObject> Instantiate(const Template& templ, const std::
         object.SetHidden(placement.hidden);
         if (!placement.active) {
             object.SetActive(false);
+        }
+        if (beforeActivation) {
+            beforeActivation(object);
         }
     });
     engine.Record("scene", root->Path(), "Instantiate", {{"template", templ.name}});

@@ -22,7 +22,7 @@ protected:
         EngineFixture::SetUp();
         _scene = Engine().CreateScene("Scene");
         auto mainCamera = _scene->CreateChild("Main");
-        mainCamera->AddComponent<Camera>([](Camera& camera) { camera.main = true; });
+        mainCamera->AddComponent<Camera>([](Camera& camera) { camera.isMain = true; });
         brain = mainCamera->AddComponent<CameraBrain>();
     }
 

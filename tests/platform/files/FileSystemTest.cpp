@@ -99,8 +99,8 @@ TEST_F(FileSystemTest, ReplaceKeepsThePreviousFileAsBackupAndAnInterruptedOneCha
 }
 
 TEST_F(FileSystemTest, PathsOutsideTheDataDirectoryThrowAtTheCall) {
-    for (const std::string& path : {InData("../elsewhere.txt"), std::string("/etc/hostname"), std::string("relative.txt"),
-                                   InData("Progress/../../x")}) {
+    for (const std::string& path : {InData("../elsewhere.txt"), std::string("/etc/hostname"),
+                                    std::string("relative.txt"), InData("Progress/../../x")}) {
         SCOPED_TRACE(path);
         EXPECT_THROW(static_cast<void>(FileSystem::FileExists(path)), Files::FileError);
         EXPECT_THROW(static_cast<void>(FileSystem::WriteAllTextAsync(path, "x")), Files::FileError);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,15 +81,28 @@ TEST_F(SceneLoadingTest, UnknownOrUnloadedNamesFaultWithInvalidOperation) {
     EXPECT_THROW(Await(unload), Eng::InvalidOperationError);
 }
 
+TEST_F(SceneLoadingTest, ABuilderThatThrowsFaultsTheLoadAndLeavesNoSceneBehind) {
+    Scenes::SceneLoading::RegisterScene({"Broken", [this](Eng::Scene& scene) {
+                                             scene.CreateChild("Half")->AddComponent<Tracker>(
+                                                 [this](Tracker& t) { t.calls = &calls; });
+                                             throw std::runtime_error("missing asset");
+                                         }});
+    EXPECT_THROW(Await(Scenes::SceneLoading::LoadAdditiveAsync("Broken")), std::runtime_error);
+    EXPECT_EQ(Scenes::SceneLoading::Find("Broken"), nullptr);
+    EXPECT_TRUE(Engine().Scenes().empty());
+    EXPECT_EQ(calls, (Calls{"Half destroy"})) << "built, never woken, destroyed";
+    ExpectLogged({"scene", "Broken", "LoadFailed", {{"error", "missing asset"}}});
+}
+
 TEST_F(SceneLoadingTest, InstantiatePlacesTheTemplateUnderItsParentAndActivatesItAsOneBatch) {
     const auto scene = Engine().CreateScene("Here");
     const auto parent = scene->CreateChild("Parent");
     parent->Transform().SetPosition({10.0f, 0.0f, 0.0f});
-    const auto templ = Scenes::Templates::Register({"Crate", [this](Eng::SceneObject& root) {
-                                                        root.AddComponent<Tracker>([this](Tracker& t) { t.calls = &calls; });
-                                                        root.CreateChild("Lid")->AddComponent<Tracker>(
-                                                            [this](Tracker& t) { t.calls = &calls; });
-                                                    }});
+    const auto templ = Scenes::Templates::Register(
+        {"Crate", [this](Eng::SceneObject& root) {
+             root.AddComponent<Tracker>([this](Tracker& t) { t.calls = &calls; });
+             root.CreateChild("Lid")->AddComponent<Tracker>([this](Tracker& t) { t.calls = &calls; });
+         }});
     EXPECT_EQ(Scenes::Templates::Find("Crate"), templ);
 
     const auto local = Scenes::Instantiate(*templ, parent, Scenes::Placement::Local({1.0f, 0.0f, 0.0f}));
@@ -98,15 +112,19 @@ TEST_F(SceneLoadingTest, InstantiatePlacesTheTemplateUnderItsParentAndActivatesI
     EXPECT_EQ(calls, (Calls{"Crate wake", "Lid wake"}));
 
     calls.clear();
-    const auto world = Scenes::Instantiate(*templ, parent, Scenes::Placement::World({1.0f, 0.0f, 0.0f}).Inactive().Hidden());
+    const auto world =
+        Scenes::Instantiate(*templ, parent, Scenes::Placement::World({1.0f, 0.0f, 0.0f}).Inactive().Hidden());
     EXPECT_FLOAT_EQ(world->Transform().Position().x, 1.0f);
     EXPECT_TRUE(world->IsHidden());
     EXPECT_TRUE(calls.empty());
     world->SetActive(true);
     EXPECT_EQ(calls, (Calls{"Crate wake", "Lid wake"}));
 
-    const auto rootless = Scenes::Instantiate(*templ, nullptr);
+    calls.clear();
+    const auto rootless = Scenes::Instantiate(
+        *templ, nullptr, {}, [this](Eng::SceneObject& root) { calls.push_back("before activation " + root.Path()); });
     EXPECT_EQ(rootless->Path(), "Here/Crate");
+    EXPECT_EQ(calls, (Calls{"before activation Here/Crate", "Crate wake", "Lid wake"}));
 }
 
 TEST_F(SceneLoadingTest, ResourcesAreFoundByPathAndType) {
