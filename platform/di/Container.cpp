@@ -1,9 +1,10 @@
 #include "platform/di/Container.h"
 
-#include <exception>
 #include <fmt/format.h>
+#include <exception>
 
 #include "platform/di/ContainerError.h"
+#include "platform/di/ContainerScope.h"
 #include "platform/di/IAsyncStartEntry.h"
 #include "platform/di/IInitializeEntry.h"
 #include "platform/di/ITickEntry.h"
@@ -86,6 +87,13 @@ std::shared_ptr<E> ExposedAs(const Detail::Registration& registration, const std
 
 Container::~Container() = default;
 
+std::string Container::OriginText() const {
+    if (const auto scope = _scope.lock(); scope && !scope->IsDestroyed()) {
+        return scope->OriginText();
+    }
+    return _origin;
+}
+
 std::shared_ptr<IResolver> Container::Self() {
     ThrowIfDisposed();
     return std::dynamic_pointer_cast<Container>(shared_from_this());
@@ -106,7 +114,7 @@ void Container::ThrowIfDisposed() const {
 }
 
 const std::vector<Container::Entry>* Container::Nearest(const EntryMap Container::*map, std::type_index type,
-                                                          Container*& owner) {
+                                                        Container*& owner) {
     for (Container* container = this; container != nullptr; container = container->_parent.get()) {
         container->ThrowIfDisposed();
         const auto& entries = container->*map;

@@ -30,7 +30,8 @@ public:
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
-    std::string OriginText() const override { return _origin; }
+    // The building scope's text while it lives (its name may change), else the text it had when it built.
+    std::string OriginText() const override;
 
     std::shared_ptr<void> ResolveObject(std::type_index type) override;
     std::vector<std::shared_ptr<void>> ResolveAllObjects(std::type_index type) override;

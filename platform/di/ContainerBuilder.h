@@ -15,6 +15,10 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Lifetime.h"
 #include "platform/di/Registration.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/scenes/Instantiate.h"
+#include "platform/scenes/Template.h"
 #include "platform/text/TypeName.h"
 
 namespace Kavu::Platform::DI {
@@ -37,9 +41,7 @@ public:
     template <class T>
     RegistrationBuilder<T> Register(Lifetime lifetime) {
         auto registration = Add<T>(lifetime);
-        registration->make = [](Container& building) -> Detail::ErasedPtr {
-            return Detail::MakeInjected<T>(building);
-        };
+        registration->make = [](Container& building) -> Detail::ErasedPtr { return Detail::MakeInjected<T>(building); };
         return RegistrationBuilder<T>(registration);
     }
 
@@ -85,6 +87,57 @@ public:
         };
         registration->exposures.push_back(Detail::Exposure{registration->type, &Detail::Identity});
         _registrations.push_back(std::move(registration));
+    }
+
+    // The first T under the transform in pre-order, inactive objects included, looked up when the container
+    // builds (none is a ContainerError) and injected (its Construct) at the end of the build. Never disposed: the
+    // engine owns it.
+    template <class T>
+    RegistrationBuilder<T> RegisterComponentUnder(Engine::Transform& transform) {
+        auto registration = Add<T>(Lifetime::Singleton);
+        registration->asDisposable = nullptr;
+        std::weak_ptr<Engine::Transform> weak = transform.SharedFromThis();
+        registration->find = [weak, path = transform.SceneObject().Path()](Container&) -> Detail::ErasedPtr {
+            const auto under = weak.lock();
+            if (!under) {
+                throw ContainerError("The object " + path + " to find " + Text::TypeName<T>() + " under is gone");
+            }
+            auto found = under->SceneObject().template FindComponentUnder<T>(true);
+            if (!found) {
+                throw ContainerError("No " + Text::TypeName<T>() + " under " + path);
+            }
+            return found;
+        };
+        registration->inject = [](Container& building, const Detail::ErasedPtr& object) {
+            InjectInto(building, *std::static_pointer_cast<T>(object));
+        };
+        return RegistrationBuilder<T>(registration);
+    }
+
+    // Instantiates the template under `parent` at each build of the registration (its scopes wake as the
+    // instance activates, parented by the override in force) and gives the instance's first T. The engine owns it.
+    template <class T>
+    RegistrationBuilder<T> RegisterComponentInNewInstance(std::shared_ptr<const Scenes::Template> templ,
+                                                          Engine::Transform& parent, Lifetime lifetime) {
+        if (!templ) {
+            throw ContainerError("RegisterComponentInNewInstance of " + Text::TypeName<T>() + " was given no template");
+        }
+        auto registration = Add<T>(lifetime);
+        registration->asDisposable = nullptr;
+        std::weak_ptr<Engine::Transform> weak = parent.SharedFromThis();
+        registration->make = [templ, weak](Container&) -> Detail::ErasedPtr {
+            const auto under = weak.lock();
+            if (!under) {
+                throw ContainerError("The parent of a new " + templ->name + " instance is gone");
+            }
+            const auto root = Scenes::Instantiate(*templ, under->SceneObject().SharedFromThis());
+            auto found = root->template FindComponentUnder<T>(true);
+            if (!found) {
+                throw ContainerError("The template " + templ->name + " has no " + Text::TypeName<T>());
+            }
+            return found;
+        };
+        return RegistrationBuilder<T>(registration);
     }
 
     // Builds the container: component lookups, their injection, then the entry points (Initialize() runs here).

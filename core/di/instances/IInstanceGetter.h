@@ -68,14 +68,15 @@ private:
             converted = std::dynamic_pointer_cast<T>(instance);
         }
         if (!converted) {
-            const auto actual = std::type_index(typeid(*instance));
+            const auto& object = *instance;
+            const auto actual = std::type_index(typeid(object));
             throw Utils::Logs::KavuException("Cannot cast instance")
                 .SetData("Origin", InstanceOrigin())
                 .SetData("ExpectedType", Platform::Text::TypeName<T>())
                 .SetData("ActualType", Platform::Text::TypeName(actual))
-                .SetData("Exception", fmt::format("Unable to cast object of type '{}' to type '{}'.",
-                                                  Platform::Text::FullTypeName(actual),
-                                                  Platform::Text::FullTypeName<T>()));
+                .SetData("Exception",
+                         fmt::format("Unable to cast object of type '{}' to type '{}'.",
+                                     Platform::Text::FullTypeName(actual), Platform::Text::FullTypeName<T>()));
         }
         return converted;
     }

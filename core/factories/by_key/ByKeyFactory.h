@@ -86,10 +86,10 @@ private:
     static std::shared_ptr<T> Convert(const std::shared_ptr<Platform::Engine::Managed>& made) {
         auto converted = std::dynamic_pointer_cast<T>(made);
         if (!converted) {
-            throw Platform::Engine::InvalidCastError(
-                fmt::format("Unable to cast object of type '{}' to type '{}'.",
-                            Platform::Text::FullTypeName(std::type_index(typeid(*made))),
-                            Platform::Text::FullTypeName<T>()));
+            const auto& object = *made;
+            throw Platform::Engine::InvalidCastError(fmt::format(
+                "Unable to cast object of type '{}' to type '{}'.",
+                Platform::Text::FullTypeName(std::type_index(typeid(object))), Platform::Text::FullTypeName<T>()));
         }
         return converted;
     }
