@@ -27,3 +27,26 @@ TEST(AudioSettingsProviderTest, CopiesTheProgressAndRaisesOnEverySetEvenWithoutC
 }
 
 }  // namespace
+
+#include "app/audio/providers/AudioSettings.h"
+#include "core/utils/logs/KavuException.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class AudioSettingsTest : public Kavu::Testing::EngineFixture {};
+
+TEST_F(AudioSettingsTest, HoldsTheProviderTheLauncherSetsAndRefusesToBeReadEmpty) {
+    try {
+        Providers::AudioSettings::Instance();
+        FAIL();
+    } catch (const Kavu::Brask::Core::Utils::Logs::KavuException& error) {
+        EXPECT_EQ(error.BaseMessage(), "AudioSettingsProvider is not set");
+    }
+    const auto provider = std::make_shared<Providers::AudioSettingsProvider>(
+        Kavu::Brask::Application::Progresses::Audio::AudioSettingsProgress(100, 100));
+    Providers::AudioSettings::SetAudioSettingsProvider(provider);
+    EXPECT_EQ(Providers::AudioSettings::Instance(), provider);
+}
+
+}  // namespace
