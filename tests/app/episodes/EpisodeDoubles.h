@@ -96,6 +96,11 @@ public:
         }
         return std::make_shared<TableBalance>();
     }
+    bool TryCreate(Base::EpisodeKind key,
+                   std::shared_ptr<Brask::Gameplay::Items::Persons::Balances::IEnemyChanceBalance>& balance) override {
+        balance = Create(key);
+        return true;
+    }
 };
 
 // The seven configs over the real builder, with a recording scene loader.
