@@ -1,0 +1,44 @@
+#include "platform/di/Instantiation.h"
+
+#include "platform/di/Container.h"
+#include "platform/di/ContainerScope.h"
+#include "platform/di/IInjectable.h"
+#include "platform/di/ParentOverride.h"
+
+namespace Kavu::Platform::DI {
+namespace {
+
+void InjectUnscoped(Engine::SceneObject& object, Container& container) {
+    for (const auto& component : object.Components()) {
+        if (component->IsContainerScope()) {
+            return;
+        }
+    }
+    const auto components = object.Components();
+    for (const auto& component : components) {
+        if (auto* injectable = dynamic_cast<IInjectable*>(component.get())) {
+            injectable->InjectFrom(container);
+        }
+    }
+    for (const auto& child : object.Children()) {
+        InjectUnscoped(*child, container);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneObject> InstantiateWithInjection(const Scenes::Template& templ,
+                                                              const std::shared_ptr<Engine::SceneObject>& parent,
+                                                              Container& container,
+                                                              const Scenes::Placement& placement) {
+    const ParentOverride guard(container.RequireScope());
+    const Scenes::Template injected{templ.name, [&templ, &container](Engine::SceneObject& root) {
+                                        if (templ.build) {
+                                            templ.build(root);
+                                        }
+                                        InjectUnscoped(root, container);
+                                    }};
+    return Scenes::Instantiate(injected, parent, placement);
+}
+
+}  // namespace Kavu::Platform::DI

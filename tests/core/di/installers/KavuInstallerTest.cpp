@@ -1,0 +1,146 @@
+#include "core/di/installers/KavuInstaller.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/di/enumerable/IKavuEnumerable.h"
+#include "core/di/installers/KavuCustomInstaller.h"
+#include "core/di/instances/InstanceProvider.h"
+#include "core/di/lifetime_scopes/Scope.h"
+#include "core/di/registrars/KavuInstallerRegistrar.h"
+#include "platform/di/ContainerBuilder.h"
+#include "platform/di/Func.h"
+#include "platform/engine/Scene.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/KavuExceptionMatch.h"
+
+namespace {
+
+namespace DI = Kavu::Platform::DI;
+namespace Eng = Kavu::Platform::Engine;
+using namespace Kavu::Brask::Core::DI;
+using Kavu::Testing::DataValue;
+using Kavu::Testing::ExpectKavuException;
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+struct IService {
+    virtual ~IService() = default;
+};
+struct Service : public virtual IService, public virtual Eng::Managed {
+    using Interfaces = DI::List<IService>;
+};
+struct Helper : public virtual Eng::Managed {};
+
+// Declares its overrides in the reverse of the order they run in.
+template <char Name>
+class PhaseInstaller : public Installers::KavuInstaller {
+public:
+    using KavuInstaller::KavuInstaller;
+
+protected:
+    void RegisterTransientsAsSelf(Registrars::IKavuTransientAsSelfRegistrar& registrar) override {
+        Note("TransientsAsSelf");
+        registrar.RegisterTransientAsSelf<Helper>();
+    }
+    void RegisterTransients(Registrars::IKavuTransientRegistrar&) override { Note("Transients"); }
+    void RegisterInstanceProviders(Registrars::IKavuInstanceProviderRegistrar& registrar) override {
+        Note("InstanceProviders");
+        registrar.RegisterInstanceProvider<IService, Instances::InstanceProvider<IService>>()
+            .RegisterFunc<IService>()
+            .RegisterTryFunc<Service>();
+    }
+    void RegisterSingletonsAsSelf(Registrars::IKavuSingletonAsSelfRegistrar&) override { Note("SingletonsAsSelf"); }
+    void RegisterSingletons(Registrars::IKavuSingletonRegistrar& registrar) override {
+        Note("Singletons");
+        registrar.RegisterSingleton<Service>();
+    }
+    void RegisterControllers(Registrars::IKavuControllerRegistrar&) override { Note("Controllers"); }
+
+private:
+    static void Note(const std::string& phase) { Journal().push_back(std::string(1, Name) + ":" + phase); }
+};
+
+struct Renderer : public virtual Eng::Managed {};
+
+struct CustomStep : public virtual Installers::ICustomInstaller {
+    void Register(Installers::IKavuInstaller& installer) override {
+        Journal().push_back("custom step");
+        installer.RegisterKavuEnumerable<Renderer>(
+            std::vector<std::shared_ptr<Renderer>>{std::make_shared<Renderer>(), std::make_shared<Renderer>()});
+    }
+};
+
+class CustomInstaller : public Installers::KavuCustomInstaller<CustomStep> {
+public:
+    using KavuCustomInstaller::KavuCustomInstaller;
+
+protected:
+    void RegisterControllers(Registrars::IKavuControllerRegistrar&) override { Journal().push_back("C:Controllers"); }
+};
+
+class KavuInstallerTest : public Kavu::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Journal().clear();
+        object = Engine().CreateScene("Level")->CreateChild("Holder");
+    }
+    void TearDown() override {
+        if (container) {
+            container->Dispose();
+        }
+        EngineFixture::TearDown();
+    }
+
+    std::shared_ptr<Eng::SceneObject> object;
+    DI::ContainerBuilder builder;
+    std::shared_ptr<DI::Container> container;
+};
+
+TEST_F(KavuInstallerTest, InstallersRegisterOneAfterTheOtherEachInTheFixedPhaseOrder) {
+    Registrars::KavuInstallerRegistrar registrar(Installers::KavuInstallerParameters(builder, object->Transform()));
+    registrar.RegisterInstaller<PhaseInstaller<'A'>>().RegisterInstaller<PhaseInstaller<'B'>>();
+    std::vector<std::string> expected;
+    for (const char* name : {"A", "B"}) {
+        for (const char* phase : {"Controllers", "Singletons", "SingletonsAsSelf", "InstanceProviders", "Transients",
+                                  "TransientsAsSelf"}) {
+            expected.push_back(std::string(name) + ":" + phase);
+        }
+    }
+    EXPECT_EQ(Journal(), expected);
+
+    container = builder.Build();
+    EXPECT_EQ(container->ResolveAll<IService>().size(), 2u);
+    EXPECT_NE(container->Resolve<Helper>(), container->Resolve<Helper>());
+    const auto setter = container->Resolve<Instances::IInstanceSetter<IService>>();
+    const auto service = std::make_shared<Service>();
+    setter->Set(service);
+    EXPECT_TRUE(Eng::SameObject(container->ResolveValue<DI::Func<IService>>()(), service));
+    std::shared_ptr<Service> read;
+    EXPECT_TRUE(container->ResolveValue<Instances::TryFunc<Service>>().TryCreate(read));
+}
+
+TEST_F(KavuInstallerTest, CustomInstallerNeedsItsCommittedCustomStepWhichRunsFirst) {
+    Registrars::KavuInstallerRegistrar registrar(Installers::KavuInstallerParameters(builder, object->Transform()));
+    const auto data = ExpectKavuException([&] { registrar.RegisterInstaller<CustomInstaller>(); },
+                                          "CommitCustomRegistration must be called", {"Installer"});
+    EXPECT_EQ(DataValue(data, "Installer"), "CustomInstaller");
+    EXPECT_TRUE(Journal().empty());
+
+    CustomStep step;
+    registrar.RegisterInstaller<CustomInstaller>(
+        [&step](CustomInstaller& installer) { installer.RegisterAndCommit(step); });
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"custom step", "C:Controllers"}));
+    container = builder.Build();
+    const auto renderers = container->Resolve<Enumerable::IKavuEnumerable<Renderer>>();
+    EXPECT_EQ(std::distance(renderers->begin(), renderers->end()), 2);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "core/di/instances/InstanceProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/di/instances/InstanceReaders.h"
+#include "platform/di/ContainerBuilder.h"
+#include "platform/di/ContainerError.h"
+#include "platform/di/Func.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/KavuExceptionMatch.h"
+
+namespace {
+
+namespace DI = Kavu::Platform::DI;
+namespace Eng = Kavu::Platform::Engine;
+using namespace Kavu::Brask::Core::DI::Instances;
+using Kavu::Testing::DataValue;
+using Kavu::Testing::ExpectKavuException;
+
+struct IService {
+    virtual ~IService() = default;
+};
+struct IEnemy {
+    virtual ~IEnemy() = default;
+};
+struct Service : public virtual IService, public virtual Eng::Managed {};
+struct Enemy : public virtual IService, public virtual IEnemy, public virtual Eng::Managed {};
+
+// Injected before anything is published, as the launcher's readers are.
+struct EarlyReader : public virtual Eng::Managed {
+    using Inject = DI::Args<DI::Func<IService>, ReachedFunc<IService>, TryFunc<IEnemy>>;
+    EarlyReader(DI::Func<IService> current, ReachedFunc<IService> reached, TryFunc<IEnemy> tryEnemy)
+        : current(std::move(current)), reached(std::move(reached)), tryEnemy(std::move(tryEnemy)) {}
+    DI::Func<IService> current;
+    ReachedFunc<IService> reached;
+    TryFunc<IEnemy> tryEnemy;
+};
+
+class InstanceProviderTest : public Kavu::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        DI::ContainerBuilder builder;
+        builder.SetOrigin("ItemScope (PathItemScope)");
+        builder.Register<InstanceProvider<IService>>(DI::Lifetime::Singleton).AsInterfaces();
+        builder.RegisterValue<DI::Func<IService>>(&InstanceReaders<IService, IService>::MakeFunc);
+        builder.RegisterValue<ReachedFunc<IService>>(&InstanceReaders<IService, IService>::MakeReachedFunc);
+        builder.RegisterValue<TryFunc<IEnemy>>(&InstanceReaders<IService, IEnemy>::MakeTryFunc);
+        builder.RegisterValue<DI::Func<IEnemy>>(&InstanceReaders<IService, IEnemy>::MakeFunc);
+        builder.Register<EarlyReader>(DI::Lifetime::Singleton);
+        container = builder.Build();
+        reader = container->Resolve<EarlyReader>();
+        setter = container->Resolve<IInstanceSetter<IService>>();
+        getter = container->Resolve<IInstanceGetter<IService>>();
+    }
+    void TearDown() override {
+        container->Dispose();
+        EngineFixture::TearDown();
+    }
+
+    std::shared_ptr<DI::Container> container;
+    std::shared_ptr<EarlyReader> reader;
+    std::shared_ptr<IInstanceSetter<IService>> setter;
+    std::shared_ptr<IInstanceGetter<IService>> getter;
+};
+
+TEST_F(InstanceProviderTest, ReadersSeeTheSlotAsItIsAtEachCall) {
+    const auto empty = ExpectKavuException([&] { (void)reader->current(); }, "Current instance is not set",
+                                           {"Origin", "Type"});
+    EXPECT_EQ(DataValue(empty, "Origin"), "ItemScope");
+    EXPECT_EQ(DataValue(empty, "Type"), "IService");
+    std::shared_ptr<IEnemy> enemy;
+    EXPECT_FALSE(reader->tryEnemy.TryCreate(enemy));
+    EXPECT_EQ(enemy, nullptr);
+
+    const auto first = std::make_shared<Enemy>();
+    const auto second = std::make_shared<Enemy>();
+    setter->Set(first);
+    EXPECT_TRUE(Eng::SameObject(reader->current(), first));
+    setter->Set(second);
+    EXPECT_TRUE(Eng::SameObject(reader->current.Create(), second));
+    EXPECT_TRUE(reader->tryEnemy.TryCreate(enemy));
+    EXPECT_TRUE(Eng::SameObject(enemy, second));
+    EXPECT_TRUE(Eng::SameObject(container->ResolveValue<DI::Func<IEnemy>>()(), second));
+
+    // The reached place is independent of the current one.
+    ExpectKavuException([&] { (void)reader->reached.Create(); }, "Reached instance is not set", {"Origin", "Type"});
+    setter->Set(nullptr);
+    setter->SetReached(first);
+    EXPECT_TRUE(Eng::SameObject(reader->reached.Create(), first));
+    EXPECT_TRUE(Eng::SameObject(getter->GetReached<IEnemy>(), first));
+    ExpectKavuException([&] { (void)reader->current(); }, "Current instance is not set", {"Origin", "Type"});
+}
+
+TEST_F(InstanceProviderTest, WrongTypeIsACastErrorFromEveryReader) {
+    setter->Set(std::make_shared<Service>());
+    const std::vector<std::pair<const char*, std::function<void()>>> reads = {
+        {"Get", [&] { (void)getter->Get<IEnemy>(); }},
+        {"TryGet",
+         [&] {
+             std::shared_ptr<IEnemy> result;
+             (void)getter->TryGet<IEnemy>(result);
+         }},
+        {"TryCreate",
+         [&] {
+             std::shared_ptr<IEnemy> result;
+             (void)reader->tryEnemy.TryCreate(result);
+         }},
+        {"Func", [&] { (void)container->ResolveValue<DI::Func<IEnemy>>()(); }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        const auto data =
+            ExpectKavuException(read, "Cannot cast instance", {"Origin", "ExpectedType", "ActualType", "Exception"});
+        EXPECT_EQ(DataValue(data, "ExpectedType"), "IEnemy");
+        EXPECT_EQ(DataValue(data, "ActualType"), "Service");
+        EXPECT_NE(DataValue(data, "Exception").find("Unable to cast object of type"), std::string::npos);
+    }
+}
+
+TEST_F(InstanceProviderTest, ReaderAfterDisposalFailsClearly) {
+    setter->Set(std::make_shared<Service>());
+    container->Dispose();
+    try {
+        (void)reader->current();
+        ADD_FAILURE() << "a reader outlived its container silently";
+    } catch (const DI::ContainerError& error) {
+        EXPECT_STREQ(error.what(), "container disposed");
+    }
+}
+
+}  // namespace
