@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "gameplay/positioning/gaps/GapInterval.h"
+#include "gameplay/positioning/gaps/IReachedItemGap.h"
+#include "platform/di/List.h"
+
+namespace Kavu::Brask::Gameplay::Gaps {
+
+// The default reach distance: (0, Discover()], built anew on every read.
+class PositiveReachedItemGap : public virtual IReachedItemGap {
+public:
+    using Interfaces = Platform::DI::List<IReachedItemGap>;
+
+    std::shared_ptr<IGapInterval> GapToHandle() const override { return std::make_shared<GapInterval>(Discover()); }
+
+    virtual float Discover() const { return 14.0F; }
+};
+
+}  // namespace Kavu::Brask::Gameplay::Gaps

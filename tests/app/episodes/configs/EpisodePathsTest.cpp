@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/episodes/built/BuiltEpisode.h"
+#include "gameplay/spawning/path_items/setup/continuous/GroundSetup.h"
+#include "gameplay/spawning/path_items/setup/persons/enemies/EnemySetup.h"
+#include "gameplay/spawning/path_items/setup/persons/npcs/NpcSetup.h"
+#include "tests/app/episodes/EpisodeDoubles.h"
+#include "tests/support/EngineFixture.h"
+
+namespace Kavu::Testing::Episodes {
+namespace {
+
+using Brask::Application::Episodes::Built::BuiltItemSetup;
+using Brask::Application::Episodes::Built::IBuiltEpisode;
+using Brask::Gameplay::Spawning::PathItems::Setup::Continuous::GroundSetup;
+using Brask::Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
+using Brask::Gameplay::Spawning::Spawners::Keys::SpawnerKey;
+using Base::EpisodeKind;
+
+struct Entry {
+    int index;
+    SpawnerKey key;
+    float distance;
+    int level;
+};
+
+struct GoldenPath {
+    EpisodeKind kind;
+    SpawnerKey ground;
+    std::vector<Entry> entries;
+};
+
+std::vector<GoldenPath> GoldenPaths() {
+    using K = SpawnerKey;
+    const std::vector<Entry> wakeUp{
+        {0, K::CheckPointStart, 10, 0}, {2, K::Player, 10, 0},         {4, K::ScorpionBoss, 40, 0},
+        {6, K::ExtraEpisode3Tower, 40, 0}, {8, K::ExtraEpisode3, 50, 0}, {10, K::ExtraStuffEpisode3, 73, 0},
+        {12, K::Hydrant, 103, 0},        {14, K::ExtraEpisode3, 113, 0}, {16, K::ExtraStuffEpisode3, 136, 0},
+        {18, K::DeadEndTrap, 159, 0},    {20, K::CheckPointFinish, 189, 0}};
+    return {
+        {EpisodeKind::Tutorial,
+         K::GroundEpisode1,
+         {{0, K::StartPoint, 0, 0},       {2, K::Player, 0, 0},
+          {4, K::ExtraEpisode1, 30, 0},   {6, K::ChasmTrap, 40, 0},
+          {8, K::ExtraEpisode1, 50, 0},   {10, K::Hydrant, 80, 0},
+          {12, K::PropSign70, 103, 0},    {14, K::ExtraEpisode1, 113, 0},
+          {16, K::BrokenElectricFenceTrap, 136, 0}, {18, K::PropTrash, 159, 0},
+          {20, K::ExtraEpisode1, 179, 0}, {22, K::MaraEnemy, 199, 0},
+          {24, K::ExtraEpisode1, 209, 0}, {26, K::WallTrap, 232, 0},
+          {28, K::DownhillTrap, 232, 1},  {30, K::CheckPointFinish, 262, 1}}},
+        {EpisodeKind::Scorpion,
+         K::GroundEpisode3,
+         {{0, K::CheckPointStart, 10, 0},          {2, K::Player, 10, 0},
+          {4, K::ScorpionBoss, 40, 0},             {6, K::ExtraEpisode3Tower, 40, 0},
+          {8, K::ExtraEpisode3, 50, 0},            {10, K::ExtraEpisode3Billboards, 73, 0},
+          {12, K::Hydrant, 103, 0},                {14, K::ExtraEpisode3, 113, 0},
+          {16, K::ExtraEpisode3Billboards, 136, 0}, {18, K::RoadSignBo, 166, 0},
+          {20, K::ExtraEpisode3, 176, 0},          {22, K::ExtraEpisode3Billboards, 199, 0},
+          {24, K::DeadEndTrap, 222, 0}}},
+        {EpisodeKind::ScorpionHydrant, K::GroundEpisode3, wakeUp},
+        {EpisodeKind::ScorpionBo, K::GroundEpisode3, wakeUp},
+        {EpisodeKind::Giant,
+         K::GroundEpisode4,
+         {{0, K::Player, 10, 0}, {2, K::GiantBoss, 23, 0}, {4, K::Girl, 28, 0}}},
+    };
+}
+
+class EpisodePathsTest : public EngineFixture {
+protected:
+    std::shared_ptr<IBuiltEpisode> Build(EpisodeKind kind, std::int32_t keys = 0) {
+        const auto config = _configs.Create(kind);
+        return config->Build(_balances.Create(kind), std::make_shared<CountingKeysIssuer>(keys));
+    }
+
+    ConfigFactory _configs;
+    TableBalanceFactory _balances;
+};
+
+// Every ground segment runs from the previous item's far end to the next item's near end, on the previous level.
+void ExpectGroundSegments(const std::vector<BuiltItemSetup>& entries, SpawnerKey groundKey) {
+    for (std::size_t i = 1; i < entries.size(); i += 2) {
+        SCOPED_TRACE(entries[i].ToString());
+        const auto& previous = *entries[i - 1].ItemSetup();
+        const auto& next = *entries[i + 1].ItemSetup();
+        const auto ground = std::dynamic_pointer_cast<GroundSetup>(entries[i].ItemSetup());
+        ASSERT_NE(ground, nullptr);
+        EXPECT_EQ(entries[i].Index(), static_cast<int>(i));
+        EXPECT_EQ(ground->Key().GroupKey(), SpawnerGroupKey::Continuous);
+        EXPECT_EQ(ground->Key().Key(), groundKey);
+        const float from = entries[i - 1].Distance() + previous.Length() / 2.0F;
+        const float to = entries[i + 1].Distance() - next.Length() / 2.0F;
+        EXPECT_FLOAT_EQ(entries[i].Distance(), from);
+        EXPECT_FLOAT_EQ(ground->Gap(), from);
+        EXPECT_FLOAT_EQ(ground->Length(), to - from);
+        EXPECT_EQ(ground->GroundLevel(), previous.GroundLevel());
+    }
+}
+
+TEST_F(EpisodePathsTest, FixedEpisodesFollowTheirGoldenPaths) {
+    for (const auto& golden : GoldenPaths()) {
+        SCOPED_TRACE(Platform::Text::EnumName(golden.kind));
+        const auto entries = Build(golden.kind)->GetItemSetups();
+        ASSERT_EQ(entries.size(), 2 * golden.entries.size() - 1);
+        for (const auto& expected : golden.entries) {
+            const auto& actual = entries[static_cast<std::size_t>(expected.index)];
+            SCOPED_TRACE(actual.ToString());
+            EXPECT_EQ(actual.Index(), expected.index);
+            EXPECT_EQ(actual.ItemSetup()->Key().Key(), expected.key);
+            EXPECT_FLOAT_EQ(actual.Distance(), expected.distance);
+            EXPECT_EQ(actual.ItemSetup()->GroundLevel(), expected.level);
+        }
+        ExpectGroundSegments(entries, golden.ground);
+    }
+}
+
+TEST_F(EpisodePathsTest, TutorialHidesItsOneKeyInTheTrashProp) {
+    const auto episode = Build(EpisodeKind::Tutorial, 3);
+    const auto keys = episode->GetKeys();
+    ASSERT_EQ(keys.size(), 1U);
+    EXPECT_EQ(keys[0].ToString(), "[18]PropTrash: 159 / 0");
+    // The chasm interrupts the ground for 1.25 on each side of its centre.
+    EXPECT_FLOAT_EQ(episode->GetItemSetups()[5].ItemSetup()->Length(), 8.75F);
+    EXPECT_FLOAT_EQ(episode->GetItemSetups()[7].Distance(), 41.25F);
+}
+
+TEST_F(EpisodePathsTest, PersonsFaceTheDocumentedWays) {
+    using Brask::Gameplay::Spawning::PathItems::Setup::Persons::Enemies::EnemySetup;
+    using Brask::Gameplay::Spawning::PathItems::Setup::Persons::Npcs::NpcSetup;
+    const auto giant = Build(EpisodeKind::Giant)->GetItemSetups();
+    const auto boss = std::dynamic_pointer_cast<EnemySetup>(giant[2].ItemSetup());
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE(boss->BackwardDirection());
+    EXPECT_EQ(boss->PendulumKind(), Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad60Perfect1000);
+    const auto girl = std::dynamic_pointer_cast<NpcSetup>(giant[4].ItemSetup());
+    ASSERT_NE(girl, nullptr);
+    EXPECT_TRUE(girl->GetPathItemParameters(28.0F).BackwardDirection());
+
+    const auto mara = std::dynamic_pointer_cast<EnemySetup>(Build(EpisodeKind::Tutorial)->GetItemSetups()[22].ItemSetup());
+    ASSERT_NE(mara, nullptr);
+    EXPECT_TRUE(mara->BackwardDirection());
+    EXPECT_EQ(mara->PendulumKind(), Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad60Normal2000);
+}
+
+}  // namespace
+}  // namespace Kavu::Testing::Episodes

@@ -1,0 +1,179 @@
+#include "app/progresses/storages/ProgressStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "app/progresses/GameProgress.h"
+#include "app/progresses/providers/IEmptyProgressProvider.h"
+#include "app/progresses/storages/ProgressFile.h"
+#include "platform/files/FileError.h"
+#include "platform/files/FileSystem.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+namespace Progresses = Kavu::Brask::Application::Progresses;
+namespace fs = std::filesystem;
+using Progresses::GameProgress;
+using Progresses::IGameProgress;
+using Progresses::Storages::ProgressFile;
+using Progresses::Storages::ProgressStorage;
+
+std::shared_ptr<GameProgress> Fresh() {
+    return std::make_shared<GameProgress>(*Progresses::Playthroughs::PlaythroughProgress::Empty(),
+                                          Progresses::Upgrades::UpgradeProgress(80, 33, 1),
+                                          *Progresses::Score::ScoreProgress::Empty(),
+                                          *Progresses::Episodes::KeysProgress::Empty(),
+                                          *Progresses::Audio::AudioSettingsProgress::Empty());
+}
+
+struct FreshProvider : Progresses::Providers::IEmptyProgressProvider, Kavu::Platform::Engine::Managed {
+    std::shared_ptr<IGameProgress> GetProgress() override { return Fresh(); }
+};
+
+std::shared_ptr<GameProgress> WithScore(int score) {
+    auto progress = Fresh();
+    progress->ScoreProgress()->SetScore(score);
+    return progress;
+}
+
+class ProgressStorageTest : public Kavu::Testing::EngineFixture {
+protected:
+    fs::path Folder() const { return DataDir() / "Progress"; }
+    fs::path MainFile() const { return Folder() / "progress.json"; }
+    fs::path Named(const std::string& name) const { return Folder() / name; }
+
+    static std::string Bytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Put(const fs::path& path, const std::string& bytes) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    std::shared_ptr<IGameProgress> Load() { return Await(_storage->LoadAsync()); }
+    void Save(const std::shared_ptr<IGameProgress>& progress) { Await(_storage->SaveAsync(progress)); }
+
+    std::shared_ptr<ProgressStorage> _storage =
+        std::make_shared<ProgressStorage>(std::make_shared<FreshProvider>());
+};
+
+TEST_F(ProgressStorageTest, FreshSaveWritesTheGoldenTextAndReloadingSavesTheSameBytes) {
+    EXPECT_EQ(Load()->Score(), 0) << "no file is a fresh progress";
+    Save(Fresh());
+    const auto text = Bytes(MainFile());
+    EXPECT_EQ(text, ProgressFile::Write(*Fresh()));
+    EXPECT_EQ(text.rfind("{\"AudioSettingsProgress\":{\"MusicVolume\":100,", 0), 0u) << "no byte-order mark";
+
+    Save(Load());
+    EXPECT_EQ(Bytes(MainFile()), text);
+    EXPECT_EQ(Bytes(Named("progress.json.bak")), text);
+}
+
+TEST_F(ProgressStorageTest, ASaveInterruptedBeforeTheRenameLeavesThePreviousFileLoadable) {
+    Save(WithScore(100));
+    const auto before = Bytes(MainFile());
+    Kavu::Platform::Files::FileSystem::SetFailBeforeRename(true);
+    EXPECT_THROW(Save(WithScore(200)), Kavu::Platform::Files::FileError);
+    Kavu::Platform::Files::FileSystem::SetFailBeforeRename(false);
+
+    EXPECT_EQ(Bytes(MainFile()), before);
+    EXPECT_EQ(Load()->Score(), 100);
+    Save(WithScore(300));
+    EXPECT_EQ(Load()->Score(), 300) << "a later save replaces the leftover temporary file";
+}
+
+TEST_F(ProgressStorageTest, SavesRunOneAtATimeEachWritingTheRecordOfItsOwnCall) {
+    const auto progress = WithScore(1);
+    auto first = _storage->SaveAsync(progress);
+    progress->ScoreProgress()->SetScore(2);
+    auto second = _storage->SaveAsync(progress);
+    progress->ScoreProgress()->SetScore(3);
+    EXPECT_FALSE(second.IsCompleted());
+    Await(second);
+    EXPECT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_EQ(Load()->Score(), 2);
+    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")), *Fresh())->Score(), 1);
+}
+
+TEST_F(ProgressStorageTest, ATruncatedMainFileWithAGoodBackupLoadsTheBackup) {
+    Save(WithScore(10));
+    Save(WithScore(20));
+    const auto truncated = Bytes(MainFile()).substr(0, 57);
+    Put(MainFile(), truncated);
+
+    EXPECT_EQ(Load()->Score(), 10);
+    ASSERT_EQ(ErrorLines().size(), 1u);
+    EXPECT_EQ(ErrorLines()[0],
+              "Progress file progress.json unreadable (not valid JSON: [json.exception.parse_error.101] parse error "
+              "at line 1, column 58: syntax error while parsing object separator - unexpected end of input; expected "
+              "':'); set aside as progress.json.unreadable; loaded the backup");
+    ExpectErrorLine("Progress file progress.json unreadable");
+    EXPECT_EQ(Bytes(Named("progress.json.unreadable")), truncated);
+    EXPECT_FALSE(fs::exists(MainFile()));
+
+    Save(WithScore(30));
+    EXPECT_EQ(Load()->Score(), 30);
+}
+
+TEST_F(ProgressStorageTest, ATruncatedFileWithoutBackupLoadsAFreshProgressAndIsSetAside) {
+    Put(MainFile(), "{\"AudioSettingsProgress\":{\"MusicVol");
+    Put(Named("progress.json.unreadable"), "older");
+
+    const auto loaded = Load();
+    EXPECT_EQ(ProgressFile::Write(*loaded), ProgressFile::Write(*Fresh()));
+    ASSERT_EQ(ErrorLines().size(), 1u);
+    const auto line = ErrorLines()[0];
+    EXPECT_EQ(line.rfind("Progress file progress.json unreadable (not valid JSON: ", 0), 0u) << line;
+    EXPECT_NE(line.find("); set aside as progress.json.unreadable.1; loaded a fresh progress"), std::string::npos)
+        << line;
+    ExpectErrorLine("Progress file progress.json unreadable");
+    EXPECT_EQ(Bytes(Named("progress.json.unreadable.1")), "{\"AudioSettingsProgress\":{\"MusicVol");
+    EXPECT_EQ(Bytes(Named("progress.json.unreadable")), "older");
+    for (const auto& line : ErrorLines()) {
+        EXPECT_NE(line.rfind("Fatal |", 0), 0u);
+    }
+}
+
+TEST_F(ProgressStorageTest, AMissingMainFileLoadsTheBackupAndSaysSo) {
+    Save(WithScore(10));
+    Save(WithScore(20));
+    fs::remove(MainFile());
+    EXPECT_EQ(Load()->Score(), 10);
+    ExpectErrorLine("Progress file progress.json missing; loaded the backup");
+}
+
+TEST_F(ProgressStorageTest, BothFilesUnreadableLoadAFreshProgressWithALineForEach) {
+    Put(MainFile(), "[]");
+    Put(Named("progress.json.bak"), "{\"ScoreProgress\":{\"Score\":1.5}}");
+    EXPECT_EQ(Load()->Score(), 0);
+    ExpectErrorLine(
+        "Progress file progress.json unreadable (not a JSON object); set aside as progress.json.unreadable; loaded "
+        "a fresh progress");
+    ExpectErrorLine(
+        "Progress file progress.json.bak unreadable (ScoreProgress.Score is not an integer); set aside as "
+        "progress.json.bak.unreadable; loaded a fresh progress");
+}
+
+TEST_F(ProgressStorageTest, DeleteRemovesTheFileAndItsBackupAfterARunningSaveAndKeepsWhatWasSetAside) {
+    Await(_storage->DeleteAsync());
+    Save(WithScore(1));
+    Put(Named("progress.json.unreadable"), "x");
+    auto save = _storage->SaveAsync(WithScore(2));
+    auto deletion = _storage->DeleteAsync();
+    Await(deletion);
+    EXPECT_TRUE(save.IsCompletedSuccessfully());
+    EXPECT_FALSE(fs::exists(MainFile()));
+    EXPECT_FALSE(fs::exists(Named("progress.json.bak")));
+    EXPECT_TRUE(fs::exists(Named("progress.json.unreadable")));
+    EXPECT_TRUE(fs::exists(Folder()));
+    EXPECT_EQ(Load()->Score(), 0);
+}
+
+}  // namespace
