@@ -27,7 +27,12 @@ public:
         Engine::HeadlessEngine::Current().AddPhaseHook(Engine::FramePhase::Late, [this] { Advance(); });
     }
 
-    void Started(const std::shared_ptr<AudioSource>& source) { _playing.push_back(source); }
+    void Started(const std::shared_ptr<AudioSource>& source) {
+        if (!source->_listed) {
+            source->_listed = true;
+            _playing.push_back(source);
+        }
+    }
 
 private:
     void Advance() {
@@ -40,10 +45,17 @@ private:
         std::vector<std::weak_ptr<AudioSource>> still;
         for (const auto& weak : playing) {
             const auto source = weak.lock();
-            if (!source || !source->_playing || source->IsDestroyed()) {
+            if (!source) {
                 continue;
             }
+            if (!source->_playing || source->IsDestroyed()) {
+                source->_listed = false;
+                continue;
+            }
+            // Unlisted first: a handler of the end may start the source again, which lists it anew.
+            source->_listed = false;
             if (!source->EndIfDue(nowUs)) {
+                source->_listed = true;
                 still.push_back(weak);
             }
         }
@@ -54,7 +66,10 @@ private:
     std::vector<std::weak_ptr<AudioSource>> _playing;
 };
 
-void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) { _clip = std::move(clip); }
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+    _clip = std::move(clip);
+    _playbackChanged.Raise();
+}
 
 void AudioSource::SetLoop(bool loop) { _loop = loop; }
 
@@ -69,24 +84,27 @@ void AudioSource::Play() {
     const auto path = SceneObject().Path();
     if (!_clip) {
         engine.Record("audio", path, "Play", {{"clip", ""}, {"loop", _loop ? "True" : "False"}});
+        _playing = false;
+        _playbackChanged.Raise();
         return;
     }
     engine.Record("audio", path, "Play", {{"clip", _clip->name}, {"loop", _loop ? "True" : "False"}});
-    const bool wasPlaying = _playing;
     _playing = true;
     _startUs = engine.NowUs();
-    if (!wasPlaying) {
-        engine.Extension<AudioPlayback>().Started(
-            std::dynamic_pointer_cast<AudioSource>(shared_from_this()));
-    }
+    engine.Extension<AudioPlayback>().Started(std::dynamic_pointer_cast<AudioSource>(shared_from_this()));
+    _playbackChanged.Raise();
 }
 
 void AudioSource::Stop() {
     Engine::HeadlessEngine::Current().Record("audio", SceneObject().Path(), "Stop", {{"clip", ClipName(_clip)}});
     _playing = false;
+    _playbackChanged.Raise();
 }
 
-void AudioSource::OnDestroy() { _playing = false; }
+void AudioSource::OnDestroy() {
+    _playing = false;
+    _playbackChanged.Clear();
+}
 
 bool AudioSource::EndIfDue(std::int64_t nowUs) {
     if (_clip && (_loop || nowUs - _startUs < LengthUs(*_clip))) {
@@ -94,6 +112,7 @@ bool AudioSource::EndIfDue(std::int64_t nowUs) {
     }
     _playing = false;
     Engine::HeadlessEngine::Current().Record("audio", SceneObject().Path(), "Ended", {{"clip", ClipName(_clip)}});
+    _playbackChanged.Raise();
     return true;
 }
 

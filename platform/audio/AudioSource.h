@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace Kavu::Platform::Audio {
 
@@ -27,6 +28,10 @@ public:
     // The clip stays set.
     void Stop();
 
+    // Raised after every change of the clip or of the playing state: Play, Stop, SetClip and a play that ends by
+    // itself in the late phase.
+    Engine::EventView<> PlaybackChanged() { return Engine::EventView(_playbackChanged); }
+
     void OnDestroy() override;
 
 private:
@@ -40,6 +45,9 @@ private:
     float _volume = 1.0f;
     bool _playing = false;
     std::int64_t _startUs = 0;
+    // Whether the late-phase step holds this source in its list.
+    bool _listed = false;
+    Engine::Event<> _playbackChanged;
 };
 
 }  // namespace Kavu::Platform::Audio

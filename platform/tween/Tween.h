@@ -94,3 +94,12 @@ private:
 };
 
 }  // namespace Kavu::Platform::Tween
+
+namespace Kavu::Platform::Tween {
+
+// The tween's task; a completed task for an absent tween (a tween function that had nothing to animate).
+inline Async::Task<> ToTask(const std::shared_ptr<Tween>& tween) {
+    return tween ? tween->ToTask() : Async::CompletedTask();
+}
+
+}  // namespace Kavu::Platform::Tween
