@@ -50,6 +50,9 @@ struct Case {
     Health health;
     AdsValues ads;
     int fatalLines = 0;
+    // Configurations built from a non-default origin: a timer that was not cancelled, or a handler that ran twice,
+    // reads the values once more.
+    int valueReads = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
@@ -99,32 +102,34 @@ TEST_P(ServerConfigFactoryTest, GivesTheConfigurationOfTheFirstOfferWithItsFallb
     if (!c.answers.empty()) {
         EXPECT_FALSE(service->HasFetchCompletedSubscribers());
     }
+    EXPECT_EQ(Engine().Events().Find({"sdk", "RemoteConfigService", "GetInt", {{"key", "Health_Player"}}}).size(),
+              static_cast<std::size_t>(c.valueReads));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServerConfigFactoryTest,
     ::testing::Values(
-        Case{"UnreachableUsesTheDefaultsAtTwoSeconds", {}, {}, false, 2000, DefaultHealth, {0, 0}, 0},
+        Case{"UnreachableUsesTheDefaultsAtTwoSeconds", {}, {}, false, 2000, DefaultHealth, {0, 0}, 0, 0},
         Case{"DefaultOriginReadsNothing", {}, {At(500, AllValid(), ConfigOrigin::Default)}, false, 500, DefaultHealth,
-             {0, 0}, 0},
+             {0, 0}, 0, 0},
         Case{"RemoteAnswerAtHalfASecondCancelsTheTimer", {}, {At(500, AllValid())}, false, 500, ConfiguredHealth,
-             {3, 2}, 0},
-        Case{"CachedReadsAsRemote", AllValid(), {}, false, 2000, ConfiguredHealth, {3, 2}, 0},
+             {3, 2}, 0, 1},
+        Case{"CachedReadsAsRemote", AllValid(), {}, false, 2000, ConfiguredHealth, {3, 2}, 0, 1},
         Case{"MissingHealthFallsBackToEveryHealthDefault", {}, {At(500, With("Health_Mara", {}))}, false, 500,
-             DefaultHealth, {3, 2}, 1},
-        Case{"ZeroHealthFallsBack", {}, {At(500, With("Health_Player", "0"))}, false, 500, DefaultHealth, {3, 2}, 1},
+             DefaultHealth, {3, 2}, 1, 1},
+        Case{"ZeroHealthFallsBack", {}, {At(500, With("Health_Player", "0"))}, false, 500, DefaultHealth, {3, 2}, 1, 1},
         Case{"NegativeHealthFallsBack", {}, {At(500, With("Health_Predator", "-5"))}, false, 500, DefaultHealth,
-             {3, 2}, 1},
+             {3, 2}, 1, 1},
         Case{"UnreadableHealthFallsBack", {}, {At(500, With("Health_GiantBoss", "lots"))}, false, 500, DefaultHealth,
-             {3, 2}, 1},
+             {3, 2}, 1, 1},
         Case{"MissingAdsValuesReadZeroSilently", {}, {At(500, With("Ads_IntAfterDeath", {}))}, false, 500,
-             ConfiguredHealth, {0, 2}, 0},
+             ConfiguredHealth, {0, 2}, 0, 1},
         Case{"AnswerAtThreeSecondsLeavesTheTimersResult", {}, {At(3000, With("Health_Mara", "0"))}, false, 2000,
-             DefaultHealth, {0, 0}, 1},
+             DefaultHealth, {0, 0}, 1, 1},
         Case{"ALateSecondAnswerIsNotHandled", {}, {At(500, AllValid()), At(1500, With("Health_Mara", "0"))}, false,
-             500, ConfiguredHealth, {3, 2}, 0},
+             500, ConfiguredHealth, {3, 2}, 0, 1},
         Case{"FailedSignInStillGivesTheTimersResult", {}, {At(500, AllValid())}, true, 2000, DefaultHealth, {0, 0},
-             0}),
+             0, 0}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace

@@ -130,5 +130,13 @@ TEST_F(SceneLoaderTest, AFailedLoadAfterTheUnloadRemembersNothingAndClosesThePar
     EXPECT_EQ(LoadedCount("SafeSpaceScene"), 1);
 }
 
+// Teardown destroys the frames of queued switches; ending one turn must not leave the next stranded or touching
+// a gone engine.
+TEST_F(SceneLoaderTest, SwitchesStillQueuedAtTeardownUnwind) {
+    static_cast<void>(loader->LoadGameplayAsync());
+    static_cast<void>(loader->LoadSafeSpaceAsync());
+    static_cast<void>(loader->UnloadSceneAsync());
+}
+
 }  // namespace
 }  // namespace Kavu::Brask::Scenes::Loaders
