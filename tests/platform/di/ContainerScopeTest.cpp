@@ -140,6 +140,8 @@ TEST_F(ContainerScopeTest, WakeBuildsInjectsAndRunsEntryPointsInTheirPhases) {
     // token's waits cancelled in the next update phase.
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Dispose f3", "Cancelled f4"}));
     EXPECT_EQ(counter->count, 2);
+    ExpectSequence({{"di", "Level/Root", "Build", {}}, {"di", "Level/Root/Child", "Dispose", {}},
+                    {"di", "Level/Root", "Dispose", {}}});
     EXPECT_EQ(root->Container(), nullptr);
     EXPECT_THROW((void)child->Resolve<Counter>(), DI::ContainerError);
 }
