@@ -12,7 +12,9 @@ KeysProvider::KeysProvider(std::int32_t requiredCount, std::int32_t savedKeys,
       _playthroughProvider(std::move(playthroughProvider)),
       _keysIssuerFactory(std::move(keysIssuerFactory)) {}
 
-std::int32_t KeysProvider::RequiredCount() const { return _noKeysMode ? 0 : _requiredCount; }
+std::int32_t KeysProvider::RequiredCount() const {
+    return _noKeysMode ? 0 : _requiredCount;
+}
 
 void KeysProvider::Collect() {
     ++_collectedCount;

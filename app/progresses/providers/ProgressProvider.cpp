@@ -8,11 +8,12 @@
 
 namespace Kavu::Brask::Application::Progresses::Providers {
 
-ProgressProvider::ProgressProvider(Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager> episodeManager,
-                                   Platform::DI::Func<Scores::IScoreProvider> scoreProvider,
-                                   Platform::DI::Func<Upgrades::IUpgradeProgress> upgradeProgress,
-                                   Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider> playthroughProvider,
-                                   Platform::DI::Func<Application::Audio::Providers::IAudioSettingsProvider> audioSettingsProvider)
+ProgressProvider::ProgressProvider(
+    Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager> episodeManager,
+    Platform::DI::Func<Scores::IScoreProvider> scoreProvider,
+    Platform::DI::Func<Upgrades::IUpgradeProgress> upgradeProgress,
+    Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider> playthroughProvider,
+    Platform::DI::Func<Application::Audio::Providers::IAudioSettingsProvider> audioSettingsProvider)
     : _episodeManager(std::move(episodeManager)),
       _scoreProvider(std::move(scoreProvider)),
       _upgradeProgress(std::move(upgradeProgress)),

@@ -19,11 +19,11 @@ namespace Kavu::Brask::Application::Progresses::Providers {
 class ProgressProvider : public virtual IProgressProviderImpl, public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<IProgressProviderImpl>;
-    using Inject = Platform::DI::Args<Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>,
-                                      Platform::DI::Func<Scores::IScoreProvider>,
-                                      Platform::DI::Func<Upgrades::IUpgradeProgress>,
-                                      Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>,
-                                      Platform::DI::Func<Application::Audio::Providers::IAudioSettingsProvider>>;
+    using Inject =
+        Platform::DI::Args<Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>,
+                           Platform::DI::Func<Scores::IScoreProvider>, Platform::DI::Func<Upgrades::IUpgradeProgress>,
+                           Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>,
+                           Platform::DI::Func<Application::Audio::Providers::IAudioSettingsProvider>>;
 
     ProgressProvider(Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager> episodeManager,
                      Platform::DI::Func<Scores::IScoreProvider> scoreProvider,

@@ -23,11 +23,17 @@ std::string DirectoryPath() {
     return Files::Path::Combine(Platform::Engine::Application::PersistentDataPath(), ProgressStorage::DirectoryName);
 }
 
-std::string MainPath() { return Files::Path::Combine(DirectoryPath(), ProgressStorage::FileName); }
+std::string MainPath() {
+    return Files::Path::Combine(DirectoryPath(), ProgressStorage::FileName);
+}
 
-std::string BackupPath() { return MainPath() + ProgressStorage::BackupSuffix; }
+std::string BackupPath() {
+    return MainPath() + ProgressStorage::BackupSuffix;
+}
 
-std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string NameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
 
 void WriteUnreadableLine(const std::string& path, const std::string& reason, const std::string& asideName,
                          const char* loaded) {
@@ -91,7 +97,9 @@ void ProgressStorage::Delete() {
     }
 }
 
-Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::LoadAsync() { return Load(); }
+Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::LoadAsync() {
+    return Load();
+}
 
 Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::Load() {
     auto fresh = _emptyProgressProvider->GetProgress();
@@ -127,8 +135,7 @@ Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::Load() {
     co_return fresh;
 }
 
-Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path,
-                                                               std::shared_ptr<IGameProgress> fresh) {
+Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path, std::shared_ptr<IGameProgress> fresh) {
     ReadResult result;
     if (!Files::FileSystem::FileExists(path)) {
         co_return result;

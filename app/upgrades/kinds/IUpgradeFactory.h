@@ -8,9 +8,8 @@
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
 // The upgrade of each upgrade kind.
-struct IUpgradeFactory
-    : public virtual Core::Factories::ByKey::IByKeyFactory<Application::Upgrades::Kinds::UpgradeKind,
-                                                           Application::Upgrades::Kinds::IUpgrade> {
+struct IUpgradeFactory : public virtual Core::Factories::ByKey::IByKeyFactory<Application::Upgrades::Kinds::UpgradeKind,
+                                                                              Application::Upgrades::Kinds::IUpgrade> {
     using Bases = Platform::DI::List<Core::Factories::ByKey::IByKeyFactory<Application::Upgrades::Kinds::UpgradeKind,
                                                                            Application::Upgrades::Kinds::IUpgrade>>;
 };

@@ -32,10 +32,10 @@ public:
     UpgradeParameters GetUpgradeParameters() override {
         const auto value = _upgradable()->GetValue();
         auto self = std::dynamic_pointer_cast<IUpgrade>(shared_from_this());
-        return UpgradeParameters(std::move(self),
-                                 Core::Utils::Values::ValueChange(Step(*_upgradeBalance), value->Value(),
-                                                                  Maximum(*_upgradeBalance)),
-                                 value->Level(), Texts::TextProvider::Instance());
+        return UpgradeParameters(
+            std::move(self),
+            Core::Utils::Values::ValueChange(Step(*_upgradeBalance), value->Value(), Maximum(*_upgradeBalance)),
+            value->Level(), Texts::TextProvider::Instance());
     }
 
 protected:

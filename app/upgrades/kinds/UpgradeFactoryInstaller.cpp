@@ -12,8 +12,7 @@ void UpgradeFactoryInstaller::RegisterSingletons(Core::DI::Registrars::IKavuSing
 }
 
 void UpgradeFactoryInstaller::RegisterSingletonsAsSelf(Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
-    registrar
-        .RegisterSingletonAsSelf<Application::Upgrades::Kinds::HealthUpgrade>()
+    registrar.RegisterSingletonAsSelf<Application::Upgrades::Kinds::HealthUpgrade>()
         .RegisterSingletonAsSelf<Application::Upgrades::Kinds::DamagePerHitUpgrade>()
         .RegisterSingletonAsSelf<Application::Upgrades::Kinds::ReactionUpgrade>();
 }

@@ -21,8 +21,12 @@ std::string UpgradeParameters::GetTitle() const {
     return title;
 }
 
-SafeSpaces::VendingMachines::CanColor UpgradeParameters::GetCanColor() const { return _upgrade->CanColor(); }
+SafeSpaces::VendingMachines::CanColor UpgradeParameters::GetCanColor() const {
+    return _upgrade->CanColor();
+}
 
-void UpgradeParameters::Upgrade() const { _upgrade->Upgrade(_valueChange.Delta()); }
+void UpgradeParameters::Upgrade() const {
+    _upgrade->Upgrade(_valueChange.Delta());
+}
 
 }  // namespace Kavu::Brask::Application::Upgrades::Kinds

@@ -2,8 +2,8 @@
 
 #include "persons/health/balances/EasyEnemyChanceBalance.h"
 #include "persons/health/balances/EmptyEnemyChanceBalance.h"
-#include "persons/health/balances/HardEnemyChanceBalance.h"
 #include "persons/health/balances/EnemyChanceBalanceFactory.h"
+#include "persons/health/balances/HardEnemyChanceBalance.h"
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
@@ -11,9 +11,9 @@ void EnemyChanceBalanceFactoryInstaller::RegisterSingletons(Core::DI::Registrars
     registrar.RegisterSingleton<EnemyChanceBalanceFactory>();
 }
 
-void EnemyChanceBalanceFactoryInstaller::RegisterSingletonsAsSelf(Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
-    registrar
-        .RegisterSingletonAsSelf<Gameplay::Items::Persons::Balances::EasyEnemyChanceBalance>()
+void EnemyChanceBalanceFactoryInstaller::RegisterSingletonsAsSelf(
+    Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
+    registrar.RegisterSingletonAsSelf<Gameplay::Items::Persons::Balances::EasyEnemyChanceBalance>()
         .RegisterSingletonAsSelf<Gameplay::Items::Persons::Balances::HardEnemyChanceBalance>()
         .RegisterSingletonAsSelf<Gameplay::Items::Persons::Balances::EmptyEnemyChanceBalance>();
 }

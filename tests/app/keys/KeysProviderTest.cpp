@@ -15,8 +15,8 @@ namespace {
 
 namespace Keys = Kavu::Brask::Application::Keys;
 using Kavu::Brask::Application::Episodes::Configs::Base::EpisodeKind;
-using Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::CheckPoints::DoorState;
 using Kavu::Brask::Application::Episodes::Playthrough::IPlaythroughProvider;
+using Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::CheckPoints::DoorState;
 using Kavu::Platform::DI::Func;
 
 std::shared_ptr<Keys::IKeysProvider> Provider(int required, int saved) {

@@ -14,12 +14,12 @@
 namespace Kavu::Testing::Episodes {
 namespace {
 
+using Base::EpisodeKind;
 using Brask::Application::Episodes::Built::BuiltItemSetup;
 using Brask::Application::Episodes::Built::IBuiltEpisode;
 using Brask::Gameplay::Spawning::PathItems::Setup::Continuous::GroundSetup;
 using Brask::Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
 using Brask::Gameplay::Spawning::Spawners::Keys::SpawnerKey;
-using Base::EpisodeKind;
 
 struct Entry {
     int index;
@@ -36,36 +36,54 @@ struct GoldenPath {
 
 std::vector<GoldenPath> GoldenPaths() {
     using K = SpawnerKey;
-    const std::vector<Entry> wakeUp{
-        {0, K::CheckPointStart, 10, 0}, {2, K::Player, 10, 0},         {4, K::ScorpionBoss, 40, 0},
-        {6, K::ExtraEpisode3Tower, 40, 0}, {8, K::ExtraEpisode3, 50, 0}, {10, K::ExtraStuffEpisode3, 73, 0},
-        {12, K::Hydrant, 103, 0},        {14, K::ExtraEpisode3, 113, 0}, {16, K::ExtraStuffEpisode3, 136, 0},
-        {18, K::DeadEndTrap, 159, 0},    {20, K::CheckPointFinish, 189, 0}};
+    const std::vector<Entry> wakeUp{{0, K::CheckPointStart, 10, 0},
+                                    {2, K::Player, 10, 0},
+                                    {4, K::ScorpionBoss, 40, 0},
+                                    {6, K::ExtraEpisode3Tower, 40, 0},
+                                    {8, K::ExtraEpisode3, 50, 0},
+                                    {10, K::ExtraStuffEpisode3, 73, 0},
+                                    {12, K::Hydrant, 103, 0},
+                                    {14, K::ExtraEpisode3, 113, 0},
+                                    {16, K::ExtraStuffEpisode3, 136, 0},
+                                    {18, K::DeadEndTrap, 159, 0},
+                                    {20, K::CheckPointFinish, 189, 0}};
     return {
         {EpisodeKind::Tutorial,
          K::GroundEpisode1,
-         {{0, K::StartPoint, 0, 0},       {2, K::Player, 0, 0},
-          {4, K::ExtraEpisode1, 30, 0},   {6, K::ChasmTrap, 40, 0},
-          {8, K::ExtraEpisode1, 50, 0},   {10, K::Hydrant, 80, 0},
-          {12, K::PropSign70, 103, 0},    {14, K::ExtraEpisode1, 113, 0},
-          {16, K::BrokenElectricFenceTrap, 136, 0}, {18, K::PropTrash, 159, 0},
-          {20, K::ExtraEpisode1, 179, 0}, {22, K::MaraEnemy, 199, 0},
-          {24, K::ExtraEpisode1, 209, 0}, {26, K::WallTrap, 232, 0},
-          {28, K::DownhillTrap, 232, 1},  {30, K::CheckPointFinish, 262, 1}}},
+         {{0, K::StartPoint, 0, 0},
+          {2, K::Player, 0, 0},
+          {4, K::ExtraEpisode1, 30, 0},
+          {6, K::ChasmTrap, 40, 0},
+          {8, K::ExtraEpisode1, 50, 0},
+          {10, K::Hydrant, 80, 0},
+          {12, K::PropSign70, 103, 0},
+          {14, K::ExtraEpisode1, 113, 0},
+          {16, K::BrokenElectricFenceTrap, 136, 0},
+          {18, K::PropTrash, 159, 0},
+          {20, K::ExtraEpisode1, 179, 0},
+          {22, K::MaraEnemy, 199, 0},
+          {24, K::ExtraEpisode1, 209, 0},
+          {26, K::WallTrap, 232, 0},
+          {28, K::DownhillTrap, 232, 1},
+          {30, K::CheckPointFinish, 262, 1}}},
         {EpisodeKind::Scorpion,
          K::GroundEpisode3,
-         {{0, K::CheckPointStart, 10, 0},          {2, K::Player, 10, 0},
-          {4, K::ScorpionBoss, 40, 0},             {6, K::ExtraEpisode3Tower, 40, 0},
-          {8, K::ExtraEpisode3, 50, 0},            {10, K::ExtraEpisode3Billboards, 73, 0},
-          {12, K::Hydrant, 103, 0},                {14, K::ExtraEpisode3, 113, 0},
-          {16, K::ExtraEpisode3Billboards, 136, 0}, {18, K::RoadSignBo, 166, 0},
-          {20, K::ExtraEpisode3, 176, 0},          {22, K::ExtraEpisode3Billboards, 199, 0},
+         {{0, K::CheckPointStart, 10, 0},
+          {2, K::Player, 10, 0},
+          {4, K::ScorpionBoss, 40, 0},
+          {6, K::ExtraEpisode3Tower, 40, 0},
+          {8, K::ExtraEpisode3, 50, 0},
+          {10, K::ExtraEpisode3Billboards, 73, 0},
+          {12, K::Hydrant, 103, 0},
+          {14, K::ExtraEpisode3, 113, 0},
+          {16, K::ExtraEpisode3Billboards, 136, 0},
+          {18, K::RoadSignBo, 166, 0},
+          {20, K::ExtraEpisode3, 176, 0},
+          {22, K::ExtraEpisode3Billboards, 199, 0},
           {24, K::DeadEndTrap, 222, 0}}},
         {EpisodeKind::ScorpionHydrant, K::GroundEpisode3, wakeUp},
         {EpisodeKind::ScorpionBo, K::GroundEpisode3, wakeUp},
-        {EpisodeKind::Giant,
-         K::GroundEpisode4,
-         {{0, K::Player, 10, 0}, {2, K::GiantBoss, 23, 0}, {4, K::Girl, 28, 0}}},
+        {EpisodeKind::Giant, K::GroundEpisode4, {{0, K::Player, 10, 0}, {2, K::GiantBoss, 23, 0}, {4, K::Girl, 28, 0}}},
     };
 }
 
@@ -139,7 +157,8 @@ TEST_F(EpisodePathsTest, PersonsFaceTheDocumentedWays) {
     ASSERT_NE(girl, nullptr);
     EXPECT_TRUE(girl->GetPathItemParameters(28.0F).BackwardDirection());
 
-    const auto mara = std::dynamic_pointer_cast<EnemySetup>(Build(EpisodeKind::Tutorial)->GetItemSetups()[22].ItemSetup());
+    const auto mara =
+        std::dynamic_pointer_cast<EnemySetup>(Build(EpisodeKind::Tutorial)->GetItemSetups()[22].ItemSetup());
     ASSERT_NE(mara, nullptr);
     EXPECT_TRUE(mara->BackwardDirection());
     EXPECT_EQ(mara->PendulumKind(), Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad60Normal2000);

@@ -89,7 +89,8 @@ TEST_F(PlaythroughProviderTest, MenuOffersTheButtonsOfEachStage) {
     const Row rows[] = {
         {P::TutorialComplete, EpisodePlayButton(TextKey::Episode1, TextKey::Play, EpisodeKind::Easy), std::nullopt,
          std::nullopt},
-        {P::HardComplete, replayHard, replayEasy, EpisodePlayButton(TextKey::None, TextKey::Play, EpisodeKind::Scorpion)},
+        {P::HardComplete, replayHard, replayEasy,
+         EpisodePlayButton(TextKey::None, TextKey::Play, EpisodeKind::Scorpion)},
         {P::ScorpionComplete, replayHard, replayEasy,
          EpisodePlayButton(TextKey::None, TextKey::WakeUp, EpisodeKind::Giant)},
         {P::GiantComplete, replayHard, replayEasy,

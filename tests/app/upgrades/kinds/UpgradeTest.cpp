@@ -25,8 +25,9 @@ protected:
     template <class TUpgrade, class TUpgradable>
     std::shared_ptr<TUpgrade> Make() {
         const auto provider = _provider;
-        return std::make_shared<TUpgrade>(Func<TUpgradable>([provider] { return provider; }),
-                                          std::make_shared<Kavu::Brask::Gameplay::Items::Persons::Balances::UpgradeBalance>());
+        return std::make_shared<TUpgrade>(
+            Func<TUpgradable>([provider] { return provider; }),
+            std::make_shared<Kavu::Brask::Gameplay::Items::Persons::Balances::UpgradeBalance>());
     }
 
     std::shared_ptr<UpgradeProgress> _progress = std::make_shared<UpgradeProgress>(195, 145, 10);

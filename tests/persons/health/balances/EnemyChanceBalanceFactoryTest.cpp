@@ -48,8 +48,7 @@ TEST_F(EnemyChanceBalanceFactoryTest, EachEpisodeKindGetsItsBalanceAndKindsThatS
     const auto tutorial = factory->Create(EpisodeKind::Tutorial);
     EXPECT_TRUE(SameObject(tutorial, factory->Create(EpisodeKind::Easy)));
     EXPECT_TRUE(SameObject(tutorial, container->Resolve<Balances::EasyEnemyChanceBalance>()));
-    EXPECT_NE(std::dynamic_pointer_cast<Balances::HardEnemyChanceBalance>(factory->Create(EpisodeKind::Hard)),
-              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Balances::HardEnemyChanceBalance>(factory->Create(EpisodeKind::Hard)), nullptr);
     const auto scorpion = factory->Create(EpisodeKind::Scorpion);
     EXPECT_NE(std::dynamic_pointer_cast<Balances::EmptyEnemyChanceBalance>(scorpion), nullptr);
     for (const auto kind : {EpisodeKind::ScorpionHydrant, EpisodeKind::ScorpionBo, EpisodeKind::Giant}) {
