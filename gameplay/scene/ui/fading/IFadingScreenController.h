@@ -8,9 +8,9 @@ namespace Kavu::Brask::Gameplay::UI::Fading {
 struct IFadingScreenController {
     virtual ~IFadingScreenController() = default;
 
-    // Fades the cover in (alpha 1) and completes when the fade ends.
+    // Fades the cover in over 1 s; completes when it is opaque.
     virtual Platform::Async::Task<> ShowAsync() = 0;
-    // Fades the cover out (alpha 0) and completes when the fade ends.
+    // Fades it out over 1 s; completes when it is clear.
     virtual Platform::Async::Task<> HideAsync() = 0;
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/di/KavuComponent.h"
+
+namespace Kavu::Brask::Application::UI::Colors {
+
+// Paints the image of its object the game's red when it wakes.
+class RedImageColorController : public Core::DI::Components::KavuComponent {
+public:
+    void OnWake() override;
+};
+
+}  // namespace Kavu::Brask::Application::UI::Colors
