@@ -89,6 +89,31 @@ Async::Task<> ProgressStorage::DeleteAfter(Async::Task<> previous) {
     Delete();
 }
 
+Async::Task<std::vector<std::string>> ProgressStorage::SetAsideAsync() {
+    return SetAsideAfter(_lastWrite);
+}
+
+Async::Task<std::vector<std::string>> ProgressStorage::SetAsideAfter(Async::Task<> previous) {
+    if (previous.IsValid()) {
+        try {
+            co_await previous;
+        } catch (const std::exception&) {
+            // The save's failure belongs to its caller.
+        }
+    }
+    co_return SetAsideBoth();
+}
+
+std::vector<std::string> ProgressStorage::SetAsideBoth() {
+    std::vector<std::string> names;
+    for (const auto& path : {MainPath(), BackupPath()}) {
+        if (Files::FileSystem::FileExists(path)) {
+            names.push_back(MoveAside(path));
+        }
+    }
+    return names;
+}
+
 void ProgressStorage::Delete() {
     for (const auto& path : {MainPath(), BackupPath()}) {
         if (Files::FileSystem::FileExists(path)) {
@@ -146,7 +171,6 @@ Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path,
         result.text = std::move(read);
     } catch (const Files::FileError& error) {
         result.reason = error.Reason();
-        result.readable = false;
         co_return result;
     }
     try {
@@ -158,20 +182,17 @@ Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path,
     co_return result;
 }
 
-Async::Task<std::string> ProgressStorage::SetAside(std::string path, ReadResult read) {
-    if (!read.readable) {
-        // Bytes that cannot be read cannot be moved through the file layer either.
-        co_return NameOf(path) + " (left in place: it cannot be read)";
-    }
+Async::Task<std::string> ProgressStorage::SetAside(std::string path, ReadResult) {
+    co_return MoveAside(path);
+}
+
+std::string ProgressStorage::MoveAside(const std::string& path) {
     auto aside = path + UnreadableSuffix;
     for (int index = 1; Files::FileSystem::FileExists(aside); ++index) {
         aside = path + UnreadableSuffix + "." + std::to_string(index);
     }
-    // The file layer has no rename of its own: the bytes go to the new name first, and only once they are
-    // written does the old name go, so a failure here leaves the file where it was.
-    co_await Files::FileSystem::WriteAllTextAsync(aside, read.text);
-    Files::FileSystem::DeleteFile(path);
-    co_return NameOf(aside);
+    Files::FileSystem::MoveFile(path, aside);
+    return NameOf(aside);
 }
 
 }  // namespace Kavu::Brask::Application::Progresses::Storages
