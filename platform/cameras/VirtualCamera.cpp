@@ -56,8 +56,12 @@ void VirtualCamera::PlaceAt(const CameraState& pose) {
                                              {{"position", VectorText(pose.position)}});
 }
 
-CameraState VirtualCamera::State() const { return {Transform().Position(), Transform().Rotation()}; }
+CameraState VirtualCamera::State() const {
+    return {Transform().Position(), Transform().Rotation()};
+}
 
-void VirtualCamera::MarkWritten() { _lastWrite = ++Engine::HeadlessEngine::Current().Extension<WriteCounter>().last; }
+void VirtualCamera::MarkWritten() {
+    _lastWrite = ++Engine::HeadlessEngine::Current().Extension<WriteCounter>().last;
+}
 
 }  // namespace Kavu::Platform::Cameras

@@ -133,13 +133,18 @@ TEST_F(CameraControllerTest, APairAcceptsOneBothItemOrOneItemPerDirection) {
 
     Testing::ExpectKavuException([] { CameraItemPair<TestCameraKind> pair({}); }, "Argument cannot be null or empty",
                                  {"argument", "argumentName"});
-    Testing::ExpectKavuException([&] { CameraItemPair<TestCameraKind> pair({items[0], items[1], items[2]}); },
-                                 "CameraItemPair cannot contain more than 2 items", {"cameraItems.Length", "Kind"});
+    Testing::ExpectKavuException(
+        [&] {
+            CameraItemPair<TestCameraKind> pair({items[0], items[1], items[2]});
+        },
+        "CameraItemPair cannot contain more than 2 items", {"cameraItems.Length", "Kind"});
     Testing::ExpectKavuException([&] { CameraItemPair<TestCameraKind> pair({items[1]}); },
                                  "The only camera in CameraItemPair must have CameraDirection.Both", {});
-    Testing::ExpectKavuException([&] { CameraItemPair<TestCameraKind> pair({items[4], items[5]}); },
-                                 "CameraItemPair cannot contain two cameras with the same CameraDirection",
-                                 {"CameraKind"});
+    Testing::ExpectKavuException(
+        [&] {
+            CameraItemPair<TestCameraKind> pair({items[4], items[5]});
+        },
+        "CameraItemPair cannot contain two cameras with the same CameraDirection", {"CameraKind"});
     static_cast<void>(controller);
 }
 

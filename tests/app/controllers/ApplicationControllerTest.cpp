@@ -19,8 +19,9 @@ TEST_F(ApplicationControllerTest, RelaysPausesToItsSubscribersOfThatMomentAndSwi
     auto scene = Engine().CreateScene("Application");
     auto splash = scene->CreateChild("Splash");
     auto camera = splash->AddComponent<Platform::Cameras::Camera>();
-    auto controller = scene->CreateChild("Controller")->AddComponent<ApplicationController>(
-        [camera](auto& c) { c._splashCamera = camera; });
+    auto controller = scene->CreateChild("Controller")->AddComponent<ApplicationController>([camera](auto& c) {
+        c._splashCamera = camera;
+    });
     RunFrames(1);
 
     Engine().SchedulePause(Engine().NowUs() + 10000, true);

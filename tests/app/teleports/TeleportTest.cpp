@@ -33,7 +33,8 @@ using Episodes::Playthrough::PlaythroughProvider;
 using Episodes::Playthrough::TeleportKind;
 using Platform::Engine::Vector3;
 
-class CharacterController : public Core::DI::Components::KavuComponent, public virtual Gameplay::ISceneObjectController {
+class CharacterController : public Core::DI::Components::KavuComponent,
+                            public virtual Gameplay::ISceneObjectController {
 public:
     void SetSceneObjectActive(bool value) override { SceneObject().SetActive(value); }
     Eng::Transform& Transform() override { return Component::Transform(); }
@@ -55,8 +56,9 @@ private:
 class RecordingTeleportSound : public virtual TeleportPresenter::TeleportSoundController, public virtual Eng::Managed {
 public:
     Async::Task<> PlayAsync(Audio::Sounds::Kinds::Teleport::TeleportSoundKind kind, bool loop) override {
-        Eng::HeadlessEngine::Current().Record("test", "TeleportSound", "Play",
-                                              {{"kind", Platform::Text::EnumName(kind)}, {"loop", loop ? "True" : "False"}});
+        Eng::HeadlessEngine::Current().Record(
+            "test", "TeleportSound", "Play",
+            {{"kind", Platform::Text::EnumName(kind)}, {"loop", loop ? "True" : "False"}});
         return Async::CompletedTask();
     }
     void Stop() override {}
@@ -71,7 +73,8 @@ struct CharacterScope : public Core::DI::LifetimeScopes::Scope {
     void Configure(DI::ContainerBuilder& builder) override {
         builder.RegisterInstance(character).As<Gameplay::ISceneObjectController>();
         builder.RegisterInstance(animator).As<Core::Animations::IKavuAnimator>();
-        builder.RegisterInstance(std::make_shared<RecordingTeleportSound>()).As<TeleportPresenter::TeleportSoundController>();
+        builder.RegisterInstance(std::make_shared<RecordingTeleportSound>())
+            .As<TeleportPresenter::TeleportSoundController>();
         auto provider = playthroughProvider;
         builder.RegisterValue<DI::Func<IPlaythroughProvider>>(
             [provider](DI::IResolver&) { return DI::Func<IPlaythroughProvider>([provider] { return provider; }); });

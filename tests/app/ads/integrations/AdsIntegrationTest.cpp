@@ -5,11 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "app/ads/integrations/ad_network/AdNetworkInstaller.h"
+#include "app/ads/integrations/ad_network/AdNetworkIntegration.h"
 #include "app/ads/integrations/ad_network/AdNetworkIntegrationFactory.h"
 #include "app/ads/stubs/StubAdsController.h"
+#include "app/ads/stubs/StubAdsInstaller.h"
 #include "app/ads/stubs/StubAdsIntegration.h"
 #include "app/analytics/ads/AdsAnalyticsLogger.h"
 #include "app/controllers/ApplicationController.h"
+#include "core/di/lifetime_scopes/Scope.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/sdk/FakeAdNetwork.h"
@@ -53,7 +57,8 @@ TEST_F(AdsIntegrationTest, TheProxyReachesThePublishedIntegrationAndReportsItsIm
     std::shared_ptr<IAdsIntegration> slot;
     Core::DI::Instances::TryFunc<IAdsIntegration> slotFunc([&slot] { return slot; });
     auto analytics = std::make_shared<Sdk::FakeAnalyticsService>();
-    auto proxy = std::make_shared<AdsIntegration>(slotFunc, std::make_shared<Analytics::Ads::AdsAnalyticsLogger>(analytics));
+    auto proxy =
+        std::make_shared<AdsIntegration>(slotFunc, std::make_shared<Analytics::Ads::AdsAnalyticsLogger>(analytics));
     int proxyShown = 0;
     proxy->IntShown().Subscribe([&proxyShown] { ++proxyShown; });
 
@@ -96,6 +101,50 @@ TEST_F(AdsIntegrationTest, TheStubShowsItsPlaceholderForTwoSeconds) {
     EXPECT_EQ(shown, 1);
     RunFrames(1);
     EXPECT_TRUE(scene->FirstRoot()->Children().empty());
+}
+
+struct StubAdsScope : public Core::DI::LifetimeScopes::Scope {
+protected:
+    void RegisterInstallers(Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
+        registrar.RegisterInstaller<Stubs::Installations::StubAdsInstaller>();
+    }
+};
+
+struct AdNetworkScope : public Core::DI::LifetimeScopes::Scope {
+    std::shared_ptr<Sdk::IAdNetwork> network;
+
+    void Configure(Platform::DI::ContainerBuilder& builder) override {
+        builder.RegisterInstance(network).As<Sdk::IAdNetwork>();
+        builder.RegisterComponentUnder<Controllers::ApplicationController>(Transform()).AsInterfaces();
+        Scope::Configure(builder);
+    }
+
+protected:
+    void RegisterInstallers(Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
+        registrar.RegisterInstaller<AdNetwork::Installations::AdNetworkInstaller>();
+    }
+};
+
+TEST_F(AdsIntegrationTest, EitherInstallerGivesTheScopeItsIntegrationFactory) {
+    std::shared_ptr<StubAdsScope> stubScope;
+    std::shared_ptr<AdNetworkScope> networkScope;
+    Engine().BuildScene("Application", [&](Eng::Scene& scene) {
+        auto stub = scene.CreateChild("Stub");
+        stubScope = stub->AddComponent<StubAdsScope>();
+        stub->CreateChild("Placeholder")->AddComponent<Stubs::StubAdsController>([](auto& controller) {
+            controller._stubObject = std::make_shared<Platform::Scenes::Template>(
+                Platform::Scenes::Template{"StubAd", [](Eng::SceneObject&) {}});
+        });
+        auto network = scene.CreateChild("Network");
+        network->AddComponent<Controllers::ApplicationController>();
+        networkScope = network->AddComponent<AdNetworkScope>(
+            [](AdNetworkScope& s) { s.network = std::make_shared<Sdk::FakeAdNetwork>(); });
+    });
+
+    const auto stubIntegration = Await(stubScope->Resolve<IAdsIntegrationFactory>()->CreateAsync());
+    EXPECT_NE(std::dynamic_pointer_cast<Stubs::StubAdsIntegration>(stubIntegration), nullptr);
+    const auto networkIntegration = Await(networkScope->Resolve<IAdsIntegrationFactory>()->CreateAsync());
+    EXPECT_NE(std::dynamic_pointer_cast<AdNetwork::AdNetworkIntegration>(networkIntegration), nullptr);
 }
 
 }  // namespace

@@ -40,9 +40,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         for (const auto* name : {"SafeSpaceScene", "GameplayScene"}) {
-            SceneLoading::RegisterScene({name, [](Eng::Scene& scene) {
-                                             scene.CreateChild("Root")->AddComponent<GameSceneScope>();
-                                         }});
+            SceneLoading::RegisterScene(
+                {name, [](Eng::Scene& scene) { scene.CreateChild("Root")->AddComponent<GameSceneScope>(); }});
         }
         Engine().BuildScene("ApplicationScene", [this](Eng::Scene& scene) {
             auto application = scene.CreateChild("Application");
