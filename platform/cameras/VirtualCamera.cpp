@@ -24,7 +24,7 @@ std::string VectorText(const Engine::Vector3& v) {
 }  // namespace
 
 void VirtualCamera::SetPriority(std::int32_t value) {
-    Transform();  // throws once destroyed
+    Transform();  // a destroyed camera takes no more commands
     _priority = value;
     MarkWritten();
     Engine::HeadlessEngine::Current().Record("camera", SceneObject().Path(), "SetPriority",
