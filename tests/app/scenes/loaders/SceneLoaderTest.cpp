@@ -112,6 +112,11 @@ TEST_F(SceneLoaderTest, UnloadingWithNothingLoadedCompletesAtOnceWithoutTouching
     Await(loader->UnloadSceneAsync());
     EXPECT_EQ(LoadedCount("GameplayScene"), 0);
     EXPECT_FALSE(loader->LastSceneName().has_value());
+
+    // After an unload (the fatal-error flow's) the next switch only loads.
+    const auto afterUnload = Engine().Events().Mark();
+    Await(loader->LoadSafeSpaceAsync());
+    EXPECT_TRUE(Engine().Events().Find({"scene", "", "UnloadRequested", {}}, afterUnload).empty());
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadAfterTheUnloadRemembersNothingAndClosesTheParentOverride) {
