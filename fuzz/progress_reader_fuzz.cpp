@@ -16,11 +16,10 @@ namespace {
 namespace Progresses = Kavu::Brask::Application::Progresses;
 
 std::shared_ptr<Progresses::GameProgress> Fresh() {
-    return std::make_shared<Progresses::GameProgress>(*Progresses::Playthroughs::PlaythroughProgress::Empty(),
-                                                      Progresses::Upgrades::UpgradeProgress(80, 33, 1),
-                                                      *Progresses::Score::ScoreProgress::Empty(),
-                                                      *Progresses::Episodes::KeysProgress::Empty(),
-                                                      *Progresses::Audio::AudioSettingsProgress::Empty());
+    return std::make_shared<Progresses::GameProgress>(
+        *Progresses::Playthroughs::PlaythroughProgress::Empty(), Progresses::Upgrades::UpgradeProgress(80, 33, 1),
+        *Progresses::Score::ScoreProgress::Empty(), *Progresses::Episodes::KeysProgress::Empty(),
+        *Progresses::Audio::AudioSettingsProgress::Empty());
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ void GameProgress::SetAudioSettingsProgress(std::shared_ptr<Audio::AudioSettings
     _audioSettingsProgress = std::move(value);
 }
 
-void GameProgress::SetKeysProgress(std::shared_ptr<Episodes::KeysProgress> value) { _keysProgress = std::move(value); }
+void GameProgress::SetKeysProgress(std::shared_ptr<Episodes::KeysProgress> value) {
+    _keysProgress = std::move(value);
+}
 
 void GameProgress::SetPlaythroughProgress(std::shared_ptr<Playthroughs::PlaythroughProgress> value) {
     _playthroughProgress = std::move(value);
@@ -59,9 +61,13 @@ Upgrades::UpgradeProgress::UpgradeValuePtr GameProgress::Reaction() const {
     return Part(_upgradeProgress, "UpgradeProgress").Reaction();
 }
 
-std::int32_t GameProgress::Score() const { return Part(_scoreProgress, "ScoreProgress").Score(); }
+std::int32_t GameProgress::Score() const {
+    return Part(_scoreProgress, "ScoreProgress").Score();
+}
 
-std::int32_t GameProgress::SavedKeys() const { return Part(_keysProgress, "KeysProgress").SavedKeys(); }
+std::int32_t GameProgress::SavedKeys() const {
+    return Part(_keysProgress, "KeysProgress").SavedKeys();
+}
 
 Application::Episodes::Playthrough::Playthrough GameProgress::Playthrough() const {
     return Part(_playthroughProgress, "PlaythroughProgress").Playthrough();

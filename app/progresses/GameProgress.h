@@ -24,7 +24,8 @@ public:
     // Copies each part through its record's copying constructor; the upgrade values are taken as they are.
     GameProgress(const Playthroughs::IPlaythroughProgress& playthroughProgress,
                  const Upgrades::IUpgradeProgress& upgradeProgress, const Score::IScoreProgress& scoreProgress,
-                 const Episodes::IKeysProgress& keysProgress, const Audio::IAudioSettingsProgress& audioSettingsProgress);
+                 const Episodes::IKeysProgress& keysProgress,
+                 const Audio::IAudioSettingsProgress& audioSettingsProgress);
 
     std::shared_ptr<Audio::AudioSettingsProgress> AudioSettingsProgress() const { return _audioSettingsProgress; }
     void SetAudioSettingsProgress(std::shared_ptr<Audio::AudioSettingsProgress> value);

@@ -17,7 +17,9 @@ public:
     explicit ScoreProvider(std::int32_t score) : _score(score) {}
 
     std::int32_t Score() const override { return _score; }
-    Platform::Engine::EventView<const ScoreChange&> ScoreChanged() override { return Platform::Engine::EventView(_scoreChanged); }
+    Platform::Engine::EventView<const ScoreChange&> ScoreChanged() override {
+        return Platform::Engine::EventView(_scoreChanged);
+    }
     Platform::Engine::EventView<std::int32_t> Lost() override { return Platform::Engine::EventView(_lost); }
 
     void UpdateScore(std::int32_t delta) override;

@@ -1,7 +1,7 @@
 #include "platform/di/Container.h"
 
-#include <exception>
 #include <fmt/format.h>
+#include <exception>
 
 #include "platform/di/ContainerError.h"
 #include "platform/di/ContainerScope.h"
@@ -114,7 +114,7 @@ void Container::ThrowIfDisposed() const {
 }
 
 const std::vector<Container::Entry>* Container::Nearest(const EntryMap Container::*map, std::type_index type,
-                                                          Container*& owner) {
+                                                        Container*& owner) {
     for (Container* container = this; container != nullptr; container = container->_parent.get()) {
         container->ThrowIfDisposed();
         const auto& entries = container->*map;

@@ -41,9 +41,7 @@ public:
     template <class T>
     RegistrationBuilder<T> Register(Lifetime lifetime) {
         auto registration = Add<T>(lifetime);
-        registration->make = [](Container& building) -> Detail::ErasedPtr {
-            return Detail::MakeInjected<T>(building);
-        };
+        registration->make = [](Container& building) -> Detail::ErasedPtr { return Detail::MakeInjected<T>(building); };
         return RegistrationBuilder<T>(registration);
     }
 

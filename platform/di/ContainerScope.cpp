@@ -80,6 +80,9 @@ void ContainerScope::Dispose() {
     const auto container = std::move(_container);
     _container = nullptr;
     if (container) {
+        if (Engine::HeadlessEngine::Exists() && !IsDestroyed()) {
+            Engine::HeadlessEngine::Current().Record("di", SceneObject().Path(), "Dispose");
+        }
         container->Dispose();
     }
 }

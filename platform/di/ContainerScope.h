@@ -53,8 +53,8 @@ public:
 
     // Instantiates the template under `parentObject` with injection by this scope's container: the instance's
     // scopes get this one as parent.
-    std::shared_ptr<Engine::SceneObject> CreateChildFromTemplate(const Scenes::Template& templ,
-                                                                 const std::shared_ptr<Engine::SceneObject>& parentObject);
+    std::shared_ptr<Engine::SceneObject> CreateChildFromTemplate(
+        const Scenes::Template& templ, const std::shared_ptr<Engine::SceneObject>& parentObject);
 
     // Calls Construct of an existing object with its Inject list resolved here.
     template <class T>

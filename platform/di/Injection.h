@@ -68,7 +68,9 @@ constexpr bool ConstructibleFrom(Args<A...>) {
 
 template <class T, class... A>
 constexpr bool ConstructAccepts(Args<A...>) {
-    return requires(T& object, A&&... arguments) { object.Construct(std::forward<A>(arguments)...); };
+    return requires(T & object, A && ... arguments) {
+        object.Construct(std::forward<A>(arguments)...);
+    };
 }
 
 template <class T>

@@ -32,13 +32,8 @@ std::shared_ptr<Engine::SceneObject> InstantiateWithInjection(const Scenes::Temp
                                                               Container& container,
                                                               const Scenes::Placement& placement) {
     const ParentOverride guard(container.RequireScope());
-    const Scenes::Template injected{templ.name, [&templ, &container](Engine::SceneObject& root) {
-                                        if (templ.build) {
-                                            templ.build(root);
-                                        }
-                                        InjectUnscoped(root, container);
-                                    }};
-    return Scenes::Instantiate(injected, parent, placement);
+    return Scenes::Instantiate(templ, parent, placement,
+                               [&container](Engine::SceneObject& root) { InjectUnscoped(root, container); });
 }
 
 }  // namespace Kavu::Platform::DI

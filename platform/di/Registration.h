@@ -28,13 +28,19 @@ struct Exposure {
 };
 
 template <class T>
-concept DeclaresInterfaces = requires { typename T::Interfaces; };
+concept DeclaresInterfaces = requires {
+    typename T::Interfaces;
+};
 
 template <class T>
-concept DeclaresBases = requires { typename T::Bases; };
+concept DeclaresBases = requires {
+    typename T::Bases;
+};
 
 template <class T>
-concept DeclaresInject = requires { typename T::Inject; };
+concept DeclaresInject = requires {
+    typename T::Inject;
+};
 
 template <class T, class I>
 ErasedPtr CastTo(const ErasedPtr& concrete) {
@@ -109,8 +115,7 @@ public:
         : _registration(std::move(registration)) {}
 
     RegistrationBuilder& AsSelf() {
-        Detail::AddUnique(_registration->exposures,
-                          Detail::Exposure{std::type_index(typeid(T)), &Detail::Identity});
+        Detail::AddUnique(_registration->exposures, Detail::Exposure{std::type_index(typeid(T)), &Detail::Identity});
         return *this;
     }
 
@@ -131,8 +136,8 @@ private:
     template <class I>
     void AddOne() {
         static_assert(std::is_convertible_v<T*, I*>, "As<I>() needs I to be a public base of T");
-        Detail::AddUnique(_registration->exposures, Detail::Exposure{std::type_index(typeid(I)),
-                                                                     &Detail::CastTo<T, I>});
+        Detail::AddUnique(_registration->exposures,
+                          Detail::Exposure{std::type_index(typeid(I)), &Detail::CastTo<T, I>});
     }
 
     std::shared_ptr<Detail::Registration> _registration;

@@ -142,6 +142,20 @@ void FileSystem::DeleteFile(const std::string& path) {
     Record("Delete", {{"path", relative}});
 }
 
+void FileSystem::MoveFile(const std::string& from, const std::string& to) {
+    const auto relativeFrom = Relative(from);
+    const auto relativeTo = Relative(to);
+    std::error_code error;
+    if (fs::exists(to, error)) {
+        throw FileError(to, "exists already");
+    }
+    fs::rename(from, to, error);
+    if (error) {
+        throw FileError(from, error.message());
+    }
+    Record("Move", {{"path", relativeFrom}, {"to", relativeTo}});
+}
+
 Async::Task<std::string> FileSystem::ReadAllTextAsync(const std::string& path) {
     const auto relative = Relative(path);
     std::string text;

@@ -17,6 +17,8 @@ public:
     static bool FileExists(const std::string& path);
     // A missing file is not an error.
     static void DeleteFile(const std::string& path);
+    // Renames a file within the data directory; fails with FileError when `to` exists already.
+    static void MoveFile(const std::string& from, const std::string& to);
 
     // A leading byte-order mark is dropped.
     static Async::Task<std::string> ReadAllTextAsync(const std::string& path);

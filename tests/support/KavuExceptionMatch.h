@@ -13,8 +13,9 @@ namespace Kavu::Testing {
 
 // Runs `action`, which must throw a KavuException with exactly `message` and exactly these data keys in this
 // order; returns the exception's data for further checks.
-inline Brask::Core::Utils::Logs::KavuException::DataEntries ExpectKavuException(
-    const std::function<void()>& action, const std::string& message, const std::vector<std::string>& keys) {
+inline Brask::Core::Utils::Logs::KavuException::DataEntries ExpectKavuException(const std::function<void()>& action,
+                                                                                const std::string& message,
+                                                                                const std::vector<std::string>& keys) {
     try {
         action();
     } catch (const Brask::Core::Utils::Logs::KavuException& exception) {
@@ -34,8 +35,7 @@ inline Brask::Core::Utils::Logs::KavuException::DataEntries ExpectKavuException(
 }
 
 // The value of one datum ("" when absent).
-inline std::string DataValue(const Brask::Core::Utils::Logs::KavuException::DataEntries& data,
-                             const std::string& key) {
+inline std::string DataValue(const Brask::Core::Utils::Logs::KavuException::DataEntries& data, const std::string& key) {
     for (const auto& entry : data) {
         if (entry.first == key) {
             return entry.second;

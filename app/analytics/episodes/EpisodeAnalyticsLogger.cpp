@@ -12,13 +12,21 @@ EpisodeAnalyticsLogger::EpisodeAnalyticsLogger(std::shared_ptr<IAnalyticsService
                                                Application::Episodes::Configs::Base::EpisodeKind episodeKind)
     : _analytics(std::move(analytics)), _episodeKind(episodeKind) {}
 
-void EpisodeAnalyticsLogger::LogEpisodeStart() { LogWithLevelName(IAnalyticsService::EventLevelStart); }
+void EpisodeAnalyticsLogger::LogEpisodeStart() {
+    LogWithLevelName(IAnalyticsService::EventLevelStart);
+}
 
-void EpisodeAnalyticsLogger::LogEpisodeEnd() { LogWithLevelName(IAnalyticsService::EventLevelEnd); }
+void EpisodeAnalyticsLogger::LogEpisodeEnd() {
+    LogWithLevelName(IAnalyticsService::EventLevelEnd);
+}
 
-void EpisodeAnalyticsLogger::LogEpisodeComplete() { LogWithLevelName(IAnalyticsService::EventLevelUp); }
+void EpisodeAnalyticsLogger::LogEpisodeComplete() {
+    LogWithLevelName(IAnalyticsService::EventLevelUp);
+}
 
-void EpisodeAnalyticsLogger::LogPlayerDied() { LogWithLevelName(PlayerDiedEvent); }
+void EpisodeAnalyticsLogger::LogPlayerDied() {
+    LogWithLevelName(PlayerDiedEvent);
+}
 
 void EpisodeAnalyticsLogger::LogWithLevelName(std::string_view eventName) {
     _analytics->LogEvent(std::string(eventName), std::string(IAnalyticsService::ParameterLevelName),

@@ -24,7 +24,9 @@ std::shared_ptr<IAudioSettingsProvider> AudioSettings::Instance() {
     return provider;
 }
 
-void AudioSettings::SetInstance(std::shared_ptr<IAudioSettingsProvider> provider) { Slot().Set(std::move(provider)); }
+void AudioSettings::SetInstance(std::shared_ptr<IAudioSettingsProvider> provider) {
+    Slot().Set(std::move(provider));
+}
 
 void AudioSettings::SetAudioSettingsProvider(std::shared_ptr<IAudioSettingsProvider> provider) {
     SetInstance(std::move(provider));

@@ -29,8 +29,12 @@ public:
         _soundVolumeChanged.Raise();
     }
 
-    Platform::Engine::EventView<> MusicVolumeChanged() override { return Platform::Engine::EventView(_musicVolumeChanged); }
-    Platform::Engine::EventView<> SoundVolumeChanged() override { return Platform::Engine::EventView(_soundVolumeChanged); }
+    Platform::Engine::EventView<> MusicVolumeChanged() override {
+        return Platform::Engine::EventView(_musicVolumeChanged);
+    }
+    Platform::Engine::EventView<> SoundVolumeChanged() override {
+        return Platform::Engine::EventView(_soundVolumeChanged);
+    }
 
 private:
     std::int32_t _musicVolume;

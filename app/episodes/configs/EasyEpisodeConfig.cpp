@@ -17,19 +17,32 @@ using Builder = Builders::ItemSetupBuilderExtensions;
 EasyEpisodeConfig::EasyEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
                                      std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
                                      std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
-    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)), _sceneLoader(std::move(sceneLoader)) {}
+    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)),
+      _sceneLoader(std::move(sceneLoader)) {}
 
-Texts::TextKey EasyEpisodeConfig::Title() const { return Texts::TextKey::Episode1; }
+Texts::TextKey EasyEpisodeConfig::Title() const {
+    return Texts::TextKey::Episode1;
+}
 
-Platform::Async::Task<> EasyEpisodeConfig::LoadEpisodeAsync() { return _sceneLoader->LoadGameplayAsync(); }
+Platform::Async::Task<> EasyEpisodeConfig::LoadEpisodeAsync() {
+    return _sceneLoader->LoadGameplayAsync();
+}
 
-SpawnerKey EasyEpisodeConfig::ExtraSpawnerKey() const { return SpawnerKey::ExtraEpisode1; }
+SpawnerKey EasyEpisodeConfig::ExtraSpawnerKey() const {
+    return SpawnerKey::ExtraEpisode1;
+}
 
-SpawnerKey EasyEpisodeConfig::ExtraStuffSpawnerKey() const { return SpawnerKey::ExtraStuffEpisode1; }
+SpawnerKey EasyEpisodeConfig::ExtraStuffSpawnerKey() const {
+    return SpawnerKey::ExtraStuffEpisode1;
+}
 
-SpawnerKey EasyEpisodeConfig::PropSpawnerKey() const { return SpawnerKey::PropEpisode1; }
+SpawnerKey EasyEpisodeConfig::PropSpawnerKey() const {
+    return SpawnerKey::PropEpisode1;
+}
 
-SpawnerKey EasyEpisodeConfig::GroundSpawnerKey() const { return SpawnerKey::GroundEpisode1; }
+SpawnerKey EasyEpisodeConfig::GroundSpawnerKey() const {
+    return SpawnerKey::GroundEpisode1;
+}
 
 void EasyEpisodeConfig::PlayContextMusic(std::shared_ptr<MusicController> music) {
     music->Stop();

@@ -17,19 +17,32 @@ using Builder = Builders::ItemSetupBuilderExtensions;
 GiantEpisodeConfig::GiantEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
                                        std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
                                        std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
-    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)), _sceneLoader(std::move(sceneLoader)) {}
+    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)),
+      _sceneLoader(std::move(sceneLoader)) {}
 
-Texts::TextKey GiantEpisodeConfig::Title() const { return Texts::TextKey::Episode4; }
+Texts::TextKey GiantEpisodeConfig::Title() const {
+    return Texts::TextKey::Episode4;
+}
 
-Platform::Async::Task<> GiantEpisodeConfig::LoadEpisodeAsync() { return _sceneLoader->LoadHospitalStreetAsync(); }
+Platform::Async::Task<> GiantEpisodeConfig::LoadEpisodeAsync() {
+    return _sceneLoader->LoadHospitalStreetAsync();
+}
 
-SpawnerKey GiantEpisodeConfig::ExtraSpawnerKey() const { return SpawnerKey::None; }
+SpawnerKey GiantEpisodeConfig::ExtraSpawnerKey() const {
+    return SpawnerKey::None;
+}
 
-SpawnerKey GiantEpisodeConfig::ExtraStuffSpawnerKey() const { return SpawnerKey::None; }
+SpawnerKey GiantEpisodeConfig::ExtraStuffSpawnerKey() const {
+    return SpawnerKey::None;
+}
 
-SpawnerKey GiantEpisodeConfig::PropSpawnerKey() const { return SpawnerKey::None; }
+SpawnerKey GiantEpisodeConfig::PropSpawnerKey() const {
+    return SpawnerKey::None;
+}
 
-SpawnerKey GiantEpisodeConfig::GroundSpawnerKey() const { return SpawnerKey::GroundEpisode4; }
+SpawnerKey GiantEpisodeConfig::GroundSpawnerKey() const {
+    return SpawnerKey::GroundEpisode4;
+}
 
 Platform::Async::Task<> GiantEpisodeConfig::ApplySkinAsync(
     std::shared_ptr<Gameplay::Items::Persons::Players::Skins::IPlayerSkinPresenter> skinPresenter) {

@@ -17,19 +17,32 @@ using Builder = Builders::ItemSetupBuilderExtensions;
 HardEpisodeConfig::HardEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
                                      std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
                                      std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
-    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)), _sceneLoader(std::move(sceneLoader)) {}
+    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)),
+      _sceneLoader(std::move(sceneLoader)) {}
 
-Texts::TextKey HardEpisodeConfig::Title() const { return Texts::TextKey::Episode2; }
+Texts::TextKey HardEpisodeConfig::Title() const {
+    return Texts::TextKey::Episode2;
+}
 
-Platform::Async::Task<> HardEpisodeConfig::LoadEpisodeAsync() { return _sceneLoader->LoadHorrorGameplayAsync(); }
+Platform::Async::Task<> HardEpisodeConfig::LoadEpisodeAsync() {
+    return _sceneLoader->LoadHorrorGameplayAsync();
+}
 
-SpawnerKey HardEpisodeConfig::ExtraSpawnerKey() const { return SpawnerKey::ExtraEpisode2; }
+SpawnerKey HardEpisodeConfig::ExtraSpawnerKey() const {
+    return SpawnerKey::ExtraEpisode2;
+}
 
-SpawnerKey HardEpisodeConfig::ExtraStuffSpawnerKey() const { return SpawnerKey::ExtraStuffEpisode2; }
+SpawnerKey HardEpisodeConfig::ExtraStuffSpawnerKey() const {
+    return SpawnerKey::ExtraStuffEpisode2;
+}
 
-SpawnerKey HardEpisodeConfig::PropSpawnerKey() const { return SpawnerKey::PropEpisode2; }
+SpawnerKey HardEpisodeConfig::PropSpawnerKey() const {
+    return SpawnerKey::PropEpisode2;
+}
 
-SpawnerKey HardEpisodeConfig::GroundSpawnerKey() const { return SpawnerKey::GroundEpisode2; }
+SpawnerKey HardEpisodeConfig::GroundSpawnerKey() const {
+    return SpawnerKey::GroundEpisode2;
+}
 
 void HardEpisodeConfig::PlayMusic(std::shared_ptr<MusicController> music) {
     music->Stop();

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <memory>
-
 #include "app/episodes/configs/base/EpisodeKind.h"
 #include "app/episodes/configs/base/IEpisodeConfig.h"
+#include "core/factories/by_key/IByKeyFactory.h"
+#include "platform/di/List.h"
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
 // A fresh config of the episode kind on every call.
-struct IEpisodeConfigFactory {
-    virtual ~IEpisodeConfigFactory() = default;
-
-    virtual std::shared_ptr<Application::Episodes::Configs::Base::IEpisodeConfig> Create(
-        Application::Episodes::Configs::Base::EpisodeKind key) = 0;
+struct IEpisodeConfigFactory
+    : public virtual Core::Factories::ByKey::IByKeyFactory<Application::Episodes::Configs::Base::EpisodeKind,
+                                                           Application::Episodes::Configs::Base::IEpisodeConfig> {
+    using Bases =
+        Platform::DI::List<Core::Factories::ByKey::IByKeyFactory<Application::Episodes::Configs::Base::EpisodeKind,
+                                                                 Application::Episodes::Configs::Base::IEpisodeConfig>>;
 };
 
 }  // namespace Kavu::Brask::Generated::Factories::ByKey

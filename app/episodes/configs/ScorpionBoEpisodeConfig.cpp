@@ -14,22 +14,36 @@ using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
 using Gameplay::Timings::Pendulum::PendulumKind;
 using Builder = Builders::ItemSetupBuilderExtensions;
 
-ScorpionBoEpisodeConfig::ScorpionBoEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
-                                                 std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
-                                                 std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
-    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)), _sceneLoader(std::move(sceneLoader)) {}
+ScorpionBoEpisodeConfig::ScorpionBoEpisodeConfig(
+    std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
+    std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
+    std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
+    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)),
+      _sceneLoader(std::move(sceneLoader)) {}
 
-Texts::TextKey ScorpionBoEpisodeConfig::Title() const { return Texts::TextKey::Episode3; }
+Texts::TextKey ScorpionBoEpisodeConfig::Title() const {
+    return Texts::TextKey::Episode3;
+}
 
-Platform::Async::Task<> ScorpionBoEpisodeConfig::LoadEpisodeAsync() { return _sceneLoader->LoadIndustrialGameplayAsync(); }
+Platform::Async::Task<> ScorpionBoEpisodeConfig::LoadEpisodeAsync() {
+    return _sceneLoader->LoadIndustrialGameplayAsync();
+}
 
-SpawnerKey ScorpionBoEpisodeConfig::ExtraSpawnerKey() const { return SpawnerKey::ExtraEpisode3; }
+SpawnerKey ScorpionBoEpisodeConfig::ExtraSpawnerKey() const {
+    return SpawnerKey::ExtraEpisode3;
+}
 
-SpawnerKey ScorpionBoEpisodeConfig::ExtraStuffSpawnerKey() const { return SpawnerKey::ExtraStuffEpisode3; }
+SpawnerKey ScorpionBoEpisodeConfig::ExtraStuffSpawnerKey() const {
+    return SpawnerKey::ExtraStuffEpisode3;
+}
 
-SpawnerKey ScorpionBoEpisodeConfig::PropSpawnerKey() const { return SpawnerKey::None; }
+SpawnerKey ScorpionBoEpisodeConfig::PropSpawnerKey() const {
+    return SpawnerKey::None;
+}
 
-SpawnerKey ScorpionBoEpisodeConfig::GroundSpawnerKey() const { return SpawnerKey::GroundEpisode3; }
+SpawnerKey ScorpionBoEpisodeConfig::GroundSpawnerKey() const {
+    return SpawnerKey::GroundEpisode3;
+}
 
 void ScorpionBoEpisodeConfig::PlayMusic(std::shared_ptr<MusicController> /*music*/) {}
 

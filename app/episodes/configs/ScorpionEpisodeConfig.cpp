@@ -17,19 +17,32 @@ using Builder = Builders::ItemSetupBuilderExtensions;
 ScorpionEpisodeConfig::ScorpionEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
                                              std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
                                              std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
-    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)), _sceneLoader(std::move(sceneLoader)) {}
+    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)),
+      _sceneLoader(std::move(sceneLoader)) {}
 
-Texts::TextKey ScorpionEpisodeConfig::Title() const { return Texts::TextKey::Episode3; }
+Texts::TextKey ScorpionEpisodeConfig::Title() const {
+    return Texts::TextKey::Episode3;
+}
 
-Platform::Async::Task<> ScorpionEpisodeConfig::LoadEpisodeAsync() { return _sceneLoader->LoadIndustrialGameplayAsync(); }
+Platform::Async::Task<> ScorpionEpisodeConfig::LoadEpisodeAsync() {
+    return _sceneLoader->LoadIndustrialGameplayAsync();
+}
 
-SpawnerKey ScorpionEpisodeConfig::ExtraSpawnerKey() const { return SpawnerKey::ExtraEpisode3; }
+SpawnerKey ScorpionEpisodeConfig::ExtraSpawnerKey() const {
+    return SpawnerKey::ExtraEpisode3;
+}
 
-SpawnerKey ScorpionEpisodeConfig::ExtraStuffSpawnerKey() const { return SpawnerKey::ExtraEpisode3Billboards; }
+SpawnerKey ScorpionEpisodeConfig::ExtraStuffSpawnerKey() const {
+    return SpawnerKey::ExtraEpisode3Billboards;
+}
 
-SpawnerKey ScorpionEpisodeConfig::PropSpawnerKey() const { return SpawnerKey::None; }
+SpawnerKey ScorpionEpisodeConfig::PropSpawnerKey() const {
+    return SpawnerKey::None;
+}
 
-SpawnerKey ScorpionEpisodeConfig::GroundSpawnerKey() const { return SpawnerKey::GroundEpisode3; }
+SpawnerKey ScorpionEpisodeConfig::GroundSpawnerKey() const {
+    return SpawnerKey::GroundEpisode3;
+}
 
 void ScorpionEpisodeConfig::PlayContextMusic(std::shared_ptr<MusicController> music) {
     music->Stop();

@@ -14,22 +14,36 @@ using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
 using Gameplay::Timings::Pendulum::PendulumKind;
 using Builder = Builders::ItemSetupBuilderExtensions;
 
-ScorpionHydrantEpisodeConfig::ScorpionHydrantEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
-                                                           std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
-                                                           std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
-    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)), _sceneLoader(std::move(sceneLoader)) {}
+ScorpionHydrantEpisodeConfig::ScorpionHydrantEpisodeConfig(
+    std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
+    std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
+    std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
+    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)),
+      _sceneLoader(std::move(sceneLoader)) {}
 
-Texts::TextKey ScorpionHydrantEpisodeConfig::Title() const { return Texts::TextKey::Episode3; }
+Texts::TextKey ScorpionHydrantEpisodeConfig::Title() const {
+    return Texts::TextKey::Episode3;
+}
 
-Platform::Async::Task<> ScorpionHydrantEpisodeConfig::LoadEpisodeAsync() { return _sceneLoader->LoadIndustrialGameplayAsync(); }
+Platform::Async::Task<> ScorpionHydrantEpisodeConfig::LoadEpisodeAsync() {
+    return _sceneLoader->LoadIndustrialGameplayAsync();
+}
 
-SpawnerKey ScorpionHydrantEpisodeConfig::ExtraSpawnerKey() const { return SpawnerKey::ExtraEpisode3; }
+SpawnerKey ScorpionHydrantEpisodeConfig::ExtraSpawnerKey() const {
+    return SpawnerKey::ExtraEpisode3;
+}
 
-SpawnerKey ScorpionHydrantEpisodeConfig::ExtraStuffSpawnerKey() const { return SpawnerKey::ExtraStuffEpisode3; }
+SpawnerKey ScorpionHydrantEpisodeConfig::ExtraStuffSpawnerKey() const {
+    return SpawnerKey::ExtraStuffEpisode3;
+}
 
-SpawnerKey ScorpionHydrantEpisodeConfig::PropSpawnerKey() const { return SpawnerKey::None; }
+SpawnerKey ScorpionHydrantEpisodeConfig::PropSpawnerKey() const {
+    return SpawnerKey::None;
+}
 
-SpawnerKey ScorpionHydrantEpisodeConfig::GroundSpawnerKey() const { return SpawnerKey::GroundEpisode3; }
+SpawnerKey ScorpionHydrantEpisodeConfig::GroundSpawnerKey() const {
+    return SpawnerKey::GroundEpisode3;
+}
 
 void ScorpionHydrantEpisodeConfig::PlayMusic(std::shared_ptr<MusicController> /*music*/) {}
 

@@ -18,19 +18,32 @@ using Builder = Builders::ItemSetupBuilderExtensions;
 TutorialEpisodeConfig::TutorialEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
                                              std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
                                              std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
-    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)), _sceneLoader(std::move(sceneLoader)) {}
+    : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)),
+      _sceneLoader(std::move(sceneLoader)) {}
 
-Texts::TextKey TutorialEpisodeConfig::Title() const { throw Core::Utils::Logs::KavuException("Not implemented"); }
+Texts::TextKey TutorialEpisodeConfig::Title() const {
+    throw Core::Utils::Logs::KavuException("Not implemented");
+}
 
-Platform::Async::Task<> TutorialEpisodeConfig::LoadEpisodeAsync() { return _sceneLoader->LoadGameplayAsync(); }
+Platform::Async::Task<> TutorialEpisodeConfig::LoadEpisodeAsync() {
+    return _sceneLoader->LoadGameplayAsync();
+}
 
-SpawnerKey TutorialEpisodeConfig::ExtraSpawnerKey() const { return SpawnerKey::ExtraEpisode1; }
+SpawnerKey TutorialEpisodeConfig::ExtraSpawnerKey() const {
+    return SpawnerKey::ExtraEpisode1;
+}
 
-SpawnerKey TutorialEpisodeConfig::ExtraStuffSpawnerKey() const { return SpawnerKey::ExtraStuffEpisode1; }
+SpawnerKey TutorialEpisodeConfig::ExtraStuffSpawnerKey() const {
+    return SpawnerKey::ExtraStuffEpisode1;
+}
 
-SpawnerKey TutorialEpisodeConfig::PropSpawnerKey() const { return SpawnerKey::PropEpisode1; }
+SpawnerKey TutorialEpisodeConfig::PropSpawnerKey() const {
+    return SpawnerKey::PropEpisode1;
+}
 
-SpawnerKey TutorialEpisodeConfig::GroundSpawnerKey() const { return SpawnerKey::GroundEpisode1; }
+SpawnerKey TutorialEpisodeConfig::GroundSpawnerKey() const {
+    return SpawnerKey::GroundEpisode1;
+}
 
 void TutorialEpisodeConfig::PlayContextMusic(std::shared_ptr<MusicController> music) {
     music->PlayAsync(MusicKind::EasyEpisode, true).Forget();
@@ -38,7 +51,9 @@ void TutorialEpisodeConfig::PlayContextMusic(std::shared_ptr<MusicController> mu
 
 void TutorialEpisodeConfig::PlayMusic(std::shared_ptr<MusicController> /*music*/) {}
 
-void TutorialEpisodeConfig::AddStart(Builders::IEpisodeConstructor& constructor) { Builder::StartPoint(constructor); }
+void TutorialEpisodeConfig::AddStart(Builders::IEpisodeConstructor& constructor) {
+    Builder::StartPoint(constructor);
+}
 
 void TutorialEpisodeConfig::Construct(Builders::IEpisodeConstructor& constructor) {
     Builder::Chasm(constructor, ItemGap(10), PendulumKind::Bad40Normal80Perfect2000);

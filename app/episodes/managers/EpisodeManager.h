@@ -25,10 +25,10 @@ class EpisodeManager : public virtual IEpisodeManager,
                        public virtual Configs::Base::IEpisodeAudio,
                        public virtual Platform::Engine::Managed {
 public:
-    using Interfaces = Platform::DI::List<IEpisodeManager, Configs::Base::INavigation, Keys::IKeysProvider,
-                                          Configs::Base::IEpisodeTitles,
-                                          Configs::Base::IEpisodeLoader, Configs::Base::IEpisodeSkin,
-                                          Analytics::Episodes::IEpisodeAnalyticsLogger, Configs::Base::IEpisodeAudio>;
+    using Interfaces =
+        Platform::DI::List<IEpisodeManager, Configs::Base::INavigation, Keys::IKeysProvider,
+                           Configs::Base::IEpisodeTitles, Configs::Base::IEpisodeLoader, Configs::Base::IEpisodeSkin,
+                           Analytics::Episodes::IEpisodeAnalyticsLogger, Configs::Base::IEpisodeAudio>;
     using MusicController = Audio::Controllers::IAudioController<Audio::Music::MusicKind>;
 
     // Throws "Unexpected Playthrough" when the playthrough has no current episode.

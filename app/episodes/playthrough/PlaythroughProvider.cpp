@@ -33,8 +33,8 @@ EpisodesToSelect PlaythroughProvider::GetEpisodesToSelect() const {
         case PlaythroughValue::EasyComplete: {
             const std::vector<EpisodeKind> wakeUpKinds{EpisodeKind::ScorpionHydrant, EpisodeKind::ScorpionBo};
             const auto wakeUpKind = Core::Utils::Types::EnumerableExtensions::GetRandom(wakeUpKinds);
-            return EpisodesToSelect(EpisodePlayButton(TextKey::Episode2, TextKey::Play, EpisodeKind::Hard),
-                                    replayEasy, EpisodePlayButton(TextKey::None, TextKey::Play, wakeUpKind), false);
+            return EpisodesToSelect(EpisodePlayButton(TextKey::Episode2, TextKey::Play, EpisodeKind::Hard), replayEasy,
+                                    EpisodePlayButton(TextKey::None, TextKey::Play, wakeUpKind), false);
         }
         case PlaythroughValue::HardComplete:
         case PlaythroughValue::GiantComplete:

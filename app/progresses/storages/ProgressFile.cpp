@@ -153,9 +153,9 @@ std::shared_ptr<GameProgress> ProgressFile::Read(std::string_view text, const IG
     auto progress = std::make_shared<GameProgress>();
 
     if (const auto* audio = FindObject(file, "AudioSettingsProgress", "")) {
-        progress->SetAudioSettingsProgress(std::make_shared<Audio::AudioSettingsProgress>(
-            ReadMember(*audio, "MusicVolume", "AudioSettingsProgress"),
-            ReadMember(*audio, "SoundVolume", "AudioSettingsProgress")));
+        progress->SetAudioSettingsProgress(
+            std::make_shared<Audio::AudioSettingsProgress>(ReadMember(*audio, "MusicVolume", "AudioSettingsProgress"),
+                                                           ReadMember(*audio, "SoundVolume", "AudioSettingsProgress")));
     } else {
         progress->SetAudioSettingsProgress(std::make_shared<Audio::AudioSettingsProgress>(fresh));
     }
@@ -197,7 +197,8 @@ std::shared_ptr<GameProgress> ProgressFile::Read(std::string_view text, const IG
     progress->SetUpgradeProgress(std::move(upgradeProgress));
 
     if (const auto* score = FindObject(file, "ScoreProgress", "")) {
-        progress->SetScoreProgress(std::make_shared<Score::ScoreProgress>(ReadMember(*score, "Score", "ScoreProgress")));
+        progress->SetScoreProgress(
+            std::make_shared<Score::ScoreProgress>(ReadMember(*score, "Score", "ScoreProgress")));
     } else {
         progress->SetScoreProgress(std::make_shared<Score::ScoreProgress>(fresh));
     }

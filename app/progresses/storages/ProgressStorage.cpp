@@ -23,11 +23,17 @@ std::string DirectoryPath() {
     return Files::Path::Combine(Platform::Engine::Application::PersistentDataPath(), ProgressStorage::DirectoryName);
 }
 
-std::string MainPath() { return Files::Path::Combine(DirectoryPath(), ProgressStorage::FileName); }
+std::string MainPath() {
+    return Files::Path::Combine(DirectoryPath(), ProgressStorage::FileName);
+}
 
-std::string BackupPath() { return MainPath() + ProgressStorage::BackupSuffix; }
+std::string BackupPath() {
+    return MainPath() + ProgressStorage::BackupSuffix;
+}
 
-std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string NameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
 
 void WriteUnreadableLine(const std::string& path, const std::string& reason, const std::string& asideName,
                          const char* loaded) {
@@ -83,6 +89,31 @@ Async::Task<> ProgressStorage::DeleteAfter(Async::Task<> previous) {
     Delete();
 }
 
+Async::Task<std::vector<std::string>> ProgressStorage::SetAsideAsync() {
+    return SetAsideAfter(_lastWrite);
+}
+
+Async::Task<std::vector<std::string>> ProgressStorage::SetAsideAfter(Async::Task<> previous) {
+    if (previous.IsValid()) {
+        try {
+            co_await previous;
+        } catch (const std::exception&) {
+            // The save's failure belongs to its caller.
+        }
+    }
+    co_return SetAsideBoth();
+}
+
+std::vector<std::string> ProgressStorage::SetAsideBoth() {
+    std::vector<std::string> names;
+    for (const auto& path : {MainPath(), BackupPath()}) {
+        if (Files::FileSystem::FileExists(path)) {
+            names.push_back(MoveAside(path));
+        }
+    }
+    return names;
+}
+
 void ProgressStorage::Delete() {
     for (const auto& path : {MainPath(), BackupPath()}) {
         if (Files::FileSystem::FileExists(path)) {
@@ -91,7 +122,9 @@ void ProgressStorage::Delete() {
     }
 }
 
-Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::LoadAsync() { return Load(); }
+Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::LoadAsync() {
+    return Load();
+}
 
 Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::Load() {
     auto fresh = _emptyProgressProvider->GetProgress();
@@ -127,8 +160,7 @@ Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::Load() {
     co_return fresh;
 }
 
-Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path,
-                                                               std::shared_ptr<IGameProgress> fresh) {
+Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path, std::shared_ptr<IGameProgress> fresh) {
     ReadResult result;
     if (!Files::FileSystem::FileExists(path)) {
         co_return result;
@@ -139,7 +171,6 @@ Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path,
         result.text = std::move(read);
     } catch (const Files::FileError& error) {
         result.reason = error.Reason();
-        result.readable = false;
         co_return result;
     }
     try {
@@ -151,20 +182,17 @@ Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path,
     co_return result;
 }
 
-Async::Task<std::string> ProgressStorage::SetAside(std::string path, ReadResult read) {
-    if (!read.readable) {
-        // Bytes that cannot be read cannot be moved through the file layer either.
-        co_return NameOf(path) + " (left in place: it cannot be read)";
-    }
+Async::Task<std::string> ProgressStorage::SetAside(std::string path, ReadResult) {
+    co_return MoveAside(path);
+}
+
+std::string ProgressStorage::MoveAside(const std::string& path) {
     auto aside = path + UnreadableSuffix;
     for (int index = 1; Files::FileSystem::FileExists(aside); ++index) {
         aside = path + UnreadableSuffix + "." + std::to_string(index);
     }
-    // The file layer has no rename of its own: the bytes go to the new name first, and only once they are
-    // written does the old name go, so a failure here leaves the file where it was.
-    co_await Files::FileSystem::WriteAllTextAsync(aside, read.text);
-    Files::FileSystem::DeleteFile(path);
-    co_return NameOf(aside);
+    Files::FileSystem::MoveFile(path, aside);
+    return NameOf(aside);
 }
 
 }  // namespace Kavu::Brask::Application::Progresses::Storages

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/progresses/GameProgress.h"
 #include "app/progresses/IGameProgress.h"
@@ -33,6 +34,7 @@ public:
     Platform::Async::Task<std::shared_ptr<IGameProgress>> LoadAsync() override;
     // Deletes the file and its backup, after any save still running; files set aside stay.
     Platform::Async::Task<> DeleteAsync() override;
+    Platform::Async::Task<std::vector<std::string>> SetAsideAsync() override;
 
 private:
     enum class ReadStatus { Missing, Unreadable, Read };
@@ -42,17 +44,19 @@ private:
         std::shared_ptr<GameProgress> progress;
         std::string reason;
         std::string text;
-        bool readable = true;
     };
 
     Platform::Async::Task<> WriteAfter(Platform::Async::Task<> previous, std::string text);
     Platform::Async::Task<> DeleteAfter(Platform::Async::Task<> previous);
+    Platform::Async::Task<std::vector<std::string>> SetAsideAfter(Platform::Async::Task<> previous);
+    static std::vector<std::string> SetAsideBoth();
     Platform::Async::Task<std::shared_ptr<IGameProgress>> Load();
     Platform::Async::Task<ReadResult> Read(std::string path, std::shared_ptr<IGameProgress> fresh);
 
     static void Delete();
     // Moves the file to the first free name of <path>.unreadable, .unreadable.1, ... and returns that name.
     Platform::Async::Task<std::string> SetAside(std::string path, ReadResult read);
+    static std::string MoveAside(const std::string& path);
 
     std::shared_ptr<Providers::IEmptyProgressProvider> _emptyProgressProvider;
     Platform::Async::Task<> _lastWrite;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/di/enumerable/IKavuEnumerable.h"
@@ -84,8 +86,7 @@ struct IKavuInstaller {
     // `findByKeyFunc(key)` with injection by that container under the installer's transform (local pose) and
     // returns the instance's T.
     template <class TKey, class T>
-    void RegisterTemplateFactory(
-        std::function<std::shared_ptr<const Platform::Scenes::Template>(TKey)> findByKeyFunc) {
+    void RegisterTemplateFactory(std::function<std::shared_ptr<const Platform::Scenes::Template>(TKey)> findByKeyFunc) {
         using Factory = std::function<std::shared_ptr<T>(TKey)>;
         std::weak_ptr<Platform::Engine::Transform> parent = InstallerTransform().SharedFromThis();
         InstallerBuilder().RegisterValue<Factory>([findByKeyFunc, parent](Platform::DI::IResolver& resolver) {
@@ -95,15 +96,15 @@ struct IKavuInstaller {
                     std::dynamic_pointer_cast<Platform::DI::Container>(Platform::DI::LockResolver(weak));
                 const auto templ = findByKeyFunc(key);
                 if (!templ) {
-                    throw Platform::DI::ContainerError("No template of " + Platform::Text::TypeName<T>() +
-                                                       " for key " + Platform::Text::ToText(key));
+                    throw Platform::DI::ContainerError("No template of " + Platform::Text::TypeName<T>() + " for key " +
+                                                       Platform::Text::ToText(key));
                 }
                 const auto under = parent.lock();
                 if (!under) {
                     throw Platform::DI::ContainerError("The parent of a new " + templ->name + " instance is gone");
                 }
-                const auto root = Platform::DI::InstantiateWithInjection(
-                    *templ, under->SceneObject().SharedFromThis(), *container);
+                const auto root =
+                    Platform::DI::InstantiateWithInjection(*templ, under->SceneObject().SharedFromThis(), *container);
                 auto found = root->template FindComponentUnder<T>(true);
                 if (!found) {
                     throw Platform::DI::ContainerError("The template " + templ->name + " has no " +

@@ -74,9 +74,9 @@ private:
                 .SetData("Origin", InstanceOrigin())
                 .SetData("ExpectedType", Platform::Text::TypeName<T>())
                 .SetData("ActualType", Platform::Text::TypeName(actual))
-                .SetData("Exception", fmt::format("Unable to cast object of type '{}' to type '{}'.",
-                                                  Platform::Text::FullTypeName(actual),
-                                                  Platform::Text::FullTypeName<T>()));
+                .SetData("Exception",
+                         fmt::format("Unable to cast object of type '{}' to type '{}'.",
+                                     Platform::Text::FullTypeName(actual), Platform::Text::FullTypeName<T>()));
         }
         return converted;
     }

@@ -9,7 +9,8 @@ struct IKavuFactoryRegistrar {
     virtual ~IKavuFactoryRegistrar() = default;
 
     template <class TKey, class T>
-    IKavuFactoryRegistrar& RegisterTemplateFactory(std::function<std::shared_ptr<const Platform::Scenes::Template>(TKey)> findByKeyFunc) {
+    IKavuFactoryRegistrar& RegisterTemplateFactory(
+        std::function<std::shared_ptr<const Platform::Scenes::Template>(TKey)> findByKeyFunc) {
         RegistrarInstaller().RegisterTemplateFactory<TKey, T>(std::move(findByKeyFunc));
         return *this;
     }

@@ -87,10 +87,9 @@ private:
         auto converted = std::dynamic_pointer_cast<T>(made);
         if (!converted) {
             const auto& object = *made;
-            throw Platform::Engine::InvalidCastError(
-                fmt::format("Unable to cast object of type '{}' to type '{}'.",
-                            Platform::Text::FullTypeName(std::type_index(typeid(object))),
-                            Platform::Text::FullTypeName<T>()));
+            throw Platform::Engine::InvalidCastError(fmt::format(
+                "Unable to cast object of type '{}' to type '{}'.",
+                Platform::Text::FullTypeName(std::type_index(typeid(object))), Platform::Text::FullTypeName<T>()));
         }
         return converted;
     }

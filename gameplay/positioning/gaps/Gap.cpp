@@ -6,7 +6,9 @@
 
 namespace Kavu::Brask::Gameplay::Gaps {
 
-bool Gap::AreEqual(float left, float right) { return std::fabs(left - right) < ChangeThreshold; }
+bool Gap::AreEqual(float left, float right) {
+    return std::fabs(left - right) < ChangeThreshold;
+}
 
 void Gap::SetValue(float value) {
     if (AreEqual(value, _value)) {
@@ -16,6 +18,8 @@ void Gap::SetValue(float value) {
     _changed.Raise();
 }
 
-std::string Gap::ToString() const { return Platform::Text::FormatFloat(_value); }
+std::string Gap::ToString() const {
+    return Platform::Text::FormatFloat(_value);
+}
 
 }  // namespace Kavu::Brask::Gameplay::Gaps

@@ -24,9 +24,13 @@ GapInterval::GapInterval(float max) {
     SubscribeBounds();
 }
 
-GapInterval::~GapInterval() { UnsubscribeBounds(); }
+GapInterval::~GapInterval() {
+    UnsubscribeBounds();
+}
 
-bool GapInterval::IsMatch(float gap) const { return _min->Value() < gap && gap <= _max->Value(); }
+bool GapInterval::IsMatch(float gap) const {
+    return _min->Value() < gap && gap <= _max->Value();
+}
 
 void GapInterval::Set(const GapInterval& other) {
     const bool equal = Gap::AreEqual(other.MinValue(), MinValue()) && Gap::AreEqual(other.MaxValue(), MaxValue());
@@ -39,7 +43,9 @@ void GapInterval::Set(const GapInterval& other) {
     }
 }
 
-std::string GapInterval::ToString() const { return _min->ToString() + "-" + _max->ToString(); }
+std::string GapInterval::ToString() const {
+    return _min->ToString() + "-" + _max->ToString();
+}
 
 void GapInterval::SubscribeBounds() {
     std::weak_ptr<Platform::Engine::Event<>> changed = _changed;

@@ -5,7 +5,8 @@
 namespace Kavu::Brask::Gameplay::Items::Persons::Balances {
 
 EmptyEnemyChanceBalance::EnemyKind EmptyEnemyChanceBalance::GetNextInvincibleKind() const {
-    throw Core::Utils::Logs::KavuException("Cannot use GetNextInvincibleKind").SetData("Origin", "EmptyEnemyChanceBalance");
+    throw Core::Utils::Logs::KavuException("Cannot use GetNextInvincibleKind")
+        .SetData("Origin", "EmptyEnemyChanceBalance");
 }
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Balances

@@ -10,8 +10,8 @@ using Core::Utils::Argument;
 
 }  // namespace
 
-HealthBalance::HealthBalance(std::int32_t player, std::int32_t scorpionBoss, std::int32_t giantBoss,
-                             std::int32_t mara, std::int32_t biface, std::int32_t headgut, std::int32_t predator) {
+HealthBalance::HealthBalance(std::int32_t player, std::int32_t scorpionBoss, std::int32_t giantBoss, std::int32_t mara,
+                             std::int32_t biface, std::int32_t headgut, std::int32_t predator) {
     Argument::IsGreaterThanZero(player, "player");
     Argument::IsGreaterThanZero(scorpionBoss, "scorpionBoss");
     Argument::IsGreaterThanZero(giantBoss, "giantBoss");

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <memory>
-
 #include "app/episodes/configs/base/EpisodeKind.h"
+#include "core/factories/by_key/IByKeyFactory.h"
 #include "persons/health/balances/IEnemyChanceBalance.h"
+#include "platform/di/List.h"
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
-struct IEnemyChanceBalanceFactory {
-    virtual ~IEnemyChanceBalanceFactory() = default;
-
-    virtual std::shared_ptr<Gameplay::Items::Persons::Balances::IEnemyChanceBalance> Create(
-        Application::Episodes::Configs::Base::EpisodeKind key) = 0;
+// The enemy mix of each episode kind.
+struct IEnemyChanceBalanceFactory
+    : public virtual Core::Factories::ByKey::IByKeyFactory<Application::Episodes::Configs::Base::EpisodeKind,
+                                                           Gameplay::Items::Persons::Balances::IEnemyChanceBalance> {
+    using Bases = Platform::DI::List<Core::Factories::ByKey::IByKeyFactory<
+        Application::Episodes::Configs::Base::EpisodeKind, Gameplay::Items::Persons::Balances::IEnemyChanceBalance>>;
 };
 
 }  // namespace Kavu::Brask::Generated::Factories::ByKey

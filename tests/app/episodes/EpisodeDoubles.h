@@ -7,9 +7,9 @@
 
 #include "app/episodes/built/BuiltEpisode.h"
 #include "app/episodes/configs/EasyEpisodeConfig.h"
+#include "app/episodes/configs/EpisodeConfigFactory.h"
 #include "app/episodes/configs/GiantEpisodeConfig.h"
 #include "app/episodes/configs/HardEpisodeConfig.h"
-#include "app/episodes/configs/IEpisodeConfigFactory.h"
 #include "app/episodes/configs/ScorpionBoEpisodeConfig.h"
 #include "app/episodes/configs/ScorpionEpisodeConfig.h"
 #include "app/episodes/configs/ScorpionHydrantEpisodeConfig.h"
@@ -19,11 +19,14 @@
 #include "app/episodes/configs/builders/TrapConstructor.h"
 #include "app/keys/IKeysIssuer.h"
 #include "app/keys/IKeysProvider.h"
-#include "platform/engine/HeadlessEngine.h"
-#include "platform/text/Enum.h"
+#include "core/di/registrars/KavuInstallerRegistrar.h"
 #include "core/utils/logs/KavuException.h"
 #include "persons/health/balances/IEnemyChanceBalanceFactory.h"
+#include "platform/di/ContainerBuilder.h"
+#include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Managed.h"
+#include "platform/engine/Scene.h"
+#include "platform/text/Enum.h"
 #include "tests/support/fakes/RecordingSceneLoader.h"
 
 namespace Kavu::Testing::Episodes {
@@ -96,51 +99,51 @@ public:
         }
         return std::make_shared<TableBalance>();
     }
+    bool TryCreate(Base::EpisodeKind key,
+                   std::shared_ptr<Brask::Gameplay::Items::Persons::Balances::IEnemyChanceBalance>& balance) override {
+        balance = Create(key);
+        return true;
+    }
 };
 
-// The seven configs over the real builder, with a recording scene loader.
+// The real config table over the real builder, in a container of its own, with a recording scene loader. The
+// container is made at the first Create, once the test's engine exists.
 class ConfigFactory : public Brask::Generated::Factories::ByKey::IEpisodeConfigFactory,
                       public Platform::Engine::Managed {
 public:
-    ConfigFactory()
-        : _built(std::make_shared<Brask::Application::Episodes::Built::BuiltEpisodeFactory>()),
-          _constructors(std::make_shared<Configs::Builders::EpisodeConstructorFactory>(
-              std::make_shared<Configs::Builders::TrapConstructorFactory>(),
-              std::make_shared<Configs::Builders::EnemyConstructorFactory>())),
-          _sceneLoader(std::make_shared<RecordingSceneLoader>()) {}
-
-    std::shared_ptr<Base::IEpisodeConfig> Create(Base::EpisodeKind key) override {
-        switch (key) {
-            case Base::EpisodeKind::Tutorial:
-                return Make<Configs::TutorialEpisodeConfig>();
-            case Base::EpisodeKind::Easy:
-                return Make<Configs::EasyEpisodeConfig>();
-            case Base::EpisodeKind::Hard:
-                return Make<Configs::HardEpisodeConfig>();
-            case Base::EpisodeKind::Scorpion:
-                return Make<Configs::ScorpionEpisodeConfig>();
-            case Base::EpisodeKind::ScorpionHydrant:
-                return Make<Configs::ScorpionHydrantEpisodeConfig>();
-            case Base::EpisodeKind::ScorpionBo:
-                return Make<Configs::ScorpionBoEpisodeConfig>();
-            case Base::EpisodeKind::Giant:
-                return Make<Configs::GiantEpisodeConfig>();
-            default:
-                throw Brask::Core::Utils::Logs::KavuException("No implementation for key").SetData("key", key);
-        }
+    std::shared_ptr<Base::IEpisodeConfig> Create(Base::EpisodeKind key) override { return Factory()->Create(key); }
+    bool TryCreate(Base::EpisodeKind key, std::shared_ptr<Base::IEpisodeConfig>& implementation) override {
+        return Factory()->TryCreate(key, implementation);
     }
 
     std::shared_ptr<RecordingSceneLoader> SceneLoader() const { return _sceneLoader; }
 
 private:
-    template <class T>
-    std::shared_ptr<Base::IEpisodeConfig> Make() {
-        return std::make_shared<T>(_built, _constructors, _sceneLoader);
+    std::shared_ptr<Brask::Generated::Factories::ByKey::IEpisodeConfigFactory> Factory() {
+        if (_factory == nullptr) {
+            namespace DI = Platform::DI;
+            namespace Builders = Configs::Builders;
+            auto& engine = Platform::Engine::HeadlessEngine::Current();
+            const auto holder = engine.CreateScene("Configs")->CreateChild("ApplicationScope");
+            DI::ContainerBuilder builder;
+            builder.RegisterInstance<RecordingSceneLoader>(_sceneLoader).As<Brask::Scenes::Loaders::ISceneLoader>();
+            builder.Register<Brask::Application::Episodes::Built::BuiltEpisodeFactory>(DI::Lifetime::Singleton)
+                .AsInterfaces();
+            builder.Register<Builders::TrapConstructorFactory>(DI::Lifetime::Singleton).AsInterfaces();
+            builder.Register<Builders::EnemyConstructorFactory>(DI::Lifetime::Singleton).AsInterfaces();
+            builder.Register<Builders::EpisodeConstructorFactory>(DI::Lifetime::Singleton).AsInterfaces();
+            Brask::Core::DI::Registrars::KavuInstallerRegistrar registrar(
+                Brask::Core::DI::Installers::KavuInstallerParameters(builder, holder->Transform()));
+            registrar.RegisterInstaller<Brask::Generated::Factories::ByKey::EpisodeConfigFactoryInstaller>();
+            _container = builder.Build();
+            _factory = _container->Resolve<Brask::Generated::Factories::ByKey::IEpisodeConfigFactory>();
+        }
+        return _factory;
     }
 
-    std::shared_ptr<Brask::Application::Episodes::Built::IBuiltEpisodeFactory> _built;
-    std::shared_ptr<Configs::Builders::IEpisodeConstructorFactory> _constructors;
-    std::shared_ptr<RecordingSceneLoader> _sceneLoader;
+    std::shared_ptr<RecordingSceneLoader> _sceneLoader = std::make_shared<RecordingSceneLoader>();
+    std::shared_ptr<Platform::DI::Container> _container;
+    std::shared_ptr<Brask::Generated::Factories::ByKey::IEpisodeConfigFactory> _factory;
 };
 
 // Records what the episode manager asks of its keys providers as `keys KeysProvider#<n> <call>`, n counting the
@@ -163,7 +166,9 @@ public:
     }
     DoorState Save() override { return DoorState::None; }
     void ResetCollected() override { _collected = 0; }
-    void SetNoKeysMode(bool noKeysMode) override { Record("SetNoKeysMode", {{"value", noKeysMode ? "True" : "False"}}); }
+    void SetNoKeysMode(bool noKeysMode) override {
+        Record("SetNoKeysMode", {{"value", noKeysMode ? "True" : "False"}});
+    }
     std::shared_ptr<Brask::Application::Keys::IKeysIssuer> CreateKeysIssuer(Base::EpisodeKind kind) override {
         Record("CreateKeysIssuer", {{"kind", Platform::Text::EnumName(kind)}});
         return std::make_shared<CountingKeysIssuer>(0);
@@ -189,7 +194,7 @@ class RecordingKeysProviderFactory : public Brask::Application::Keys::IKeysProvi
                                      public Platform::Engine::Managed {
 public:
     std::shared_ptr<Brask::Application::Keys::IKeysProvider> Create(std::int32_t requiredCount,
-                                                                     std::int32_t savedCount) override {
+                                                                    std::int32_t savedCount) override {
         return std::make_shared<RecordingKeysProvider>(++_made, requiredCount, savedCount);
     }
 

@@ -127,8 +127,8 @@ TEST_F(ContainerScopeTest, WakeBuildsInjectsAndRunsEntryPointsInTheirPhases) {
     EXPECT_EQ(root->OriginText(), "Root (RootScope)");
     EXPECT_EQ(root->Container()->OriginText(), "Root (RootScope)");
     RunFrames(2);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Initialize f0", "Wired wakes injected", "StartAsync f1",
-                                                   "Tick f1", "Tick f2"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Initialize f0", "Wired wakes injected", "StartAsync f1", "Tick f1",
+                                                   "Tick f2"}));
     EXPECT_TRUE(Eng::SameObject(child->Resolve<Counter>(), root->Resolve<Counter>()));
     EXPECT_NE(child->Resolve<Scoped>(), nullptr);
 
@@ -140,6 +140,8 @@ TEST_F(ContainerScopeTest, WakeBuildsInjectsAndRunsEntryPointsInTheirPhases) {
     // token's waits cancelled in the next update phase.
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Dispose f3", "Cancelled f4"}));
     EXPECT_EQ(counter->count, 2);
+    ExpectSequence({{"di", "Level/Root", "Build", {}}, {"di", "Level/Root/Child", "Dispose", {}},
+                    {"di", "Level/Root", "Dispose", {}}});
     EXPECT_EQ(root->Container(), nullptr);
     EXPECT_THROW((void)child->Resolve<Counter>(), DI::ContainerError);
 }

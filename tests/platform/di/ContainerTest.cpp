@@ -46,8 +46,8 @@ struct Other : public virtual IFirst, public virtual Eng::Managed {
 struct Leaf : public virtual Eng::Managed {};
 
 struct Consumer : public virtual Eng::Managed {
-    using Inject = DI::Args<std::shared_ptr<Leaf>, std::shared_ptr<DI::IResolver>,
-                            std::vector<std::shared_ptr<IFirst>>, Kavu::Platform::Async::CancellationToken, int>;
+    using Inject = DI::Args<std::shared_ptr<Leaf>, std::shared_ptr<DI::IResolver>, std::vector<std::shared_ptr<IFirst>>,
+                            Kavu::Platform::Async::CancellationToken, int>;
     Consumer(std::shared_ptr<Leaf> leaf, std::shared_ptr<DI::IResolver> resolver,
              std::vector<std::shared_ptr<IFirst>> firsts, Kavu::Platform::Async::CancellationToken token, int number)
         : leaf(std::move(leaf)),

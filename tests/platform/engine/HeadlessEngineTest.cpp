@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/async/Waits.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+namespace Async = Kavu::Platform::Async;
 namespace Eng = Kavu::Platform::Engine;
 
 using Calls = std::vector<std::string>;
@@ -101,6 +103,29 @@ TEST(HeadlessEngineLifetimeTest, DestroyingTheEngineDestroysEveryObjectAndResets
     EXPECT_EQ(slot.Value(), 0);
     EXPECT_FALSE(Eng::HeadlessEngine::Exists());
     EXPECT_THROW(Eng::HeadlessEngine::Current(), Eng::InvalidOperationError);
+}
+
+struct Waiter : Eng::Component {
+    bool* resumed = nullptr;
+    void OnStart() override { WaitLong().Forget(); }
+    Async::Task<> WaitLong() {
+        co_await Async::Delay(100000);
+        *resumed = true;
+    }
+};
+
+TEST(HeadlessEngineLifetimeTest, TeardownUnwindsAComponentCoroutineStillWaiting) {
+    bool resumed = false;
+    std::weak_ptr<Waiter> weak;
+    {
+        Eng::HeadlessEngine engine({});
+        const auto waiter = engine.CreateScene("S")->CreateChild("W")->AddComponent<Waiter>(
+            [&](Waiter& w) { w.resumed = &resumed; });
+        weak = waiter;
+        engine.Step();
+    }
+    EXPECT_FALSE(resumed) << "a cancelled wait does not resume the body";
+    EXPECT_TRUE(weak.expired()) << "the suspended frame no longer keeps the component";
 }
 
 }  // namespace

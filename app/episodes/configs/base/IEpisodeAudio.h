@@ -12,7 +12,8 @@ struct IEpisodeAudio {
     virtual ~IEpisodeAudio() = default;
 
     // The in-episode cue.
-    virtual void PlayContextMusic(std::shared_ptr<Audio::Controllers::IAudioController<Audio::Music::MusicKind>> music) = 0;
+    virtual void PlayContextMusic(
+        std::shared_ptr<Audio::Controllers::IAudioController<Audio::Music::MusicKind>> music) = 0;
     // At gameplay start.
     virtual void PlayMusic(std::shared_ptr<Audio::Controllers::IAudioController<Audio::Music::MusicKind>> music) = 0;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace Kavu::Brask::Application::Episodes::Configs::Base {
 
 struct INavigation {

@@ -14,8 +14,8 @@ EnemyConstructor::EnemyConstructor(IEpisodeConstructor& constructor,
                                    std::shared_ptr<Gameplay::Items::Persons::Balances::IEnemyChanceBalance> balance)
     : _constructor(constructor) {
     std::vector<EnemyKind> actions;
-    for (const auto kind : {EnemyKind::Mara, EnemyKind::Biface, EnemyKind::Headgut, EnemyKind::Predator,
-                            EnemyKind::Dog}) {
+    for (const auto kind :
+         {EnemyKind::Mara, EnemyKind::Biface, EnemyKind::Headgut, EnemyKind::Predator, EnemyKind::Dog}) {
         for (std::int32_t copy = 0; copy < balance->GetChance(kind); ++copy) {
             actions.push_back(kind);
         }

@@ -32,9 +32,13 @@ EpisodeConstructor::EpisodeConstructor(bool isTutorial, std::shared_ptr<Keys::IK
     _enemyConstructor = enemyConstructorFactory.Create(*this, balance);
 }
 
-void EpisodeConstructor::AddTrap() { _trapConstructor->AddTrap(); }
+void EpisodeConstructor::AddTrap() {
+    _trapConstructor->AddTrap();
+}
 
-void EpisodeConstructor::AddEnemy() { _enemyConstructor->AddEnemy(); }
+void EpisodeConstructor::AddEnemy() {
+    _enemyConstructor->AddEnemy();
+}
 
 void EpisodeConstructor::AddSimpleTrap(Setup::Traps::SimpleTrapKind kind, ItemGap gap, PendulumKind pendulumKind) {
     AddExtraAndPropItem();
@@ -149,6 +153,8 @@ void EpisodeConstructor::AddExtraAndPropItem() {
     }
 }
 
-void EpisodeConstructor::Add(std::shared_ptr<Setup::IItemSetup> setup) { _pathItemSetups.push_back(std::move(setup)); }
+void EpisodeConstructor::Add(std::shared_ptr<Setup::IItemSetup> setup) {
+    _pathItemSetups.push_back(std::move(setup));
+}
 
 }  // namespace Kavu::Brask::Application::Episodes::Configs::Builders

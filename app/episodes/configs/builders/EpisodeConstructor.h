@@ -38,8 +38,8 @@ public:
     void AddDownhill(ItemGap gap, Gameplay::Timings::Pendulum::PendulumKind pendulumKind) override;
     void AddWall(ItemGap gap, Gameplay::Timings::Pendulum::PendulumKind pendulumKind) override;
     void AddProp(Gameplay::Spawning::Spawners::Keys::SpawnerKey key, ItemGap gap, HidesKey hasKey) override;
-    void AddScorpionBoss(ItemGap gap,
-                         Gameplay::Spawning::PathItems::Setup::Persons::Enemies::ScorpionBossPosition position) override;
+    void AddScorpionBoss(
+        ItemGap gap, Gameplay::Spawning::PathItems::Setup::Persons::Enemies::ScorpionBossPosition position) override;
     void AddNpc(Gameplay::Spawning::PathItems::Setup::Persons::Npcs::NpcKind kind, ItemGap gap,
                 Backward backwardDirection) override;
     void AddEnemy(Gameplay::Spawning::PathItems::Setup::Persons::Enemies::EnemyKind kind, ItemGap gap,

@@ -12,7 +12,8 @@ namespace Kavu::Brask::Application::Episodes::Configs::Builders {
 
 class EpisodeConstructorFactory : public virtual IEpisodeConstructorFactory, public virtual Platform::Engine::Managed {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<ITrapConstructorFactory>, std::shared_ptr<IEnemyConstructorFactory>>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<ITrapConstructorFactory>, std::shared_ptr<IEnemyConstructorFactory>>;
     using Interfaces = Platform::DI::List<IEpisodeConstructorFactory>;
 
     EpisodeConstructorFactory(std::shared_ptr<ITrapConstructorFactory> trapConstructorFactory,

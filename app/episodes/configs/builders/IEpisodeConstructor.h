@@ -29,18 +29,15 @@ struct IEpisodeConstructor {
     virtual void AddEnemy() = 0;
     virtual void AddSimpleTrap(Gameplay::Spawning::PathItems::Setup::Traps::SimpleTrapKind kind, ItemGap gap,
                                Gameplay::Timings::Pendulum::PendulumKind pendulumKind) = 0;
-    virtual void AddKeyElement(Gameplay::Spawning::PathItems::Setup::KeyElements::KeyElementKind kind,
-                               ItemGap gap) = 0;
-    virtual void AddCheckPoint(Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointKind kind,
-                               ItemGap gap) = 0;
+    virtual void AddKeyElement(Gameplay::Spawning::PathItems::Setup::KeyElements::KeyElementKind kind, ItemGap gap) = 0;
+    virtual void AddCheckPoint(Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointKind kind, ItemGap gap) = 0;
     // Lowers the ground by 2 behind it.
     virtual void AddDownhill(ItemGap gap, Gameplay::Timings::Pendulum::PendulumKind pendulumKind) = 0;
     // Raises the ground by 1 behind it.
     virtual void AddWall(ItemGap gap, Gameplay::Timings::Pendulum::PendulumKind pendulumKind) = 0;
     virtual void AddProp(Gameplay::Spawning::Spawners::Keys::SpawnerKey key, ItemGap gap, HidesKey hasKey) = 0;
-    virtual void AddScorpionBoss(ItemGap gap,
-                                 Gameplay::Spawning::PathItems::Setup::Persons::Enemies::ScorpionBossPosition
-                                     position) = 0;
+    virtual void AddScorpionBoss(
+        ItemGap gap, Gameplay::Spawning::PathItems::Setup::Persons::Enemies::ScorpionBossPosition position) = 0;
     virtual void AddNpc(Gameplay::Spawning::PathItems::Setup::Persons::Npcs::NpcKind kind, ItemGap gap,
                         Backward backwardDirection) = 0;
     virtual void AddEnemy(Gameplay::Spawning::PathItems::Setup::Persons::Enemies::EnemyKind kind, ItemGap gap,

@@ -44,12 +44,10 @@ public:
     static IEpisodeConstructor& RoadSign(IEpisodeConstructor& constructor, ItemGap gap = ItemGap(KeyElementGap));
     static IEpisodeConstructor& Prop(IEpisodeConstructor& constructor, SpawnerKey key, HidesKey hasKey,
                                      ItemGap gap = ItemGap(TrapGap));
-    static IEpisodeConstructor& Prop(IEpisodeConstructor& constructor, HidesKey hasKey,
-                                     ItemGap gap = ItemGap(TrapGap));
-    static IEpisodeConstructor& Hobo(IEpisodeConstructor& constructor, HoboKind hoboKind,
-                                     Backward backwardOrientation, PendulumKind pendulumKind);
-    static IEpisodeConstructor& Hobo(IEpisodeConstructor& constructor, HoboKind hoboKind,
-                                     Backward backwardOrientation);
+    static IEpisodeConstructor& Prop(IEpisodeConstructor& constructor, HidesKey hasKey, ItemGap gap = ItemGap(TrapGap));
+    static IEpisodeConstructor& Hobo(IEpisodeConstructor& constructor, HoboKind hoboKind, Backward backwardOrientation,
+                                     PendulumKind pendulumKind);
+    static IEpisodeConstructor& Hobo(IEpisodeConstructor& constructor, HoboKind hoboKind, Backward backwardOrientation);
     static IEpisodeConstructor& HoboBoss(IEpisodeConstructor& constructor, HoboKind hoboKind,
                                          Backward backwardOrientation);
     static IEpisodeConstructor& HoboInvincible(IEpisodeConstructor& constructor, HoboKind hoboKind,

@@ -9,8 +9,7 @@ class PropSetup : public ItemSetup<Factories::Props::PropParameters> {
 public:
     static constexpr Timings::Pendulum::PendulumKind PendulumKind = Timings::Pendulum::PendulumKind::Perfect1500;
 
-    PropSetup(Spawners::Keys::SpawnerKey spawnerKey, float gap, std::int32_t groundLevel, std::int32_t id,
-              bool hasKey)
+    PropSetup(Spawners::Keys::SpawnerKey spawnerKey, float gap, std::int32_t groundLevel, std::int32_t id, bool hasKey)
         : ItemSetup(ItemKey(Spawners::Keys::SpawnerGroupKey::KeyElement, spawnerKey), gap, groundLevel),
           _id(id),
           _hasKey(hasKey) {}

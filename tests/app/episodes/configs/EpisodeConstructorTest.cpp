@@ -7,8 +7,8 @@
 #include "app/episodes/configs/builders/ItemSetupBuilderExtensions.h"
 #include "gameplay/spawning/path_items/setup/ChasmSetup.h"
 #include "gameplay/spawning/path_items/setup/PropSetup.h"
-#include "gameplay/spawning/path_items/setup/persons/enemies/EnemySetup.h"
 #include "gameplay/spawning/path_items/setup/extras/ExtraItemSetup.h"
+#include "gameplay/spawning/path_items/setup/persons/enemies/EnemySetup.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/support/EngineFixture.h"
 
@@ -31,15 +31,25 @@ using Builder = Configs::Builders::ItemSetupBuilderExtensions;
 
 // A swapped gap and flag must not compile, in the verbs nor in the operations.
 template <class C>
-concept PlayerTakesGapFirst = requires(C& c) { Builder::Player(c, ItemGap(0), Backward(false)); };
+concept PlayerTakesGapFirst = requires(C& c) {
+    Builder::Player(c, ItemGap(0), Backward(false));
+};
 template <class C>
-concept PlayerTakesBareArguments = requires(C& c) { Builder::Player(c, false, 0.0F); };
+concept PlayerTakesBareArguments = requires(C& c) {
+    Builder::Player(c, false, 0.0F);
+};
 template <class C>
-concept PropTakesGapBeforeFlag = requires(C& c) { Builder::Prop(c, ItemGap(23), HidesKey(true)); };
+concept PropTakesGapBeforeFlag = requires(C& c) {
+    Builder::Prop(c, ItemGap(23), HidesKey(true));
+};
 template <class C>
-concept AddPlayerTakesFlagFirst = requires(C& c) { c.AddPlayer(Backward(false), ItemGap(0)); };
+concept AddPlayerTakesFlagFirst = requires(C& c) {
+    c.AddPlayer(Backward(false), ItemGap(0));
+};
 template <class C>
-concept PlayerTakesFlagThenGap = requires(C& c) { Builder::Player(c, Backward(false), ItemGap(0)); };
+concept PlayerTakesFlagThenGap = requires(C& c) {
+    Builder::Player(c, Backward(false), ItemGap(0));
+};
 static_assert(PlayerTakesFlagThenGap<IEpisodeConstructor>);
 static_assert(!PlayerTakesGapFirst<IEpisodeConstructor>);
 static_assert(!PlayerTakesBareArguments<IEpisodeConstructor>);

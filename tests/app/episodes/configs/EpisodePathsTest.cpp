@@ -14,12 +14,12 @@
 namespace Kavu::Testing::Episodes {
 namespace {
 
+using Base::EpisodeKind;
 using Brask::Application::Episodes::Built::BuiltItemSetup;
 using Brask::Application::Episodes::Built::IBuiltEpisode;
 using Brask::Gameplay::Spawning::PathItems::Setup::Continuous::GroundSetup;
 using Brask::Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
 using Brask::Gameplay::Spawning::Spawners::Keys::SpawnerKey;
-using Base::EpisodeKind;
 
 struct Entry {
     int index;
@@ -36,36 +36,54 @@ struct GoldenPath {
 
 std::vector<GoldenPath> GoldenPaths() {
     using K = SpawnerKey;
-    const std::vector<Entry> wakeUp{
-        {0, K::CheckPointStart, 10, 0}, {2, K::Player, 10, 0},         {4, K::ScorpionBoss, 40, 0},
-        {6, K::ExtraEpisode3Tower, 40, 0}, {8, K::ExtraEpisode3, 50, 0}, {10, K::ExtraStuffEpisode3, 73, 0},
-        {12, K::Hydrant, 103, 0},        {14, K::ExtraEpisode3, 113, 0}, {16, K::ExtraStuffEpisode3, 136, 0},
-        {18, K::DeadEndTrap, 159, 0},    {20, K::CheckPointFinish, 189, 0}};
+    const std::vector<Entry> wakeUp{{0, K::CheckPointStart, 10, 0},
+                                    {2, K::Player, 10, 0},
+                                    {4, K::ScorpionBoss, 40, 0},
+                                    {6, K::ExtraEpisode3Tower, 40, 0},
+                                    {8, K::ExtraEpisode3, 50, 0},
+                                    {10, K::ExtraStuffEpisode3, 73, 0},
+                                    {12, K::Hydrant, 103, 0},
+                                    {14, K::ExtraEpisode3, 113, 0},
+                                    {16, K::ExtraStuffEpisode3, 136, 0},
+                                    {18, K::DeadEndTrap, 159, 0},
+                                    {20, K::CheckPointFinish, 189, 0}};
     return {
         {EpisodeKind::Tutorial,
          K::GroundEpisode1,
-         {{0, K::StartPoint, 0, 0},       {2, K::Player, 0, 0},
-          {4, K::ExtraEpisode1, 30, 0},   {6, K::ChasmTrap, 40, 0},
-          {8, K::ExtraEpisode1, 50, 0},   {10, K::Hydrant, 80, 0},
-          {12, K::PropSign70, 103, 0},    {14, K::ExtraEpisode1, 113, 0},
-          {16, K::BrokenElectricFenceTrap, 136, 0}, {18, K::PropTrash, 159, 0},
-          {20, K::ExtraEpisode1, 179, 0}, {22, K::MaraEnemy, 199, 0},
-          {24, K::ExtraEpisode1, 209, 0}, {26, K::WallTrap, 232, 0},
-          {28, K::DownhillTrap, 232, 1},  {30, K::CheckPointFinish, 262, 1}}},
+         {{0, K::StartPoint, 0, 0},
+          {2, K::Player, 0, 0},
+          {4, K::ExtraEpisode1, 30, 0},
+          {6, K::ChasmTrap, 40, 0},
+          {8, K::ExtraEpisode1, 50, 0},
+          {10, K::Hydrant, 80, 0},
+          {12, K::PropSign70, 103, 0},
+          {14, K::ExtraEpisode1, 113, 0},
+          {16, K::BrokenElectricFenceTrap, 136, 0},
+          {18, K::PropTrash, 159, 0},
+          {20, K::ExtraEpisode1, 179, 0},
+          {22, K::MaraEnemy, 199, 0},
+          {24, K::ExtraEpisode1, 209, 0},
+          {26, K::WallTrap, 232, 0},
+          {28, K::DownhillTrap, 232, 1},
+          {30, K::CheckPointFinish, 262, 1}}},
         {EpisodeKind::Scorpion,
          K::GroundEpisode3,
-         {{0, K::CheckPointStart, 10, 0},          {2, K::Player, 10, 0},
-          {4, K::ScorpionBoss, 40, 0},             {6, K::ExtraEpisode3Tower, 40, 0},
-          {8, K::ExtraEpisode3, 50, 0},            {10, K::ExtraEpisode3Billboards, 73, 0},
-          {12, K::Hydrant, 103, 0},                {14, K::ExtraEpisode3, 113, 0},
-          {16, K::ExtraEpisode3Billboards, 136, 0}, {18, K::RoadSignBo, 166, 0},
-          {20, K::ExtraEpisode3, 176, 0},          {22, K::ExtraEpisode3Billboards, 199, 0},
+         {{0, K::CheckPointStart, 10, 0},
+          {2, K::Player, 10, 0},
+          {4, K::ScorpionBoss, 40, 0},
+          {6, K::ExtraEpisode3Tower, 40, 0},
+          {8, K::ExtraEpisode3, 50, 0},
+          {10, K::ExtraEpisode3Billboards, 73, 0},
+          {12, K::Hydrant, 103, 0},
+          {14, K::ExtraEpisode3, 113, 0},
+          {16, K::ExtraEpisode3Billboards, 136, 0},
+          {18, K::RoadSignBo, 166, 0},
+          {20, K::ExtraEpisode3, 176, 0},
+          {22, K::ExtraEpisode3Billboards, 199, 0},
           {24, K::DeadEndTrap, 222, 0}}},
         {EpisodeKind::ScorpionHydrant, K::GroundEpisode3, wakeUp},
         {EpisodeKind::ScorpionBo, K::GroundEpisode3, wakeUp},
-        {EpisodeKind::Giant,
-         K::GroundEpisode4,
-         {{0, K::Player, 10, 0}, {2, K::GiantBoss, 23, 0}, {4, K::Girl, 28, 0}}},
+        {EpisodeKind::Giant, K::GroundEpisode4, {{0, K::Player, 10, 0}, {2, K::GiantBoss, 23, 0}, {4, K::Girl, 28, 0}}},
     };
 }
 
@@ -139,10 +157,83 @@ TEST_F(EpisodePathsTest, PersonsFaceTheDocumentedWays) {
     ASSERT_NE(girl, nullptr);
     EXPECT_TRUE(girl->GetPathItemParameters(28.0F).BackwardDirection());
 
-    const auto mara = std::dynamic_pointer_cast<EnemySetup>(Build(EpisodeKind::Tutorial)->GetItemSetups()[22].ItemSetup());
+    const auto mara =
+        std::dynamic_pointer_cast<EnemySetup>(Build(EpisodeKind::Tutorial)->GetItemSetups()[22].ItemSetup());
     ASSERT_NE(mara, nullptr);
     EXPECT_TRUE(mara->BackwardDirection());
     EXPECT_EQ(mara->PendulumKind(), Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad60Normal2000);
+}
+
+bool IsTrap(SpawnerKey key) {
+    return key == SpawnerKey::ChasmTrap || key == SpawnerKey::DownhillTrap || key == SpawnerKey::WallTrap ||
+           key == SpawnerKey::ElectricFenceTrap || key == SpawnerKey::BrokenElectricFenceTrap;
+}
+
+TEST_F(EpisodePathsTest, EasyDecoratesEveryTrapStepWithTheDrawnPropOrStuff) {
+    // One draw per trap step: below one half makes a prop, from one half on the stuff extra.
+    QueueRandom({0.1F, 0.7F, 0.2F});
+    const auto config = _configs.Create(EpisodeKind::Easy);
+    const auto issuer = std::make_shared<CountingKeysIssuer>(1);
+    const auto episode = config->Build(_balances.Create(EpisodeKind::Easy), issuer);
+    std::vector<std::shared_ptr<Brask::Gameplay::Spawning::PathItems::Setup::IItemSetup>> setups;
+    for (const auto& entry : episode->GetItemSetups()) {
+        if (entry.Index() % 2 == 0) {
+            setups.push_back(entry.ItemSetup());
+        }
+    }
+    ASSERT_GE(setups.size(), 3U);
+    EXPECT_EQ(setups[0]->ToString(), "CheckPointStart: 10 / 0");
+    EXPECT_EQ(setups[1]->ToString(), "Player: 0 / 0");
+    EXPECT_EQ(setups.back()->Key().Key(), SpawnerKey::CheckPointFinish);
+    EXPECT_FLOAT_EQ(setups.back()->Gap(), 30.0F);
+
+    std::vector<SpawnerKey> decorations;
+    for (std::size_t i = 1; i + 2 < setups.size(); ++i) {
+        const auto key = setups[i]->Key().Key();
+        if (key != SpawnerKey::PropEpisode1 && key != SpawnerKey::ExtraStuffEpisode1) {
+            continue;
+        }
+        SCOPED_TRACE(setups[i]->ToString());
+        decorations.push_back(key);
+        EXPECT_FLOAT_EQ(setups[i]->Gap(), 23.0F);
+        EXPECT_EQ(setups[i - 1]->Key().Key(), SpawnerKey::ExtraEpisode1);
+        EXPECT_FLOAT_EQ(setups[i - 1]->Gap(), 10.0F);
+        EXPECT_EQ(setups[i + 1]->Key().Key(), SpawnerKey::ExtraEpisode1);
+        EXPECT_FLOAT_EQ(setups[i + 1]->Gap(), 0.0F);
+        EXPECT_TRUE(IsTrap(setups[i + 2]->Key().Key()));
+        EXPECT_FLOAT_EQ(setups[i + 2]->Gap(), 23.0F);
+    }
+    EXPECT_EQ(decorations, (std::vector<SpawnerKey>{SpawnerKey::PropEpisode1, SpawnerKey::ExtraStuffEpisode1,
+                                                    SpawnerKey::PropEpisode1}));
+    // The issuer is asked once per prop and its one key goes to the first.
+    EXPECT_EQ(issuer->Asked(), 2);
+    const auto keys = episode->GetKeys();
+    ASSERT_EQ(keys.size(), 1U);
+    EXPECT_EQ(keys[0].ItemSetup()->Key().Key(), SpawnerKey::PropEpisode1);
+
+    // Every enemy stands half its gap behind an extra.
+    int enemies = 0;
+    for (std::size_t i = 1; i < setups.size(); ++i) {
+        if (setups[i]->Key().GroupKey() == SpawnerGroupKey::Enemy) {
+            ++enemies;
+            EXPECT_EQ(setups[i - 1]->Key().Key(), SpawnerKey::ExtraEpisode1);
+            EXPECT_FLOAT_EQ(setups[i - 1]->Gap(), setups[i]->Gap());
+        }
+    }
+    EXPECT_GE(enemies, 3);
+}
+
+TEST_F(EpisodePathsTest, NoKeysBuildMakesPropsWithoutKeys) {
+    QueueRandom({0.0F, 0.0F, 0.0F});
+    const auto issuer = std::make_shared<CountingKeysIssuer>(0);
+    const auto episode = _configs.Create(EpisodeKind::Hard)->Build(_balances.Create(EpisodeKind::Hard), issuer);
+    EXPECT_EQ(issuer->Asked(), 3);
+    EXPECT_TRUE(episode->GetKeys().empty());
+    int props = 0;
+    for (const auto& entry : episode->GetItemSetups()) {
+        props += entry.ItemSetup()->Key().Key() == SpawnerKey::PropEpisode2 ? 1 : 0;
+    }
+    EXPECT_EQ(props, 3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/analytics/episodes/EpisodeAnalyticsLogger.h"
 #include "app/episodes/managers/EpisodeManager.h"
 #include "app/episodes/playthrough/PlaythroughProvider.h"
+#include "app/keys/KeysIssuer.h"
 #include "platform/sdk/FakeAnalyticsService.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/support/EngineFixture.h"
@@ -13,6 +14,7 @@
 namespace Kavu::Testing::Episodes {
 namespace {
 
+using Base::EpisodeKind;
 using Brask::Application::Episodes::Managers::EpisodeManager;
 using Brask::Application::Episodes::Managers::EpisodeManagerFactory;
 using Brask::Application::Episodes::Managers::IEpisodeManager;
@@ -20,7 +22,6 @@ using Brask::Application::Episodes::Playthrough::PlaythroughProvider;
 using Brask::Application::Texts::TextKey;
 using Brask::Core::Utils::Logs::KavuException;
 using Platform::Engine::LogQuery;
-using Base::EpisodeKind;
 using P = Brask::Application::Episodes::Playthrough::Playthrough;
 using T = Brask::Application::Episodes::Playthrough::TeleportKind;
 
@@ -43,7 +44,7 @@ protected:
             _configs, std::make_shared<RecordingKeysProviderFactory>(), std::make_shared<TableBalanceFactory>(),
             std::make_shared<Brask::Application::Analytics::Episodes::EpisodeAnalyticsLoggerFactory>(
                 std::make_shared<Platform::Sdk::FakeAnalyticsService>()),
-            nullptr);
+            std::make_shared<Brask::Application::Keys::KeysIssuerFactory>());
         return std::dynamic_pointer_cast<EpisodeManager>(factory.Create(_playthrough, progress));
     }
 
@@ -64,6 +65,22 @@ TEST_F(EpisodeManagerTest, ConstructionSetsUpThePlaythroughsEpisodeWithItsSavedK
     EXPECT_EQ(manager->SavedKeys(), 2);
     EXPECT_EQ(manager->GetBuiltEpisode(), nullptr);
     EXPECT_EQ(LevelUps(), 0U);
+}
+
+TEST_F(EpisodeManagerTest, OneObjectAnswersEveryInterface) {
+    const std::shared_ptr<IEpisodeManager> manager = Make(P::TutorialComplete);
+    using Platform::Engine::SameObject;
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Base::INavigation>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Brask::Application::Keys::IKeysProvider>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Brask::Application::ILosable>(manager)));
+    EXPECT_TRUE(SameObject(
+        manager, std::dynamic_pointer_cast<Brask::Application::Progresses::Episodes::IKeysProgress>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Base::IEpisodeTitles>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Base::IEpisodeLoader>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Base::IEpisodeSkin>(manager)));
+    EXPECT_TRUE(SameObject(
+        manager, std::dynamic_pointer_cast<Brask::Application::Analytics::Episodes::IEpisodeAnalyticsLogger>(manager)));
+    EXPECT_TRUE(SameObject(manager, std::dynamic_pointer_cast<Base::IEpisodeAudio>(manager)));
 }
 
 TEST_F(EpisodeManagerTest, APlaythroughWithoutCurrentEpisodeFailsTheConstruction) {

@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "app/analytics/episodes/EpisodeAnalyticsLogger.h"
+#include "app/audio/providers/factories/AudioSettingsProviderFactory.h"
 #include "app/episodes/managers/EpisodeManager.h"
 #include "app/episodes/managers/NextEpisodeLoader.h"
 #include "app/episodes/playthrough/PlaythroughProvider.h"
-#include "platform/async/CompletionSource.h"
+#include "app/keys/KeysIssuer.h"
+#include "app/keys/KeysProvider.h"
+#include "app/progresses/GameProgress.h"
+#include "app/progresses/providers/IEmptyProgressProvider.h"
+#include "app/progresses/providers/ProgressProvider.h"
+#include "app/progresses/storages/ProgressStorage.h"
+#include "app/scores/ScoreProviderFactory.h"
 #include "platform/sdk/FakeAnalyticsService.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/support/EngineFixture.h"
@@ -15,117 +25,120 @@
 namespace Kavu::Testing::Episodes {
 namespace {
 
-using Brask::Application::Episodes::Managers::EpisodeManager;
-using Brask::Application::Episodes::Managers::EpisodeManagerFactory;
-using Brask::Application::Episodes::Managers::NextEpisodeLoaderFactory;
-using Brask::Application::Episodes::Playthrough::PlaythroughProvider;
-using Brask::Application::Progresses::IGameProgress;
-using Platform::Engine::LogQuery;
+namespace App = Brask::Application;
+using App::Episodes::Managers::EpisodeManager;
+using App::Episodes::Managers::EpisodeManagerFactory;
+using App::Episodes::Managers::IEpisodeManager;
+using App::Episodes::Managers::NextEpisodeLoaderFactory;
+using App::Episodes::Playthrough::IPlaythroughProvider;
+using App::Episodes::Playthrough::PlaythroughProvider;
+using App::Progresses::GameProgress;
+using App::Progresses::IGameProgress;
 using Base::EpisodeKind;
-using P = Brask::Application::Episodes::Playthrough::Playthrough;
-using T = Brask::Application::Episodes::Playthrough::TeleportKind;
-using UpgradeValuePtr = std::shared_ptr<Brask::Application::Upgrades::Upgradables::Values::UpgradeValue>;
+using Platform::Engine::LogQuery;
+using P = App::Episodes::Playthrough::Playthrough;
+using T = App::Episodes::Playthrough::TeleportKind;
 
-// A record of the live playthrough and keys, as the progress provider assembles it.
-struct Snapshot : IGameProgress {
-    Snapshot(P playthrough, T teleportKind, std::int32_t savedKeys)
-        : playthrough(playthrough), teleportKind(teleportKind), savedKeys(savedKeys) {}
-    P Playthrough() const override { return playthrough; }
-    T TeleportKind() const override { return teleportKind; }
-    std::int32_t SavedKeys() const override { return savedKeys; }
-    std::int32_t MusicVolume() const override { return 100; }
-    std::int32_t SoundVolume() const override { return 100; }
-    std::int32_t Score() const override { return 0; }
-    UpgradeValuePtr Health() const override { return nullptr; }
-    UpgradeValuePtr DamagePerHit() const override { return nullptr; }
-    UpgradeValuePtr Reaction() const override { return nullptr; }
-    P playthrough;
-    T teleportKind;
-    std::int32_t savedKeys;
+std::shared_ptr<GameProgress> Record(P playthrough, std::int32_t savedKeys) {
+    return std::make_shared<GameProgress>(
+        App::Progresses::Playthroughs::PlaythroughProgress(playthrough, T::Normal),
+        App::Progresses::Upgrades::UpgradeProgress(80, 33, 1), *App::Progresses::Score::ScoreProgress::Empty(),
+        App::Progresses::Episodes::KeysProgress(savedKeys), *App::Progresses::Audio::AudioSettingsProgress::Empty());
+}
+
+struct FreshProvider : App::Progresses::Providers::IEmptyProgressProvider, Platform::Engine::Managed {
+    std::shared_ptr<IGameProgress> GetProgress() override { return Record(P::None, 0); }
 };
 
-class LiveProgressProvider : public Brask::Application::Progresses::Providers::IProgressProviderImpl,
-                             public Platform::Engine::Managed {
-public:
-    LiveProgressProvider(std::shared_ptr<PlaythroughProvider> playthrough, std::shared_ptr<EpisodeManager> manager)
-        : _playthrough(std::move(playthrough)), _manager(std::move(manager)) {}
-
-    std::shared_ptr<IGameProgress> GetProgress() override {
-        return std::make_shared<Snapshot>(_playthrough->Playthrough(), _playthrough->TeleportKind(),
-                                          _manager->SavedKeys());
+// The launcher's start-up, from a loaded record, over the real keys and progress services.
+class NextEpisodeLoaderTest : public EngineFixture {
+protected:
+    void StartFrom(const std::shared_ptr<GameProgress>& loaded) {
+        _playthrough = std::make_shared<PlaythroughProvider>(*loaded);
+        const std::weak_ptr<PlaythroughProvider> playthrough = _playthrough;
+        const auto keys = std::make_shared<App::Keys::KeysProviderFactory>(
+            std::make_shared<App::Keys::KeysIssuerFactory>(),
+            Platform::DI::Func<IPlaythroughProvider>([playthrough] { return playthrough.lock(); }));
+        EpisodeManagerFactory managers(_configs, keys, std::make_shared<TableBalanceFactory>(),
+                                       std::make_shared<App::Analytics::Episodes::EpisodeAnalyticsLoggerFactory>(
+                                           std::make_shared<Platform::Sdk::FakeAnalyticsService>()),
+                                       std::make_shared<App::Keys::KeysIssuerFactory>());
+        _manager = std::dynamic_pointer_cast<EpisodeManager>(managers.Create(_playthrough, loaded->KeysProgress()));
+        _score = App::Scores::ScoreProviderFactory().Create(*loaded);
+        _upgrades = std::make_shared<App::Progresses::Upgrades::UpgradeProgress>(*loaded);
+        _audio = App::Audio::Providers::Factories::AudioSettingsProviderFactory().Create(*loaded);
     }
 
-    void Drop() { _manager.reset(); }
+    std::shared_ptr<App::Progresses::Providers::IProgressProviderImpl> LiveProgress() {
+        const std::weak_ptr<EpisodeManager> manager = _manager;
+        const std::weak_ptr<PlaythroughProvider> playthrough = _playthrough;
+        const std::weak_ptr<App::Scores::IScoreProvider> score = _score;
+        const std::weak_ptr<App::Progresses::Upgrades::UpgradeProgress> upgrades = _upgrades;
+        const std::weak_ptr<App::Audio::Providers::IAudioSettingsProvider> audio = _audio;
+        return std::make_shared<App::Progresses::Providers::ProgressProvider>(
+            Platform::DI::Func<IEpisodeManager>([manager] { return manager.lock(); }),
+            Platform::DI::Func<App::Scores::IScoreProvider>([score] { return score.lock(); }),
+            Platform::DI::Func<App::Progresses::Upgrades::IUpgradeProgress>([upgrades] { return upgrades.lock(); }),
+            Platform::DI::Func<IPlaythroughProvider>([playthrough] { return playthrough.lock(); }),
+            Platform::DI::Func<App::Audio::Providers::IAudioSettingsProvider>([audio] { return audio.lock(); }));
+    }
 
-private:
+    std::shared_ptr<ConfigFactory> _configs = std::make_shared<ConfigFactory>();
+    std::shared_ptr<App::Progresses::Storages::ProgressStorage> _storage =
+        std::make_shared<App::Progresses::Storages::ProgressStorage>(std::make_shared<FreshProvider>());
     std::shared_ptr<PlaythroughProvider> _playthrough;
     std::shared_ptr<EpisodeManager> _manager;
+    std::shared_ptr<App::Scores::IScoreProvider> _score;
+    std::shared_ptr<App::Progresses::Upgrades::UpgradeProgress> _upgrades;
+    std::shared_ptr<App::Audio::Providers::IAudioSettingsProvider> _audio;
 };
 
-// Writes the record's playthrough as `file ProgressStorage SaveAsync playthrough=<number>`, done a frame later.
-class RecordingProgressStorage : public Brask::Application::Progresses::Storages::IProgressStorage,
-                                 public Platform::Engine::Managed {
-public:
-    Platform::Async::Task<> SaveAsync(std::shared_ptr<IGameProgress> progress) override {
-        Platform::Engine::HeadlessEngine::Current().Record(
-            "file", "ProgressStorage", "SaveAsync",
-            {{"playthrough", std::to_string(static_cast<int>(progress->Playthrough()))}});
-        _pending = Platform::Async::CompletionSource<>();
-        return _pending.GetTask();
-    }
-    Platform::Async::Task<std::shared_ptr<IGameProgress>> LoadAsync() override {
-        return Platform::Async::FromResult(std::shared_ptr<IGameProgress>());
-    }
-    Platform::Async::Task<> DeleteAsync() override { return Platform::Async::CompletedTask(); }
-
-    void Complete() { _pending.TrySetResult(); }
-
-private:
-    Platform::Async::CompletionSource<> _pending;
-};
-
-struct Progress : Brask::Application::Progresses::Playthroughs::IPlaythroughProgress,
-                  Brask::Application::Progresses::Episodes::IKeysProgress {
-    P Playthrough() const override { return P::EasyComplete; }
-    T TeleportKind() const override { return T::Normal; }
-    std::int32_t SavedKeys() const override { return 1; }
-};
-
-class NextEpisodeLoaderTest : public EngineFixture {};
+TEST_F(NextEpisodeLoaderTest, ChoosingAReplayRunsInNoKeysMode) {
+    StartFrom(Record(P::EasyComplete, 2));
+    EXPECT_EQ(_manager->RequiredCount(), 3);
+    (void)_manager->LoadEpisodeGameplayAsync(EpisodeKind::Easy);
+    EXPECT_EQ(_manager->RequiredCount(), 0);
+    EXPECT_EQ(_manager->Save(),
+              Brask::Gameplay::Items::Persons::Players::Reached::Kinds::CheckPoints::DoorState::Opened);
+    EXPECT_EQ(_manager->SavedKeys(), 2);
+    // The build was given an issuer of no keys.
+    EXPECT_TRUE(_manager->GetBuiltEpisode()->GetKeys().empty());
+    // The navigation is still the current episode's.
+    EXPECT_FALSE(_manager->IsTutorial());
+    EXPECT_EQ(_manager->Title(), App::Texts::TextKey::Episode2);
+}
 
 TEST_F(NextEpisodeLoaderTest, WinningAWakeUpScorpionAtEasyCompleteSavesHardCompleteAndLoadsTheHub) {
-    const auto progress = std::make_shared<Progress>();
-    const auto playthrough = std::make_shared<PlaythroughProvider>(*progress);
-    const auto configs = std::make_shared<ConfigFactory>();
-    EpisodeManagerFactory managers(configs, std::make_shared<RecordingKeysProviderFactory>(),
-                                   std::make_shared<TableBalanceFactory>(),
-                                   std::make_shared<Brask::Application::Analytics::Episodes::EpisodeAnalyticsLoggerFactory>(
-                                       std::make_shared<Platform::Sdk::FakeAnalyticsService>()),
-                                   nullptr);
-    const auto manager = std::dynamic_pointer_cast<EpisodeManager>(managers.Create(playthrough, progress));
-    const auto storage = std::make_shared<RecordingProgressStorage>();
-    const auto provider = std::make_shared<LiveProgressProvider>(playthrough, manager);
-    NextEpisodeLoaderFactory loaders(configs->SceneLoader(), storage, provider);
-    const auto loader = loaders.Create(manager);
+    StartFrom(Record(P::EasyComplete, 1));
+    NextEpisodeLoaderFactory loaders(_configs->SceneLoader(), _storage, LiveProgress());
+    const auto loader = loaders.Create(_manager);
+    (void)_manager->LoadEpisodeGameplayAsync(EpisodeKind::ScorpionHydrant);
 
-    (void)manager->LoadEpisodeGameplayAsync(EpisodeKind::ScorpionHydrant);
     const auto mark = Engine().Events().Mark();
     const auto loading = loader->LoadNextEpisodeAsync();
-    // The save is awaited before the hub is asked for.
+    // The playthrough and the manager advance at once; the hub is asked for only after the save.
+    EXPECT_EQ(_playthrough->Playthrough(), P::HardComplete);
     EXPECT_FALSE(loading.IsCompleted());
-    ExpectLogged(LogQuery{"file", "ProgressStorage", "SaveAsync", {{"playthrough", "40"}}});
     ExpectNotLogged(LogQuery{"scene", "SceneLoader", "LoadSafeSpaceAsync", {}});
-    storage->Complete();
-    EXPECT_TRUE(loading.IsCompletedSuccessfully());
+    Await(loading);
 
     const auto& events = Engine().Events();
     EXPECT_EQ(events.Find(LogQuery{"sdk", "", "LogEvent", {{"name", "level_up"}}}, mark).size(), 1U);
     ExpectLogged(
         LogQuery{"sdk", "AnalyticsService", "LogEvent", {{"name", "level_up"}, {"level_name", "ScorpionHydrant"}}});
-    ExpectLogged(LogQuery{"keys", "KeysProvider#2", "Create", {{"required", "0"}, {"saved", "0"}}});
-    ExpectLogged(LogQuery{"scene", "SceneLoader", "LoadSafeSpaceAsync", {}});
-    EXPECT_EQ(playthrough->Playthrough(), P::HardComplete);
-    provider->Drop();
+    EXPECT_EQ(events.Find(LogQuery{"scene", "SceneLoader", "LoadSafeSpaceAsync", {}}, mark).size(), 1U);
+    // The new episode is the scorpion's: nothing required, nothing banked.
+    EXPECT_EQ(_manager->RequiredCount(), 0);
+    EXPECT_EQ(_manager->SavedKeys(), 0);
+    EXPECT_TRUE(_manager->IsNextToLast());
+
+    std::ifstream in(DataDir() / "Progress" / "progress.json", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("\"Playthrough\":40"), std::string::npos) << text;
+    const auto saved = Await(_storage->LoadAsync());
+    EXPECT_EQ(saved->Playthrough(), P::HardComplete);
+    EXPECT_EQ(saved->TeleportKind(), T::Normal);
+    EXPECT_EQ(saved->SavedKeys(), 0);
 }
 
 }  // namespace

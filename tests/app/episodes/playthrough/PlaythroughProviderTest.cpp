@@ -89,7 +89,8 @@ TEST_F(PlaythroughProviderTest, MenuOffersTheButtonsOfEachStage) {
     const Row rows[] = {
         {P::TutorialComplete, EpisodePlayButton(TextKey::Episode1, TextKey::Play, EpisodeKind::Easy), std::nullopt,
          std::nullopt},
-        {P::HardComplete, replayHard, replayEasy, EpisodePlayButton(TextKey::None, TextKey::Play, EpisodeKind::Scorpion)},
+        {P::HardComplete, replayHard, replayEasy,
+         EpisodePlayButton(TextKey::None, TextKey::Play, EpisodeKind::Scorpion)},
         {P::ScorpionComplete, replayHard, replayEasy,
          EpisodePlayButton(TextKey::None, TextKey::WakeUp, EpisodeKind::Giant)},
         {P::GiantComplete, replayHard, replayEasy,
@@ -115,6 +116,13 @@ TEST_F(PlaythroughProviderTest, EasyCompleteOffersAWakeUpScorpionVariant) {
     EXPECT_TRUE(kind == EpisodeKind::ScorpionHydrant || kind == EpisodeKind::ScorpionBo);
     EXPECT_EQ(menu.WakeUpEpisodeButton()->TitleKey(), TextKey::None);
     EXPECT_TRUE(provider->IsNoKeysMode(kind));
+    // Drawn anew on every call.
+    int hydrant = 0;
+    for (int i = 0; i < 200; ++i) {
+        hydrant += provider->GetEpisodesToSelect().WakeUpEpisodeButton()->EpisodeKind() == EpisodeKind::ScorpionHydrant;
+    }
+    EXPECT_GT(hydrant, 50);
+    EXPECT_LT(hydrant, 150);
 }
 
 TEST_F(PlaythroughProviderTest, SetTeleportedIsIgnoredDuringTheTutorial) {

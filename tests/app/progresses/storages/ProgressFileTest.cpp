@@ -26,14 +26,15 @@ constexpr const char* FreshText =
     R"("Score":0,"SavedKeys":0,"Playthrough":0,"TeleportKind":0,"MusicVolume":100,"SoundVolume":100})";
 
 std::shared_ptr<GameProgress> Fresh() {
-    return std::make_shared<GameProgress>(*Progresses::Playthroughs::PlaythroughProgress::Empty(),
-                                          Progresses::Upgrades::UpgradeProgress(80, 33, 1),
-                                          *Progresses::Score::ScoreProgress::Empty(),
-                                          *Progresses::Episodes::KeysProgress::Empty(),
-                                          *Progresses::Audio::AudioSettingsProgress::Empty());
+    return std::make_shared<GameProgress>(
+        *Progresses::Playthroughs::PlaythroughProgress::Empty(), Progresses::Upgrades::UpgradeProgress(80, 33, 1),
+        *Progresses::Score::ScoreProgress::Empty(), *Progresses::Episodes::KeysProgress::Empty(),
+        *Progresses::Audio::AudioSettingsProgress::Empty());
 }
 
-std::shared_ptr<GameProgress> Read(const std::string& text) { return ProgressFile::Read(text, *Fresh()); }
+std::shared_ptr<GameProgress> Read(const std::string& text) {
+    return ProgressFile::Read(text, *Fresh());
+}
 
 TEST(ProgressFileTest, FreshProgressIsTheGoldenCompactTextAndReadsBackToTheSameBytes) {
     const auto text = ProgressFile::Write(*Fresh());
@@ -80,9 +81,9 @@ TEST(ProgressFileTest, TrailingUpgradeObjectsWinAndTrailingIntegersAreNotReadBac
 }
 
 TEST(ProgressFileTest, UnknownMembersAreIgnored) {
-    const auto read = Read(
-        R"({"Future":[1,2,{"x":null}],"KeysProgress":{"SavedKeys":3,"Extra":"a"},"ScoreProgress":{"Score":5},)"
-        R"("UpgradeProgress":{"Health":{"Value":100,"Level":2,"Tier":9},"Armour":{"Value":1}}})");
+    const auto read =
+        Read(R"({"Future":[1,2,{"x":null}],"KeysProgress":{"SavedKeys":3,"Extra":"a"},"ScoreProgress":{"Score":5},)"
+             R"("UpgradeProgress":{"Health":{"Value":100,"Level":2,"Tier":9},"Armour":{"Value":1}}})");
     EXPECT_EQ(read->SavedKeys(), 3);
     EXPECT_EQ(read->Score(), 5);
     EXPECT_EQ(read->Health()->Value(), 100);
@@ -90,7 +91,8 @@ TEST(ProgressFileTest, UnknownMembersAreIgnored) {
 }
 
 TEST(ProgressFileTest, MissingPartsAndUpgradeObjectsTakeFreshValuesAndMissingIntegersReadZero) {
-    const auto read = Read(R"({"AudioSettingsProgress":{"MusicVolume":40},"UpgradeProgress":{"Reaction":{"Value":3}}})");
+    const auto read =
+        Read(R"({"AudioSettingsProgress":{"MusicVolume":40},"UpgradeProgress":{"Reaction":{"Value":3}}})");
     EXPECT_EQ(read->MusicVolume(), 40);
     EXPECT_EQ(read->SoundVolume(), 0);
     EXPECT_EQ(read->SavedKeys(), 0);

@@ -25,11 +25,10 @@ using Progresses::Storages::ProgressFile;
 using Progresses::Storages::ProgressStorage;
 
 std::shared_ptr<GameProgress> Fresh() {
-    return std::make_shared<GameProgress>(*Progresses::Playthroughs::PlaythroughProgress::Empty(),
-                                          Progresses::Upgrades::UpgradeProgress(80, 33, 1),
-                                          *Progresses::Score::ScoreProgress::Empty(),
-                                          *Progresses::Episodes::KeysProgress::Empty(),
-                                          *Progresses::Audio::AudioSettingsProgress::Empty());
+    return std::make_shared<GameProgress>(
+        *Progresses::Playthroughs::PlaythroughProgress::Empty(), Progresses::Upgrades::UpgradeProgress(80, 33, 1),
+        *Progresses::Score::ScoreProgress::Empty(), *Progresses::Episodes::KeysProgress::Empty(),
+        *Progresses::Audio::AudioSettingsProgress::Empty());
 }
 
 struct FreshProvider : Progresses::Providers::IEmptyProgressProvider, Kavu::Platform::Engine::Managed {
@@ -60,8 +59,7 @@ protected:
     std::shared_ptr<IGameProgress> Load() { return Await(_storage->LoadAsync()); }
     void Save(const std::shared_ptr<IGameProgress>& progress) { Await(_storage->SaveAsync(progress)); }
 
-    std::shared_ptr<ProgressStorage> _storage =
-        std::make_shared<ProgressStorage>(std::make_shared<FreshProvider>());
+    std::shared_ptr<ProgressStorage> _storage = std::make_shared<ProgressStorage>(std::make_shared<FreshProvider>());
 };
 
 TEST_F(ProgressStorageTest, FreshSaveWritesTheGoldenTextAndReloadingSavesTheSameBytes) {
@@ -123,22 +121,25 @@ TEST_F(ProgressStorageTest, ATruncatedMainFileWithAGoodBackupLoadsTheBackup) {
 }
 
 TEST_F(ProgressStorageTest, ATruncatedFileWithoutBackupLoadsAFreshProgressAndIsSetAside) {
-    Put(MainFile(), "{\"AudioSettingsProgress\":{\"MusicVol");
-    Put(Named("progress.json.unreadable"), "older");
+    const std::string truncated = "{\"AudioSettingsProgress\":{\"MusicVol";
+    Put(MainFile(), truncated);
 
     const auto loaded = Load();
     EXPECT_EQ(ProgressFile::Write(*loaded), ProgressFile::Write(*Fresh()));
     ASSERT_EQ(ErrorLines().size(), 1u);
     const auto line = ErrorLines()[0];
     EXPECT_EQ(line.rfind("Progress file progress.json unreadable (not valid JSON: ", 0), 0u) << line;
-    EXPECT_NE(line.find("); set aside as progress.json.unreadable.1; loaded a fresh progress"), std::string::npos)
+    EXPECT_NE(line.find("); set aside as progress.json.unreadable; loaded a fresh progress"), std::string::npos)
         << line;
     ExpectErrorLine("Progress file progress.json unreadable");
-    EXPECT_EQ(Bytes(Named("progress.json.unreadable.1")), "{\"AudioSettingsProgress\":{\"MusicVol");
-    EXPECT_EQ(Bytes(Named("progress.json.unreadable")), "older");
-    for (const auto& line : ErrorLines()) {
-        EXPECT_NE(line.rfind("Fatal |", 0), 0u);
-    }
+    EXPECT_EQ(Bytes(Named("progress.json.unreadable")), truncated);
+    EXPECT_FALSE(fs::exists(MainFile()));
+
+    Put(MainFile(), "{");
+    Load();
+    ExpectErrorLine("; set aside as progress.json.unreadable.1; loaded a fresh progress");
+    EXPECT_EQ(Bytes(Named("progress.json.unreadable.1")), "{");
+    EXPECT_EQ(Bytes(Named("progress.json.unreadable")), truncated) << "an earlier file set aside is kept";
 }
 
 TEST_F(ProgressStorageTest, AMissingMainFileLoadsTheBackupAndSaysSo) {

@@ -85,6 +85,13 @@ protected:
     void RegisterControllers(Registrars::IKavuControllerRegistrar&) override { Journal().push_back("C:Controllers"); }
 };
 
+struct TwoInstallerScope : public LifetimeScopes::Scope {
+protected:
+    void RegisterInstallers(Registrars::IKavuInstallerRegistrar& registrar) override {
+        registrar.RegisterInstaller<PhaseInstaller<'A'>>().RegisterInstaller<PhaseInstaller<'B'>>();
+    }
+};
+
 class KavuInstallerTest : public Kavu::Testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -105,26 +112,24 @@ protected:
 };
 
 TEST_F(KavuInstallerTest, InstallersRegisterOneAfterTheOtherEachInTheFixedPhaseOrder) {
-    Registrars::KavuInstallerRegistrar registrar(Installers::KavuInstallerParameters(builder, object->Transform()));
-    registrar.RegisterInstaller<PhaseInstaller<'A'>>().RegisterInstaller<PhaseInstaller<'B'>>();
+    const auto scope = object->CreateChild("Scope")->AddComponent<TwoInstallerScope>();
     std::vector<std::string> expected;
     for (const char* name : {"A", "B"}) {
-        for (const char* phase : {"Controllers", "Singletons", "SingletonsAsSelf", "InstanceProviders", "Transients",
-                                  "TransientsAsSelf"}) {
+        for (const char* phase :
+             {"Controllers", "Singletons", "SingletonsAsSelf", "InstanceProviders", "Transients", "TransientsAsSelf"}) {
             expected.push_back(std::string(name) + ":" + phase);
         }
     }
     EXPECT_EQ(Journal(), expected);
 
-    container = builder.Build();
-    EXPECT_EQ(container->ResolveAll<IService>().size(), 2u);
-    EXPECT_NE(container->Resolve<Helper>(), container->Resolve<Helper>());
-    const auto setter = container->Resolve<Instances::IInstanceSetter<IService>>();
+    EXPECT_EQ(scope->ResolveAll<IService>().size(), 2u);
+    EXPECT_NE(scope->Resolve<Helper>(), scope->Resolve<Helper>());
+    const auto setter = scope->Resolve<Instances::IInstanceSetter<IService>>();
     const auto service = std::make_shared<Service>();
     setter->Set(service);
-    EXPECT_TRUE(Eng::SameObject(container->ResolveValue<DI::Func<IService>>()(), service));
+    EXPECT_TRUE(Eng::SameObject(scope->Container()->ResolveValue<DI::Func<IService>>()(), service));
     std::shared_ptr<Service> read;
-    EXPECT_TRUE(container->ResolveValue<Instances::TryFunc<Service>>().TryCreate(read));
+    EXPECT_TRUE(scope->Container()->ResolveValue<Instances::TryFunc<Service>>().TryCreate(read));
 }
 
 TEST_F(KavuInstallerTest, CustomInstallerNeedsItsCommittedCustomStepWhichRunsFirst) {

@@ -67,8 +67,8 @@ protected:
 };
 
 TEST_F(InstanceProviderTest, ReadersSeeTheSlotAsItIsAtEachCall) {
-    const auto empty = ExpectKavuException([&] { (void)reader->current(); }, "Current instance is not set",
-                                           {"Origin", "Type"});
+    const auto empty =
+        ExpectKavuException([&] { (void)reader->current(); }, "Current instance is not set", {"Origin", "Type"});
     EXPECT_EQ(DataValue(empty, "Origin"), "ItemScope");
     EXPECT_EQ(DataValue(empty, "Type"), "IService");
     std::shared_ptr<IEnemy> enemy;

@@ -157,9 +157,9 @@ TEST(KavuEnumerableTest, KeepsItsOwnCopyInOrderAndRefusesNulls) {
 
     ExpectKavuException([] { KavuEnumerable<IGroup> missing(std::nullopt); }, "Argument cannot be null",
                         {"argumentName", "origin"});
-    const auto data = ExpectKavuException(
-        [] { KavuEnumerable<IGroup> withNull(std::vector<std::shared_ptr<IGroup>>{nullptr}); },
-        "KavuEnumerable contains null element.", {"Type"});
+    const auto data =
+        ExpectKavuException([] { KavuEnumerable<IGroup> withNull(std::vector<std::shared_ptr<IGroup>>{nullptr}); },
+                            "KavuEnumerable contains null element.", {"Type"});
     EXPECT_EQ(DataValue(data, "Type"), "IGroup");
 }
 

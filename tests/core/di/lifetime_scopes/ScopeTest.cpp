@@ -114,9 +114,8 @@ protected:
 
 TEST_F(ScopeTest, ComposesFromItsInstallersAndInjectsTheControllersItFinds) {
     std::shared_ptr<View> view;
-    const auto ward = Make<WardScope>("Ward", [&](Eng::SceneObject& object) {
-        view = object.CreateChild("Panel")->AddComponent<View>();
-    });
+    const auto ward = Make<WardScope>(
+        "Ward", [&](Eng::SceneObject& object) { view = object.CreateChild("Panel")->AddComponent<View>(); });
     EXPECT_TRUE(Eng::SameObject(ward->Resolve<IView>(), view));
     EXPECT_TRUE(Eng::SameObject(view->service, ward->Resolve<IService>()));
 
@@ -139,7 +138,8 @@ TEST_F(ScopeTest, ChildScopeResolvesItsParentsSingleton) {
 
 TEST_F(ScopeTest, WakeFailuresBecomeInvalidComponentRegistration) {
     const auto broken = Make<BrokenScope>("Broken");
-    ExpectErrorLine("KavuException: Invalid component registration\nOrigin: Broken\nInnerException: installer failed\n");
+    ExpectErrorLine(
+        "KavuException: Invalid component registration\nOrigin: Broken\nInnerException: installer failed\n");
     EXPECT_EQ(broken->Container(), nullptr);
     ExpectKavuException([&] { (void)broken->Resolve<IService>(); }, "Cannot resolve type",
                         {"Type", "Origin", "InnerException"});

@@ -45,10 +45,8 @@ public:
 
     std::map<ItemKind, DI::Impl> ImplementationsByKey() const override {
         return {
-            {ItemKind::Wall, DI::Impl::Of<ObstacleHandler>()},
-            {ItemKind::Chasm, DI::Impl::Of<ObstacleHandler>()},
-            {ItemKind::Coin, DI::Impl::Of<CoinHandler>()},
-            {ItemKind::Box, DI::Impl::Of<BrokenHandler>()},
+            {ItemKind::Wall, DI::Impl::Of<ObstacleHandler>()}, {ItemKind::Chasm, DI::Impl::Of<ObstacleHandler>()},
+            {ItemKind::Coin, DI::Impl::Of<CoinHandler>()},     {ItemKind::Box, DI::Impl::Of<BrokenHandler>()},
             {ItemKind::Unknown, DI::Impl::Of<NotAHandler>()},
         };
     }
@@ -97,9 +95,9 @@ TEST_F(ByKeyFactoryTest, KeyWithoutEntryThrowsFromCreateAndIsFalseFromTryCreate)
 }
 
 TEST_F(ByKeyFactoryTest, UnbuildableAndWrongTypeEntriesFailAsTheTableSays) {
-    auto data = ExpectKavuException([&] { (void)factory->Create(ItemKind::Box); },
-                                    "Cannot resolve implementation for key",
-                                    {"Origin", "key", "implementation", "InnerException"});
+    auto data =
+        ExpectKavuException([&] { (void)factory->Create(ItemKind::Box); }, "Cannot resolve implementation for key",
+                            {"Origin", "key", "implementation", "InnerException"});
     EXPECT_EQ(DataValue(data, "key"), "Box");
     EXPECT_NE(DataValue(data, "implementation").find(".BrokenHandler"), std::string::npos);
     EXPECT_EQ(DataValue(data, "InnerException"), "Cannot build BrokenHandler: runtime_error: no path");

@@ -6,8 +6,7 @@ namespace Kavu::Brask::Gameplay::Spawning::PathItems::Factories::Props {
 
 class PropParameters : public Interactables::InteractableItemParameters {
 public:
-    PropParameters(float distance, std::int32_t groundLevel, bool hasKey,
-                   Timings::Pendulum::PendulumKind pendulumKind)
+    PropParameters(float distance, std::int32_t groundLevel, bool hasKey, Timings::Pendulum::PendulumKind pendulumKind)
         : InteractableItemParameters(distance, groundLevel, pendulumKind), _hasKey(hasKey) {}
 
     bool HasKey() const { return _hasKey; }

@@ -9,7 +9,7 @@ using Spawners::Keys::SpawnerGroupKey;
 using Spawners::Keys::SpawnerKey;
 
 DownTrapSetup::DownTrapSetup(DownTrapKind downTrapKind, float gap, std::int32_t groundLevel,
-                                 Timings::Pendulum::PendulumKind pendulumKind)
+                             Timings::Pendulum::PendulumKind pendulumKind)
     : ItemSetup(GetKey(downTrapKind), gap, groundLevel), _pendulumKind(pendulumKind) {}
 
 ItemKey DownTrapSetup::GetKey(DownTrapKind downTrapKind) {

@@ -9,7 +9,7 @@ namespace Kavu::Brask::Gameplay::Spawning::PathItems::Setup::Traps {
 class DownTrapSetup : public ItemSetup<Factories::Interactables::InteractableItemParameters> {
 public:
     DownTrapSetup(DownTrapKind downTrapKind, float gap, std::int32_t groundLevel,
-              Timings::Pendulum::PendulumKind pendulumKind);
+                  Timings::Pendulum::PendulumKind pendulumKind);
 
     static ItemKey GetKey(DownTrapKind downTrapKind);
     static Spawners::Keys::SpawnerKey GetSpawnerKey(DownTrapKind downTrapKind);

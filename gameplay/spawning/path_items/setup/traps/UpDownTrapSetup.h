@@ -9,7 +9,7 @@ namespace Kavu::Brask::Gameplay::Spawning::PathItems::Setup::Traps {
 class UpDownTrapSetup : public ItemSetup<Factories::Interactables::InteractableItemParameters> {
 public:
     UpDownTrapSetup(UpDownTrapKind upDownTrapKind, float gap, std::int32_t groundLevel,
-              Timings::Pendulum::PendulumKind pendulumKind);
+                    Timings::Pendulum::PendulumKind pendulumKind);
 
     static ItemKey GetKey(UpDownTrapKind upDownTrapKind);
     static Spawners::Keys::SpawnerKey GetSpawnerKey(UpDownTrapKind upDownTrapKind);

@@ -156,8 +156,7 @@ public:
 protected:
     std::shared_ptr<void> GetPathItemFactory(std::type_index parametersType) override {
         EXPECT_EQ(parametersType, std::type_index(typeid(Factories::Props::PropParameters)));
-        return std::static_pointer_cast<Factories::ISpawnerPathItemFactory<Factories::Props::PropParameters>>(
-            factory);
+        return std::static_pointer_cast<Factories::ISpawnerPathItemFactory<Factories::Props::PropParameters>>(factory);
     }
 };
 

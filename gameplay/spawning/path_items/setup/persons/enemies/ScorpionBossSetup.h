@@ -9,8 +9,8 @@ namespace Kavu::Brask::Gameplay::Spawning::PathItems::Setup::Persons::Enemies {
 class ScorpionBossSetup : public EnemyBaseSetup<Factories::ScorpionBosses::ScorpionBossParameters> {
 public:
     ScorpionBossSetup(float gap, std::int32_t groundLevel, ScorpionBossPosition position, std::int32_t id)
-        : EnemyBaseSetup(ItemKey(Spawners::Keys::SpawnerGroupKey::Enemy, Spawners::Keys::SpawnerKey::ScorpionBoss),
-                         gap, groundLevel, false, id),
+        : EnemyBaseSetup(ItemKey(Spawners::Keys::SpawnerGroupKey::Enemy, Spawners::Keys::SpawnerKey::ScorpionBoss), gap,
+                         groundLevel, false, id),
           _position(position) {}
 
     ScorpionBossPosition Position() const { return _position; }

@@ -1,0 +1,16 @@
+#include "app/controllers/ApplicationController.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace Kavu::Brask::Application::Controllers {
+
+void ApplicationController::ActivateSplashCamera(bool value) { _splashCamera->SceneObject().SetActive(value); }
+
+void ApplicationController::OnApplicationPause(bool paused) { _applicationPaused.Raise(paused); }
+
+void ApplicationController::OnDestroy() {
+    _splashCamera.reset();
+    _applicationPaused.Clear();
+}
+
+}  // namespace Kavu::Brask::Application::Controllers

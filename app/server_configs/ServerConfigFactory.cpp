@@ -1,0 +1,66 @@
+#include "app/server_configs/ServerConfigFactory.h"
+
+#include <string>
+#include <utility>
+
+#include "app/server_configs/ServerConfig.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/Event.h"
+
+namespace Kavu::Brask::Application::ServerConfigs {
+namespace {
+
+namespace Async = Kavu::Platform::Async;
+namespace Sdk = Kavu::Platform::Sdk;
+
+// What the completion handler needs; the handler holds it, the service holds the handler.
+struct PendingFetch {
+    Async::CompletionSource<std::shared_ptr<IServerConfig>> result;
+    Async::CancellationSource timer;
+    std::weak_ptr<Sdk::IRemoteConfigService> service;
+    Platform::Engine::SubscriptionId subscription = 0;
+};
+
+}  // namespace
+
+ServerConfigFactory::ServerConfigFactory(std::shared_ptr<Sdk::IRemoteConfigService> remoteConfigService)
+    : _remoteConfigService(std::move(remoteConfigService)) {}
+
+Async::Task<std::shared_ptr<IServerConfig>> ServerConfigFactory::CreateAsync() {
+    ResultSource result;
+    Async::CancellationSource timer;
+    Initializing(result, timer).Forget();
+    Timing(result, timer.Token()).Forget();
+    return result.GetTask();
+}
+
+Async::Task<> ServerConfigFactory::Initializing(ResultSource result, Async::CancellationSource timer) {
+    co_await _remoteConfigService->InitializeAsync(std::string(EnvironmentName));
+    if (!_remoteConfigService->IsSignedIn()) {
+        co_await _remoteConfigService->SignInAnonymouslyAsync();
+    }
+    auto pending = std::make_shared<PendingFetch>();
+    pending->result = result;
+    pending->timer = timer;
+    pending->service = _remoteConfigService;
+    pending->subscription =
+        _remoteConfigService->FetchCompleted().Subscribe([pending](const Sdk::ConfigResponse&) {
+            const auto service = pending->service.lock();
+            if (!service) {
+                return;
+            }
+            service->FetchCompleted().Unsubscribe(pending->subscription);
+            pending->timer.Cancel();
+            auto config = std::make_shared<ServerConfig>(*service);
+            pending->result.TrySetResult(std::move(config));
+        });
+    _remoteConfigService->FetchConfigsAsync(Sdk::UserAttributes{}, Sdk::AppAttributes{}).Forget();
+}
+
+Async::Task<> ServerConfigFactory::Timing(ResultSource result, Async::CancellationToken token) {
+    co_await Async::Delay(TimeoutMs, token);
+    auto config = std::make_shared<ServerConfig>(*_remoteConfigService);
+    result.TrySetResult(std::move(config));
+}
+
+}  // namespace Kavu::Brask::Application::ServerConfigs

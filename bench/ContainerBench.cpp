@@ -1,0 +1,82 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <utility>
+
+#include "platform/di/ContainerBuilder.h"
+#include "platform/engine/Managed.h"
+
+namespace {
+
+namespace DI = Kavu::Platform::DI;
+namespace Eng = Kavu::Platform::Engine;
+
+template <int N>
+struct Dependency : public virtual Eng::Managed {};
+
+struct IThreeDependencies {
+    virtual ~IThreeDependencies() = default;
+};
+
+struct ThreeDependencies : public virtual IThreeDependencies, public virtual Eng::Managed {
+    using Interfaces = DI::List<IThreeDependencies>;
+    using Inject =
+        DI::Args<std::shared_ptr<Dependency<1>>, std::shared_ptr<Dependency<2>>, std::shared_ptr<Dependency<3>>>;
+    ThreeDependencies(std::shared_ptr<Dependency<1>> a, std::shared_ptr<Dependency<2>> b,
+                      std::shared_ptr<Dependency<3>> c)
+        : a(std::move(a)), b(std::move(b)), c(std::move(c)) {}
+    std::shared_ptr<Dependency<1>> a;
+    std::shared_ptr<Dependency<2>> b;
+    std::shared_ptr<Dependency<3>> c;
+};
+
+// The dependencies are singletons of a parent container, so a scoped or transient resolution from the child walks
+// one level up for each of them, as a scene's services do.
+void Resolve(benchmark::State& state, DI::Lifetime lifetime) {
+    DI::ContainerBuilder parentBuilder;
+    parentBuilder.Register<Dependency<1>>(DI::Lifetime::Singleton);
+    parentBuilder.Register<Dependency<2>>(DI::Lifetime::Singleton);
+    parentBuilder.Register<Dependency<3>>(DI::Lifetime::Singleton);
+    const auto parent = parentBuilder.Build();
+    DI::ContainerBuilder builder;
+    builder.SetParent(parent);
+    builder.Register<ThreeDependencies>(lifetime).AsInterfaces();
+    const auto container = builder.Build();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(container->Resolve<IThreeDependencies>());
+    }
+    container->Dispose();
+    parent->Dispose();
+}
+
+void BM_ResolveSingleton(benchmark::State& state) {
+    Resolve(state, DI::Lifetime::Singleton);
+}
+void BM_ResolveScoped(benchmark::State& state) {
+    Resolve(state, DI::Lifetime::Scoped);
+}
+void BM_ResolveTransient(benchmark::State& state) {
+    Resolve(state, DI::Lifetime::Transient);
+}
+BENCHMARK(BM_ResolveSingleton);
+BENCHMARK(BM_ResolveScoped);
+BENCHMARK(BM_ResolveTransient);
+
+template <int... N>
+void RegisterFifty(DI::ContainerBuilder& builder, std::integer_sequence<int, N...>) {
+    (builder.Register<Dependency<100 + N>>(DI::Lifetime::Singleton).AsSelf(), ...);
+}
+
+// What a scope's wake does with its container: register, build, and later dispose.
+void BM_BuildScopeWithFiftyRegistrations(benchmark::State& state) {
+    for (auto _ : state) {
+        DI::ContainerBuilder builder;
+        RegisterFifty(builder, std::make_integer_sequence<int, 50>{});
+        const auto container = builder.Build();
+        benchmark::DoNotOptimize(container.get());
+        container->Dispose();
+    }
+}
+BENCHMARK(BM_BuildScopeWithFiftyRegistrations);
+
+}  // namespace
