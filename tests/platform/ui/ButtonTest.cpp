@@ -1,0 +1,95 @@
+#include "platform/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/UiGroup.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+namespace Eng = Kavu::Platform::Engine;
+namespace UI = Kavu::Platform::UI;
+
+class ButtonTest : public Kavu::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine().BuildScene("Menu", [&](Eng::Scene& scene) {
+            panel = scene.CreateChild("Panel");
+            panelGroup = panel->AddComponent<UI::UiGroup>();
+            buttonObject = panel->CreateChild("Play");
+            ownGroup = buttonObject->AddComponent<UI::UiGroup>();
+            button = buttonObject->AddComponent<UI::Button>();
+        });
+        button->OnClick().Subscribe([this] { ++clicks; });
+    }
+
+    int ClickOnce() {
+        const int before = clicks;
+        Eng::Input::Click("Menu/Panel/Play");
+        RunFrames(1);
+        return clicks - before;
+    }
+
+public:
+    std::shared_ptr<Eng::SceneObject> panel;
+    std::shared_ptr<Eng::SceneObject> buttonObject;
+    std::shared_ptr<UI::UiGroup> panelGroup;
+    std::shared_ptr<UI::UiGroup> ownGroup;
+    std::shared_ptr<UI::Button> button;
+    int clicks = 0;
+};
+
+TEST_F(ButtonTest, ClickReachesOnlyAnActiveInteractableButtonUnderOpenGroups) {
+    struct Case {
+        const char* name;
+        std::function<void(ButtonTest&)> spoil;
+        std::function<void(ButtonTest&)> mend;
+    };
+    const Case cases[] = {
+        {"button not interactable", [](ButtonTest& t) { t.button->SetInteractable(false); },
+         [](ButtonTest& t) { t.button->SetInteractable(true); }},
+        {"button disabled", [](ButtonTest& t) { t.button->SetEnabled(false); },
+         [](ButtonTest& t) { t.button->SetEnabled(true); }},
+        {"parent inactive", [](ButtonTest& t) { t.panel->SetActive(false); },
+         [](ButtonTest& t) { t.panel->SetActive(true); }},
+        {"own group not interactable", [](ButtonTest& t) { t.ownGroup->SetInteractable(false); },
+         [](ButtonTest& t) { t.ownGroup->SetInteractable(true); }},
+        {"parent group lets touches through", [](ButtonTest& t) { t.panelGroup->SetBlocksTouches(false); },
+         [](ButtonTest& t) { t.panelGroup->SetBlocksTouches(true); }},
+    };
+    EXPECT_EQ(ClickOnce(), 1);
+    ExpectLogged({"input", "Menu/Panel/Play", "Click", {}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil(*this);
+        const auto mark = Engine().Events().Mark();
+        EXPECT_EQ(ClickOnce(), 0);
+        EXPECT_EQ(Engine().Events().Find({"input", "Menu/Panel/Play", "Ignored", {{"kind", "click"}}}, mark).size(), 1u);
+        c.mend(*this);
+        EXPECT_EQ(ClickOnce(), 1);
+    }
+}
+
+TEST_F(ButtonTest, ClickOnAPathWithoutAButtonIsIgnored) {
+    Eng::Input::Click("Menu/Panel");
+    Eng::Input::Click("Menu/Nowhere");
+    RunFrames(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Engine().Events().Find({"input", "", "Ignored", {{"kind", "click"}}}).size(), 2u);
+}
+
+TEST_F(ButtonTest, AThrowingListenerBecomesAnErrorLineAndTheFrameGoesOn) {
+    button->OnClick().Subscribe([] { throw std::runtime_error("listener failed"); });
+    EXPECT_EQ(ClickOnce(), 1);
+    ExpectErrorLine("Exception in OnClick of Menu/Panel/Play (Button): runtime_error: listener failed");
+}
+
+}  // namespace
