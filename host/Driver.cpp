@@ -30,7 +30,7 @@ Driver::Driver(HostOptions options) : _options(std::move(options)) {
         std::filesystem::remove(_options.dataDir / "Progress" / "progress.json.bak", ignored);
     }
     _engine = std::make_unique<Eng::HeadlessEngine>(
-        Eng::EngineOptions{_options.StepUs(), _options.seed, _options.dataDir, true});
+        Eng::EngineOptions{_options.StepUs(), _options.seed, _options.dataDir, _options.localWallClock});
     Content::RegisterAll(*_engine);
 }
 

@@ -45,6 +45,8 @@ struct HostOptions {
     bool realtime = false;
     bool fresh = false;
     bool allowFatal = false;
+    // The log's time of day: the machine's clock in the host, noon in tests.
+    bool localWallClock = true;
 
     std::int64_t StepUs() const;
 };
