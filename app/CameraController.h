@@ -50,6 +50,10 @@ public:
         Core::Utils::Argument::IsNotNull(newCamera, "newCamera");
         Core::Utils::Argument::IsNotNull(lookAndFollowTransform, "lookAndFollowTransform");
         const auto camera = newCamera->Camera();
+        if (!camera) {
+            // An item whose object carries no virtual camera; enabling it would fail the same way.
+            throw Core::Utils::Logs::KavuException("Camera is null");
+        }
         if (!_initialized) {
             _initialized = true;
             camera->PlaceAt({lookAndFollowTransform->Position(), camera->State().orientation});
@@ -101,7 +105,7 @@ private:
 
     static void Select(TCameraKind cameraKind, const Item& item) {
         Core::Utils::Logs::KavuLogger::Log("CameraController",
-                                          fmt::format("SelectCamera: {0}", Platform::Text::ToText(cameraKind)));
+                                           fmt::format("SelectCamera: {0}", Platform::Text::ToText(cameraKind)));
         item->Enable();
     }
 

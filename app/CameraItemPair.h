@@ -55,7 +55,8 @@ public:
 
 private:
     static Core::Utils::Logs::KavuException DuplicateDirection(const Item& item) {
-        return Core::Utils::Logs::KavuException("CameraItemPair cannot contain two cameras with the same CameraDirection")
+        return Core::Utils::Logs::KavuException(
+                   "CameraItemPair cannot contain two cameras with the same CameraDirection")
             .SetData("CameraKind", item->CameraKind());
     }
 

@@ -3,13 +3,15 @@
 #include <utility>
 
 #include "core/utils/Argument.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Kavu::Brask::Application {
 
 Platform::Async::Task<> TeleportCollectionController::ShowTeleportAsync(bool bloody,
-                                                                      std::function<void()> teleportAction) {
+                                                                        std::function<void()> teleportAction) {
     Core::Utils::Argument::IsNotNull(teleportAction, "teleportAction");
     const auto& teleport = bloody ? _bloodyTeleport : _normalTeleport;
+    Core::Utils::Argument::IsNotNull(teleport, bloody ? "_bloodyTeleport" : "_normalTeleport", SceneObject().Name());
     return teleport->ShowTeleportAsync(std::move(teleportAction), _token);
 }
 

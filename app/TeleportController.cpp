@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "core/utils/Argument.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Kavu::Brask::Application {
 
 Platform::Async::Task<> TeleportController::ShowTeleportAsync(std::function<void()> teleportAction,
-                                                            Platform::Async::CancellationToken token) {
+                                                              Platform::Async::CancellationToken token) {
+    Core::Utils::Argument::IsNotNull(_teleportEffect, "_teleportEffect", SceneObject().Name());
+    Core::Utils::Argument::IsNotNull(_afterTeleportEffect, "_afterTeleportEffect", SceneObject().Name());
     _teleportEffect->Play();
     co_await Platform::Async::Delay(TeleportMs, token);
     teleportAction();

@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds the default preset and runs what the system can do so far.
+# The main job: installs what is missing, builds the default preset and plays a fresh start on the headless engine.
+# The goal is the first game scene for now: the tutorial's episode cannot be played through to the hub yet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
-
-if [ -x build/default/host/brask ]; then
-  exec build/default/host/brask play --fresh --data-dir build/brask-data --seed 1 --until hub --play auto:perfect
-fi
-
-echo "The host program does not exist yet; running the foundation's own checks instead." >&2
-ctest --preset default
+exec build/default/host/brask play --fresh --data-dir build/brask-data --seed 1 --until first-scene "$@"

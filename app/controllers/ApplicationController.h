@@ -17,7 +17,9 @@ public:
     // Set by content; not owned.
     std::shared_ptr<Platform::Cameras::Camera> _splashCamera;
 
-    Platform::Engine::EventView<bool> ApplicationPaused() override { return Platform::Engine::EventView(_applicationPaused); }
+    Platform::Engine::EventView<bool> ApplicationPaused() override {
+        return Platform::Engine::EventView(_applicationPaused);
+    }
     void ActivateSplashCamera(bool value) override;
 
     void OnApplicationPause(bool paused) override;

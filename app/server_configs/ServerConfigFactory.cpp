@@ -43,17 +43,16 @@ Async::Task<> ServerConfigFactory::Initializing(ResultSource result, Async::Canc
     pending->result = result;
     pending->timer = timer;
     pending->service = _remoteConfigService;
-    pending->subscription =
-        _remoteConfigService->FetchCompleted().Subscribe([pending](const Sdk::ConfigResponse&) {
-            const auto service = pending->service.lock();
-            if (!service) {
-                return;
-            }
-            service->FetchCompleted().Unsubscribe(pending->subscription);
-            pending->timer.Cancel();
-            auto config = std::make_shared<ServerConfig>(*service);
-            pending->result.TrySetResult(std::move(config));
-        });
+    pending->subscription = _remoteConfigService->FetchCompleted().Subscribe([pending](const Sdk::ConfigResponse&) {
+        const auto service = pending->service.lock();
+        if (!service) {
+            return;
+        }
+        service->FetchCompleted().Unsubscribe(pending->subscription);
+        pending->timer.Cancel();
+        auto config = std::make_shared<ServerConfig>(*service);
+        pending->result.TrySetResult(std::move(config));
+    });
     _remoteConfigService->FetchConfigsAsync(Sdk::UserAttributes{}, Sdk::AppAttributes{}).Forget();
 }
 

@@ -34,7 +34,9 @@ std::vector<std::shared_ptr<VirtualCamera>> AllCameras() {
     return cameras;
 }
 
-bool Shows(const VirtualCamera& camera) { return camera.IsAlive() && camera.IsActiveAndEnabled(); }
+bool Shows(const VirtualCamera& camera) {
+    return camera.IsAlive() && camera.IsActiveAndEnabled();
+}
 
 }  // namespace
 
@@ -120,7 +122,8 @@ void CameraBrain::Choose() {
     }
     if (_blending && engine.NowUs() - _blendStartUs >= _blendUs) {
         _blending = false;
-        engine.Record("camera", SceneObject().Path(), "BlendFinished", {{"camera", live ? live->SceneObject().Path() : ""}});
+        engine.Record("camera", SceneObject().Path(), "BlendFinished",
+                      {{"camera", live ? live->SceneObject().Path() : ""}});
     }
 }
 

@@ -24,7 +24,7 @@ std::string VectorText(const Engine::Vector3& v) {
 }  // namespace
 
 void VirtualCamera::SetPriority(std::int32_t value) {
-    Transform();  // throws once destroyed
+    Transform();  // a destroyed camera takes no more commands
     _priority = value;
     MarkWritten();
     Engine::HeadlessEngine::Current().Record("camera", SceneObject().Path(), "SetPriority",
@@ -56,8 +56,12 @@ void VirtualCamera::PlaceAt(const CameraState& pose) {
                                              {{"position", VectorText(pose.position)}});
 }
 
-CameraState VirtualCamera::State() const { return {Transform().Position(), Transform().Rotation()}; }
+CameraState VirtualCamera::State() const {
+    return {Transform().Position(), Transform().Rotation()};
+}
 
-void VirtualCamera::MarkWritten() { _lastWrite = ++Engine::HeadlessEngine::Current().Extension<WriteCounter>().last; }
+void VirtualCamera::MarkWritten() {
+    _lastWrite = ++Engine::HeadlessEngine::Current().Extension<WriteCounter>().last;
+}
 
 }  // namespace Kavu::Platform::Cameras

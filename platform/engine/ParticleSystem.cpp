@@ -8,9 +8,13 @@
 
 namespace Kavu::Platform::Engine {
 
-void ParticleSystem::Play(bool withChildren) { Apply(true, withChildren); }
+void ParticleSystem::Play(bool withChildren) {
+    Apply(true, withChildren);
+}
 
-void ParticleSystem::Stop(bool withChildren) { Apply(false, withChildren); }
+void ParticleSystem::Stop(bool withChildren) {
+    Apply(false, withChildren);
+}
 
 void ParticleSystem::Apply(bool playing, bool withChildren) {
     std::vector<std::shared_ptr<ParticleSystem>> systems;

@@ -14,7 +14,9 @@ void Record(std::string verb, Engine::LogFields fields = {}) {
                                              std::move(fields));
 }
 
-std::string Flag(bool value) { return value ? "True" : "False"; }
+std::string Flag(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ bool FakeAdNetwork::IsInterstitialReady() {
     return ready;
 }
 
-void FakeAdNetwork::LoadInterstitial() { Record("LoadInterstitial"); }
+void FakeAdNetwork::LoadInterstitial() {
+    Record("LoadInterstitial");
+}
 
 void FakeAdNetwork::ShowInterstitial() {
     ++_shows;
@@ -56,7 +60,9 @@ void FakeAdNetwork::ShowInterstitial() {
     }
 }
 
-void FakeAdNetwork::OnApplicationPause(bool paused) { Record("OnApplicationPause", {{"paused", Flag(paused)}}); }
+void FakeAdNetwork::OnApplicationPause(bool paused) {
+    Record("OnApplicationPause", {{"paused", Flag(paused)}});
+}
 
 Async::Task<> FakeAdNetwork::Initializing(std::int64_t delayMs) {
     co_await Async::Delay(delayMs);

@@ -27,9 +27,13 @@ Async::Task<DependencyStatus> FakeAnalyticsService::CheckAndFixDependenciesAsync
     return Checking(_checkDelayMs, _checkFails, _status);
 }
 
-void FakeAnalyticsService::CreateDefaultInstance() { Record("CreateDefaultInstance"); }
+void FakeAnalyticsService::CreateDefaultInstance() {
+    Record("CreateDefaultInstance");
+}
 
-void FakeAnalyticsService::LogEvent(std::string name) { Record("LogEvent", {{"name", std::move(name)}}); }
+void FakeAnalyticsService::LogEvent(std::string name) {
+    Record("LogEvent", {{"name", std::move(name)}});
+}
 
 void FakeAnalyticsService::LogEvent(std::string name, std::string parameterName, std::string parameterValue) {
     Record("LogEvent", {{"name", std::move(name)}, {std::move(parameterName), std::move(parameterValue)}});

@@ -16,7 +16,8 @@ public:
     static constexpr std::string_view Subject = "AnalyticsService";
 
     // A failing check faults its task with InvalidOperationError after `delayMs`.
-    void SetDependencyCheck(std::int64_t delayMs, bool fails = false, DependencyStatus status = DependencyStatus::Available);
+    void SetDependencyCheck(std::int64_t delayMs, bool fails = false,
+                            DependencyStatus status = DependencyStatus::Available);
 
     Async::Task<DependencyStatus> CheckAndFixDependenciesAsync() override;
     void CreateDefaultInstance() override;

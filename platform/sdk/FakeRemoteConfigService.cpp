@@ -26,7 +26,9 @@ void FakeRemoteConfigService::SetCached(std::map<std::string, std::string> value
     _values = std::move(values);
 }
 
-void FakeRemoteConfigService::ScriptFetch(std::vector<Answer> answers) { _fetches.push_back(std::move(answers)); }
+void FakeRemoteConfigService::ScriptFetch(std::vector<Answer> answers) {
+    _fetches.push_back(std::move(answers));
+}
 
 void FakeRemoteConfigService::SetInitialize(std::int64_t delayMs, bool fails) {
     _initializeDelayMs = delayMs;
@@ -73,7 +75,9 @@ Async::Task<> FakeRemoteConfigService::FetchConfigsAsync(UserAttributes userAttr
     return Answering(std::move(answers));
 }
 
-ConfigOrigin FakeRemoteConfigService::Origin() const { return _origin; }
+ConfigOrigin FakeRemoteConfigService::Origin() const {
+    return _origin;
+}
 
 std::int32_t FakeRemoteConfigService::GetInt(std::string key, std::int32_t defaultValue) const {
     std::int32_t result = defaultValue;
@@ -109,7 +113,8 @@ Async::Task<> FakeRemoteConfigService::Answering(std::vector<Answer> answers) {
         elapsedMs = answer.delayMs;
         _origin = answer.origin;
         _values = std::move(answer.values);
-        Record("FetchCompleted", {{"origin", Text::EnumName(_origin)}, {"succeeded", answer.succeeded ? "True" : "False"}});
+        Record("FetchCompleted",
+               {{"origin", Text::EnumName(_origin)}, {"succeeded", answer.succeeded ? "True" : "False"}});
         const ConfigResponse response{answer.succeeded};
         _fetchCompleted.Raise(response);
     }

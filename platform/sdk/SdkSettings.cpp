@@ -4,6 +4,8 @@
 
 namespace Kavu::Platform::Sdk {
 
-SdkSettings& SdkSettings::Current() { return Engine::HeadlessEngine::Current().Extension<SdkSettings>(); }
+SdkSettings& SdkSettings::Current() {
+    return Engine::HeadlessEngine::Current().Extension<SdkSettings>();
+}
 
 }  // namespace Kavu::Platform::Sdk

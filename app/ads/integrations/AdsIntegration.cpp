@@ -37,7 +37,8 @@ std::shared_ptr<IAdsIntegration> AdsIntegration::Reach() {
         return nullptr;
     }
     _integration = integration;
-    _intShownSubscription = _integration->IntShown().Subscribe(Platform::Engine::BindWeak(this, &AdsIntegration::OnIntShown));
+    _intShownSubscription =
+        _integration->IntShown().Subscribe(Platform::Engine::BindWeak(this, &AdsIntegration::OnIntShown));
     return _integration;
 }
 

@@ -29,7 +29,9 @@ Platform::Async::Task<> AdsManager::TryShowIntAfterDeathAsync() {
     return _adsScheduler->TryShowIntAfterDeathAsync();
 }
 
-bool AdsManager::CanShowIntAfterDeath() { return _adsScheduler && _adsScheduler->CanShowIntAfterDeath(); }
+bool AdsManager::CanShowIntAfterDeath() {
+    return _adsScheduler && _adsScheduler->CanShowIntAfterDeath();
+}
 
 void AdsManager::CountDeathsSinceInt(bool& canShowInt) {
     if (!_adsScheduler) {

@@ -21,14 +21,16 @@ class AdsManager : public virtual IAdsManager,
                    public virtual Schedulers::IAdsScheduler,
                    public virtual Platform::Engine::Managed {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<Integrations::IAdsIntegrationFactory>,
-                                      std::shared_ptr<Core::DI::Instances::IInstanceSetter<Integrations::IAdsIntegration>>,
-                                      Platform::DI::Func<Settings::IAdsSettings>>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<Integrations::IAdsIntegrationFactory>,
+                           std::shared_ptr<Core::DI::Instances::IInstanceSetter<Integrations::IAdsIntegration>>,
+                           Platform::DI::Func<Settings::IAdsSettings>>;
     using Interfaces = Platform::DI::List<IAdsManager, Schedulers::IAdsScheduler>;
 
-    AdsManager(std::shared_ptr<Integrations::IAdsIntegrationFactory> adsIntegrationFactory,
-               std::shared_ptr<Core::DI::Instances::IInstanceSetter<Integrations::IAdsIntegration>> adsIntegrationSetter,
-               Platform::DI::Func<Settings::IAdsSettings> adsSettingsFunc);
+    AdsManager(
+        std::shared_ptr<Integrations::IAdsIntegrationFactory> adsIntegrationFactory,
+        std::shared_ptr<Core::DI::Instances::IInstanceSetter<Integrations::IAdsIntegration>> adsIntegrationSetter,
+        Platform::DI::Func<Settings::IAdsSettings> adsSettingsFunc);
 
     Platform::Async::Task<> EnableAdsAsync() override;
 

@@ -33,7 +33,9 @@ SceneLoader::SceneLoader(std::shared_ptr<Platform::DI::ContainerScope> applicati
       _applicationController(std::move(applicationController)),
       _lastTurn(Async::CompletedTask()) {}
 
-Async::Task<> SceneLoader::LoadGameplayAsync() { return LoadSceneAsync(_sceneNameProvider->GetGameplaySceneName()); }
+Async::Task<> SceneLoader::LoadGameplayAsync() {
+    return LoadSceneAsync(_sceneNameProvider->GetGameplaySceneName());
+}
 
 Async::Task<> SceneLoader::LoadHorrorGameplayAsync() {
     return LoadSceneAsync(_sceneNameProvider->GetHorrorGameplaySceneName());
@@ -43,9 +45,13 @@ Async::Task<> SceneLoader::LoadIndustrialGameplayAsync() {
     return LoadSceneAsync(_sceneNameProvider->GetIndustrialGameplaySceneName());
 }
 
-Async::Task<> SceneLoader::LoadSafeSpaceAsync() { return LoadSceneAsync(_sceneNameProvider->GetSafeSpaceSceneName()); }
+Async::Task<> SceneLoader::LoadSafeSpaceAsync() {
+    return LoadSceneAsync(_sceneNameProvider->GetSafeSpaceSceneName());
+}
 
-Async::Task<> SceneLoader::LoadCutsceneAsync() { return LoadSceneAsync(_sceneNameProvider->GetCutsceneSceneName()); }
+Async::Task<> SceneLoader::LoadCutsceneAsync() {
+    return LoadSceneAsync(_sceneNameProvider->GetCutsceneSceneName());
+}
 
 Async::Task<> SceneLoader::LoadHospitalStreetAsync() {
     return LoadSceneAsync(_sceneNameProvider->GetHospitalStreetSceneName());

@@ -14,7 +14,8 @@ class HospitalWardSceneParameters : public virtual ISceneParameters, public virt
 public:
     using Interfaces = Platform::DI::List<ISceneParameters>;
 
-    explicit HospitalWardSceneParameters(std::shared_ptr<ICutsceneScenario> scenario) : _scenario(std::move(scenario)) {}
+    explicit HospitalWardSceneParameters(std::shared_ptr<ICutsceneScenario> scenario)
+        : _scenario(std::move(scenario)) {}
 
     const std::shared_ptr<ICutsceneScenario>& Scenario() const { return _scenario; }
 

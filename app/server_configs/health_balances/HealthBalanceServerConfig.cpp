@@ -21,7 +21,8 @@ HealthBalanceServerConfig::HealthBalanceServerConfig(const Platform::Sdk::IRemot
     const auto headgut = configuration.GetInt("Health_Headgut", 0);
     const auto predator = configuration.GetInt("Health_Predator", 0);
     try {
-        _healthBalance = std::make_shared<HealthBalance>(player, scorpionBoss, giantBoss, mara, biface, headgut, predator);
+        _healthBalance =
+            std::make_shared<HealthBalance>(player, scorpionBoss, giantBoss, mara, biface, headgut, predator);
     } catch (const Core::Utils::Logs::KavuException& exception) {
         Core::Utils::Logs::KavuLogger::Fatal(InvalidRemoteConfigMessage, exception);
         _healthBalance = std::make_shared<HealthBalance>();

@@ -22,7 +22,9 @@ std::shared_ptr<AdNetworkIntegration> AdNetworkIntegration::Create(std::shared_p
 AdNetworkIntegration::AdNetworkIntegration(std::shared_ptr<Platform::Sdk::IAdNetwork> network)
     : _network(std::move(network)) {}
 
-bool AdNetworkIntegration::IsIntReady() { return _network->IsInterstitialReady(); }
+bool AdNetworkIntegration::IsIntReady() {
+    return _network->IsInterstitialReady();
+}
 
 Async::Task<bool> AdNetworkIntegration::TryShowIntAsync() {
     if (_completionSource && !_completionSource->IsCompleted()) {
@@ -57,7 +59,9 @@ void AdNetworkIntegration::OnInterstitialClosed() {
     _completionSource->TrySetResult(true);
 }
 
-void AdNetworkIntegration::OnInterstitialShowSucceeded() { _intShown.Raise(); }
+void AdNetworkIntegration::OnInterstitialShowSucceeded() {
+    _intShown.Raise();
+}
 
 Async::Task<> AdNetworkIntegration::LimitingShow(Async::CompletionSource<bool> show, Async::CancellationToken token) {
     co_await Async::Delay(ShowTimeLimitMs, token);

@@ -22,7 +22,8 @@ struct PendingCreation {
 }  // namespace
 
 AdNetworkIntegrationFactory::AdNetworkIntegrationFactory(
-    std::shared_ptr<Sdk::IAdNetwork> network, std::shared_ptr<Controllers::IApplicationController> applicationController)
+    std::shared_ptr<Sdk::IAdNetwork> network,
+    std::shared_ptr<Controllers::IApplicationController> applicationController)
     : _network(std::move(network)), _applicationController(std::move(applicationController)) {
     std::weak_ptr<Sdk::IAdNetwork> weakNetwork = _network;
     _applicationController->ApplicationPaused().Subscribe([weakNetwork](bool paused) {

@@ -40,9 +40,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         for (const auto* name : {"SafeSpaceScene", "GameplayScene"}) {
-            SceneLoading::RegisterScene({name, [](Eng::Scene& scene) {
-                                             scene.CreateChild("Root")->AddComponent<GameSceneScope>();
-                                         }});
+            SceneLoading::RegisterScene(
+                {name, [](Eng::Scene& scene) { scene.CreateChild("Root")->AddComponent<GameSceneScope>(); }});
         }
         Engine().BuildScene("ApplicationScene", [this](Eng::Scene& scene) {
             auto application = scene.CreateChild("Application");
@@ -113,6 +112,11 @@ TEST_F(SceneLoaderTest, UnloadingWithNothingLoadedCompletesAtOnceWithoutTouching
     Await(loader->UnloadSceneAsync());
     EXPECT_EQ(LoadedCount("GameplayScene"), 0);
     EXPECT_FALSE(loader->LastSceneName().has_value());
+
+    // After an unload (the fatal-error flow's) the next switch only loads.
+    const auto afterUnload = Engine().Events().Mark();
+    Await(loader->LoadSafeSpaceAsync());
+    EXPECT_TRUE(Engine().Events().Find({"scene", "", "UnloadRequested", {}}, afterUnload).empty());
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadAfterTheUnloadRemembersNothingAndClosesTheParentOverride) {
@@ -128,6 +132,14 @@ TEST_F(SceneLoaderTest, AFailedLoadAfterTheUnloadRemembersNothingAndClosesThePar
     // The queue goes on after a failure.
     Await(loader->LoadSafeSpaceAsync());
     EXPECT_EQ(LoadedCount("SafeSpaceScene"), 1);
+}
+
+// Teardown destroys the frames of queued switches; ending one turn must not leave the next stranded or touching
+// a gone engine.
+TEST_F(SceneLoaderTest, SwitchesStillQueuedAtTeardownUnwind) {
+    static_cast<void>(loader->LoadGameplayAsync());
+    static_cast<void>(loader->LoadSafeSpaceAsync());
+    static_cast<void>(loader->UnloadSceneAsync());
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/di/installers/KavuInstaller.h"
+
+namespace Kavu::Brask::Application::Installations {
+
+class EpisodeInstaller : public Core::DI::Installers::KavuInstaller {
+public:
+    using KavuInstaller::KavuInstaller;
+
+protected:
+    void RegisterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) override;
+};
+
+}  // namespace Kavu::Brask::Application::Installations

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/async/Task.h"
+
+namespace Kavu::Brask::Application::UI::FatalErrors {
+
+struct IFatalErrorScreenController {
+    virtual ~IFatalErrorScreenController() = default;
+
+    // Shows the fatal-error screen, waits for its replay button and hides the screen again.
+    virtual Platform::Async::Task<> AwaitReplayAsync() = 0;
+};
+
+}  // namespace Kavu::Brask::Application::UI::FatalErrors

@@ -1,0 +1,13 @@
+#include "content/Content.h"
+
+#include "content/scenes/ApplicationScene.h"
+#include "content/scenes/GameScenes.h"
+
+namespace Kavu::Content {
+
+void RegisterAll(Platform::Engine::HeadlessEngine&) {
+    Scenes::RegisterApplicationScene();
+    Scenes::RegisterGameScenes();
+}
+
+}  // namespace Kavu::Content

@@ -1,0 +1,19 @@
+#include "content/scenes/GameScenes.h"
+
+#include <string>
+
+#include "platform/engine/Scene.h"
+#include "platform/scenes/SceneLoading.h"
+
+namespace Kavu::Content::Scenes {
+
+void RegisterGameScenes() {
+    for (const char* name : {"SafeSpaceScene", "GameplayScene", "HorrorGameplayScene", "IndustrialGameplayScene",
+                             "HospitalStreetScene", "HospitalWardScene"}) {
+        const std::string rootName = name;
+        Platform::Scenes::SceneLoading::RegisterScene(
+            {name, [rootName](Platform::Engine::Scene& scene) { scene.CreateChild(rootName); }});
+    }
+}
+
+}  // namespace Kavu::Content::Scenes

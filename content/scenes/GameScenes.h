@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Kavu::Content::Scenes {
+
+// The six game scenes, each loaded by name. Until their content is written each holds one empty root object.
+void RegisterGameScenes();
+
+}  // namespace Kavu::Content::Scenes

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/HostOptions.h"
+#include "platform/engine/EventLog.h"
+
+namespace Kavu::Platform::Engine {
+class HeadlessEngine;
+}
+
+namespace Kavu::Host {
+
+struct RunSummary {
+    bool goalReached = false;
+    bool timedOut = false;
+    std::int64_t goalTimeUs = 0;
+    std::int64_t endTimeUs = 0;
+    std::int64_t frames = 0;
+    int scenesLoaded = 0;
+    std::string lastScene;
+    int episodesEnded = 0;
+    int deaths = 0;
+    int errorLines = 0;
+    int fatalLines = 0;
+    int unobservedErrors = 0;
+    std::vector<std::string> problems;  // the error and fatal lines, in order
+};
+
+// Runs the game on a headless engine in virtual time until the goal or the time limit. Used by the host program
+// and by the integration tests, which read the event log through Engine().
+class Driver {
+public:
+    explicit Driver(HostOptions options);
+    ~Driver();
+
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Each new record, as it is written; the host prints the chosen channels from here.
+    void OnRecord(std::function<void(const Platform::Engine::LogRecord&)> listener) {
+        _listener = std::move(listener);
+    }
+
+    RunSummary Run();
+
+    Platform::Engine::HeadlessEngine& Engine() { return *_engine; }
+
+private:
+    void ScriptServices();
+    bool GoalReached(RunSummary& summary);
+    void Flush();
+
+    HostOptions _options;
+    std::unique_ptr<Platform::Engine::HeadlessEngine> _engine;
+    std::function<void(const Platform::Engine::LogRecord&)> _listener;
+    std::size_t _flushed = 0;
+    std::size_t _scanned = 0;
+};
+
+// The summary as text lines for stdout.
+void PrintSummary(std::ostream& out, const HostOptions& options, const RunSummary& summary);
+
+}  // namespace Kavu::Host

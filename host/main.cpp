@@ -1,0 +1,133 @@
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "host/Driver.h"
+#include "host/HostOptions.h"
+
+namespace {
+
+using namespace Kavu::Host;
+
+constexpr const char* Examples = R"(Runs the game on the headless engine in virtual time.
+
+Examples:
+  brask play --fresh --seed 7 --until hub --play auto:perfect        # fresh start, tutorial, then the hub
+  brask play --taps 3.2s,5.0s,9.75s --until episode-end:1 --log scene,sdk,file --out run.jsonl
+  brask play --remote remote.json --ads ready --menu play-current,upgrade:Health,play-current
+  brask play --remote Health_Player=0 --until first-scene           # an unusable remote value: the fatal-error screen
+)";
+
+int Play(const HostOptions& options) {
+    Driver driver(options);
+    std::ofstream out;
+    if (options.out) {
+        out.open(*options.out);
+        if (!out) {
+            std::cerr << "brask: cannot write " << options.out->string() << "\n";
+            return 1;
+        }
+    }
+    const std::set<std::string> channels(options.logChannels.begin(), options.logChannels.end());
+    driver.OnRecord([&](const Kavu::Platform::Engine::LogRecord& record) {
+        if (channels.count(record.channel) != 0 || record.channel == "log") {
+            std::cout << record.Text() << "\n";
+        }
+        if (out) {
+            out << record.Json() << "\n";
+        }
+    });
+    const auto summary = driver.Run();
+    PrintSummary(std::cout, options, summary);
+    int nonFatalErrors = 0;
+    for (const auto& line : summary.problems) {
+        if (line.rfind("Fatal |", 0) != 0) {
+            ++nonFatalErrors;
+        }
+    }
+    if (nonFatalErrors > 0 || (summary.fatalLines > 0 && !options.allowFatal)) {
+        std::cerr << "brask: the run wrote " << nonFatalErrors << " error line(s) and " << summary.fatalLines
+                  << " fatal line(s)\n";
+        return 1;
+    }
+    if (!summary.goalReached) {
+        std::cerr << "brask: the goal was not reached within the time limit\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app(Examples, "brask");
+    app.require_subcommand(1);
+    auto* play = app.add_subcommand("play", "play the game until a goal");
+
+    HostOptions options;
+    std::string until = "hub";
+    std::string maxTime = "600";
+    std::string playMode;
+    std::string taps;
+    std::string menu;
+    std::string remote;
+    std::string ads = "never";
+    std::string log = "scene,sdk,file";
+    std::string outFile;
+    std::string dataDir = options.dataDir.string();
+
+    play->add_option("--data-dir", dataDir, "the persistent data directory")->capture_default_str();
+    play->add_option("--seed", options.seed, "random seed")->capture_default_str();
+    play->add_option("--fps", options.fps, "frames per second of virtual time")->capture_default_str()->check(
+        CLI::Range(1, 1000));
+    play->add_option("--until", until, "goal: first-scene | hub | episode-end[:n] | death[:n] | time:S")
+        ->capture_default_str();
+    play->add_option("--max-time", maxTime, "seconds of virtual time before giving up")->capture_default_str();
+    auto* playOption =
+        play->add_option("--play", playMode, "automatic player: auto:perfect | auto:normal | auto:bad | auto:random");
+    play->add_option("--taps", taps, "taps at scripted times, e.g. 3.2s,5.0s")->excludes(playOption);
+    play->add_option("--menu", menu, "hub choices in order: episode buttons, upgrades, settings reset");
+    play->add_option("--remote", remote, "remote configuration: a JSON file or KEY=VALUE,... (origin, delayMs, fail)");
+    play->add_option("--ads", ads, "the fake ad network: never | ready | decline")->capture_default_str();
+    play->add_option("--log", log, "channels printed")->capture_default_str();
+    play->add_option("--out", outFile, "write the whole event log as JSON lines");
+    play->add_flag("--realtime", options.realtime, "sleep to wall time between frames");
+    play->add_flag("--fresh", options.fresh, "delete the progress file and its backup first");
+    play->add_flag("--allow-fatal", options.allowFatal, "a fatal line does not fail the run");
+
+    try {
+        app.parse(argc, argv);
+        options.dataDir = dataDir;
+        options.goal = ParseGoal(until);
+        options.maxTimeUs = ParseGoal("time:" + maxTime).timeUs;
+        if (!playMode.empty()) {
+            options.play = ParsePlay(playMode);
+        }
+        if (!taps.empty()) {
+            options.play = PlayMode::Taps;
+            options.tapsUs = ParseTaps(taps);
+        }
+        options.menu = SplitList(menu);
+        if (!remote.empty()) {
+            options.remote = ParseRemote(remote);
+        }
+        options.ads = ParseAds(ads);
+        options.logChannels = SplitList(log);
+        if (!outFile.empty()) {
+            options.out = outFile;
+        }
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 1;
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "brask: " << error.what() << "\n";
+        return 1;
+    }
+    try {
+        return Play(options);
+    } catch (const std::exception& error) {
+        std::cerr << "brask: " << error.what() << "\n";
+        return 1;
+    }
+}
