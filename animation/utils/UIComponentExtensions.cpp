@@ -19,8 +19,12 @@ Platform::Async::Task<> UIComponentExtensions::ScaleOut(Platform::Engine::Transf
     return Platform::Tween::ScaleTo(rect, Collapsed, ScaleTime)->ToTask();
 }
 
-void UIComponentExtensions::ScaleShow(Platform::Engine::Transform& rect) { rect.SetLocalScale(Expanded); }
+void UIComponentExtensions::ScaleShow(Platform::Engine::Transform& rect) {
+    rect.SetLocalScale(Expanded);
+}
 
-void UIComponentExtensions::ScaleHide(Platform::Engine::Transform& rect) { rect.SetLocalScale(Collapsed); }
+void UIComponentExtensions::ScaleHide(Platform::Engine::Transform& rect) {
+    rect.SetLocalScale(Collapsed);
+}
 
 }  // namespace Kavu::Brask::Core::Animations::Utils

@@ -9,7 +9,9 @@ namespace Kavu::Brask::Core::Animations::Utils {
 
 namespace {
 
-bool Gone(const Platform::Engine::Component* source) { return source == nullptr || !source->IsAlive(); }
+bool Gone(const Platform::Engine::Component* source) {
+    return source == nullptr || !source->IsAlive();
+}
 
 Platform::UI::UiGroup& GroupOf(const Platform::Engine::Component& source) {
     const auto group = source.SceneObject().FindComponent<Platform::UI::UiGroup>();

@@ -18,7 +18,9 @@ using Core::Utils::Logs::KavuLogger;
 
 constexpr std::string_view AudioClipCategory = "Audio clip";
 
-std::string ClipName(const KavuAudioSourceController::Clip& clip) { return clip ? clip->name : std::string(); }
+std::string ClipName(const KavuAudioSourceController::Clip& clip) {
+    return clip ? clip->name : std::string();
+}
 
 }  // namespace
 
@@ -33,8 +35,8 @@ void KavuAudioSourceController::OnWake() {
     _volumeSubscription = _audioKind == Providers::AudioKind::Music
                               ? _audioSettings->MusicVolumeChanged().Subscribe(handler)
                               : _audioSettings->SoundVolumeChanged().Subscribe(handler);
-    _playbackSubscription =
-        Source().PlaybackChanged().Subscribe(Platform::Engine::BindWeak(this, &KavuAudioSourceController::OnPlaybackChanged));
+    _playbackSubscription = Source().PlaybackChanged().Subscribe(
+        Platform::Engine::BindWeak(this, &KavuAudioSourceController::OnPlaybackChanged));
 }
 
 void KavuAudioSourceController::OnDestroy() {
@@ -63,7 +65,9 @@ float KavuAudioSourceController::GetVolume() const {
     throw Platform::Engine::OutOfRangeError("Specified argument was out of the range of valid values.");
 }
 
-void KavuAudioSourceController::OnVolumeChanged() { Source().SetVolume(GetVolume()); }
+void KavuAudioSourceController::OnVolumeChanged() {
+    Source().SetVolume(GetVolume());
+}
 
 Platform::Audio::AudioSource& KavuAudioSourceController::Source() const {
     if (!_audioSource) {

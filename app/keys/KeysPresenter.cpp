@@ -13,7 +13,8 @@ KeysPresenter::KeysPresenter(Platform::DI::Func<IKeysProvider> keysProviderFunc,
 
 Platform::Async::Task<> KeysPresenter::StartAsync(Platform::Async::CancellationToken) {
     _keysProvider = _keysProviderFunc();
-    _collectedSubscription = _keysProvider->Collected().Subscribe(Platform::Engine::BindWeak(this, &KeysPresenter::OnCollected));
+    _collectedSubscription =
+        _keysProvider->Collected().Subscribe(Platform::Engine::BindWeak(this, &KeysPresenter::OnCollected));
     _lostSubscription = _keysProvider->Lost().Subscribe(Platform::Engine::BindWeak(this, &KeysPresenter::OnLost));
     return Platform::Async::CompletedTask();
 }
@@ -25,13 +26,17 @@ void KeysPresenter::Dispose() {
     }
 }
 
-void KeysPresenter::OnCollected() { ShowKeyFoundAsync().Forget(); }
+void KeysPresenter::OnCollected() {
+    ShowKeyFoundAsync().Forget();
+}
 
 Platform::Async::Task<> KeysPresenter::ShowKeyFoundAsync() {
     co_await _popupController->ShowKeyFoundAsync();
     _keysDisplayController->ShowNewKey();
 }
 
-void KeysPresenter::OnLost(std::int32_t) { _keysDisplayController->LoseAsync().Forget(); }
+void KeysPresenter::OnLost(std::int32_t) {
+    _keysDisplayController->LoseAsync().Forget();
+}
 
 }  // namespace Kavu::Brask::Application::Keys

@@ -16,9 +16,10 @@ GameplayScorePresenter::GameplayScorePresenter(std::shared_ptr<IScoreDisplayCont
 Platform::Async::Task<> GameplayScorePresenter::StartAsync(Platform::Async::CancellationToken token) {
     _scoreProvider = _scoreProviderFunc();
     ShowScoreLaterAsync(token).Forget();
-    _changedSubscription =
-        _scoreProvider->ScoreChanged().Subscribe(Platform::Engine::BindWeak(this, &GameplayScorePresenter::OnScoreChanged));
-    _lostSubscription = _scoreProvider->Lost().Subscribe(Platform::Engine::BindWeak(this, &GameplayScorePresenter::OnLost));
+    _changedSubscription = _scoreProvider->ScoreChanged().Subscribe(
+        Platform::Engine::BindWeak(this, &GameplayScorePresenter::OnScoreChanged));
+    _lostSubscription =
+        _scoreProvider->Lost().Subscribe(Platform::Engine::BindWeak(this, &GameplayScorePresenter::OnLost));
     return Platform::Async::CompletedTask();
 }
 
@@ -36,7 +37,9 @@ Platform::Async::Task<> GameplayScorePresenter::ShowScoreLaterAsync(Platform::As
     }
 }
 
-void GameplayScorePresenter::OnScoreChanged(const ScoreChange& change) { ShowChangeAsync(change).Forget(); }
+void GameplayScorePresenter::OnScoreChanged(const ScoreChange& change) {
+    ShowChangeAsync(change).Forget();
+}
 
 Platform::Async::Task<> GameplayScorePresenter::ShowChangeAsync(ScoreChange change) {
     if (change.Delta() > 0) {
@@ -45,6 +48,8 @@ Platform::Async::Task<> GameplayScorePresenter::ShowChangeAsync(ScoreChange chan
     _scoreDisplayController->SetScoreAnimatedAsync(change).Forget();
 }
 
-void GameplayScorePresenter::OnLost(std::int32_t score) { _scoreDisplayController->LooseAsync(score).Forget(); }
+void GameplayScorePresenter::OnLost(std::int32_t score) {
+    _scoreDisplayController->LooseAsync(score).Forget();
+}
 
 }  // namespace Kavu::Brask::Application::Scores

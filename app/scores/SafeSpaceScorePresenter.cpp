@@ -37,6 +37,8 @@ void SafeSpaceScorePresenter::OnScoreChanged(const ScoreChange& change) {
     _scoreDisplayController->SetScoreAnimatedAsync(change).Forget();
 }
 
-void SafeSpaceScorePresenter::OnLost(std::int32_t score) { _scoreDisplayController->LooseAsync(score).Forget(); }
+void SafeSpaceScorePresenter::OnLost(std::int32_t score) {
+    _scoreDisplayController->LooseAsync(score).Forget();
+}
 
 }  // namespace Kavu::Brask::Application::Scores

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/scores/ISafeSpaceScorePresenter.h"
 #include "app/scores/IScoreDisplayController.h"
 #include "app/scores/IScoreProvider.h"
-#include "app/scores/ISafeSpaceScorePresenter.h"
 #include "app/scores/ScoreChange.h"
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"

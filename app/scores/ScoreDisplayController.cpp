@@ -80,8 +80,7 @@ Platform::Async::Task<> ScoreDisplayController::LooseAsync(std::int32_t score) {
     const auto count = Platform::Tween::CountTo(Label(), score, 0, LooseTime, true);
     count->OnComplete([weakLabel] {
         if (const auto target = weakLabel.lock()) {
-            Platform::Tween::ScaleTo(UIComponentExtensions::Rect(*target), Platform::Engine::Vector3::Zero(),
-                                     FadeTime);
+            Platform::Tween::ScaleTo(UIComponentExtensions::Rect(*target), Platform::Engine::Vector3::Zero(), FadeTime);
         }
     });
     Replace(count);

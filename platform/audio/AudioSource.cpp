@@ -12,7 +12,9 @@ namespace Kavu::Platform::Audio {
 
 namespace {
 
-std::string ClipName(const std::shared_ptr<const AudioClip>& clip) { return clip ? clip->name : std::string(); }
+std::string ClipName(const std::shared_ptr<const AudioClip>& clip) {
+    return clip ? clip->name : std::string();
+}
 
 std::int64_t LengthUs(const AudioClip& clip) {
     return static_cast<std::int64_t>(std::llround(static_cast<double>(clip.seconds) * 1e6));
@@ -71,7 +73,9 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     _playbackChanged.Raise();
 }
 
-void AudioSource::SetLoop(bool loop) { _loop = loop; }
+void AudioSource::SetLoop(bool loop) {
+    _loop = loop;
+}
 
 void AudioSource::SetVolume(float volume) {
     auto& engine = Engine::HeadlessEngine::Current();

@@ -7,8 +7,7 @@
 
 namespace Kavu::Platform::Tween {
 
-Tween::Tween(std::string verb, std::string subject, std::weak_ptr<Engine::SceneObject> target,
-             std::int64_t durationUs)
+Tween::Tween(std::string verb, std::string subject, std::weak_ptr<Engine::SceneObject> target, std::int64_t durationUs)
     : _verb(std::move(verb)),
       _subject(std::move(subject)),
       _target(std::move(target)),

@@ -53,7 +53,6 @@ protected:
     virtual void Finish() = 0;
     virtual void OnKilled() {}
 
-
 private:
     friend class TweenRunner;
     friend class Sequence;

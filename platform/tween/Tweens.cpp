@@ -22,13 +22,17 @@ namespace {
 
 using Text::FormatFloat;
 
-std::int64_t ToUs(float seconds) { return static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e6)); }
+std::int64_t ToUs(float seconds) {
+    return static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
+}
 
 std::string VectorText(Engine::Vector3 value) {
     return fmt::format("({}, {}, {})", FormatFloat(value.x), FormatFloat(value.y), FormatFloat(value.z));
 }
 
-float EaseOutQuad(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
+float EaseOutQuad(float t) {
+    return 1.0f - (1.0f - t) * (1.0f - t);
+}
 
 // A tween of one value: `update` receives the raw progress in [0, 1), `finish` writes the end value. Both hold
 // the target weakly and do nothing once it is gone.
@@ -71,7 +75,9 @@ std::shared_ptr<C> Alive(const std::weak_ptr<C>& weak) {
     return component && !component->IsDestroyed() ? component : nullptr;
 }
 
-std::weak_ptr<Engine::Transform> WeakOf(Engine::Transform& transform) { return transform.SharedFromThis(); }
+std::weak_ptr<Engine::Transform> WeakOf(Engine::Transform& transform) {
+    return transform.SharedFromThis();
+}
 
 std::shared_ptr<Engine::Transform> Alive(const std::weak_ptr<Engine::Transform>& weak) {
     auto transform = weak.lock();
@@ -178,8 +184,8 @@ std::shared_ptr<Tween> ShakeScale(Engine::Transform& transform, float seconds, f
     return Shake("ShakeScale", Channel::Scale, transform, seconds, strength, vibrato, randomness, fadeOut);
 }
 
-std::shared_ptr<Tween> ShakePosition(Engine::Transform& transform, float seconds, float strength,
-                                     std::int32_t vibrato, float randomness, bool fadeOut) {
+std::shared_ptr<Tween> ShakePosition(Engine::Transform& transform, float seconds, float strength, std::int32_t vibrato,
+                                     float randomness, bool fadeOut) {
     return Shake("ShakePosition", Channel::Position, transform, seconds, strength, vibrato, randomness, fadeOut);
 }
 

@@ -92,8 +92,12 @@ bool Button::CanBeClicked() const {
     return true;
 }
 
-void Button::Press() { _onClick.Raise(); }
+void Button::Press() {
+    _onClick.Raise();
+}
 
-void Button::OnWake() { Engine::HeadlessEngine::Current().Extension<ClickRouting>(); }
+void Button::OnWake() {
+    Engine::HeadlessEngine::Current().Extension<ClickRouting>();
+}
 
 }  // namespace Kavu::Platform::UI

@@ -48,6 +48,8 @@ Color Color::FromHtml(std::string_view html) {
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-std::string Color::ToHtml() const { return fmt::format("#{:02X}{:02X}{:02X}{:02X}", Byte(r), Byte(g), Byte(b), Byte(a)); }
+std::string Color::ToHtml() const {
+    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", Byte(r), Byte(g), Byte(b), Byte(a));
+}
 
 }  // namespace Kavu::Platform::UI

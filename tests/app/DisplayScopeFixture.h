@@ -28,7 +28,8 @@ public:
         return Platform::Async::Delay(lifetimeMs);
     }
     Platform::Async::Task<> ShowKeyFoundAsync() override {
-        Platform::Engine::HeadlessEngine::Current().Record("ui", SceneObject().Path(), "Popup", {{"text", "Key found"}});
+        Platform::Engine::HeadlessEngine::Current().Record("ui", SceneObject().Path(), "Popup",
+                                                           {{"text", "Key found"}});
         return Platform::Async::Delay(lifetimeMs);
     }
 };
@@ -47,9 +48,8 @@ public:
 protected:
     void RegisterSingletons(Brask::Core::DI::Registrars::IKavuSingletonRegistrar&) override {
         std::weak_ptr<T> weak = Model();
-        InstallerBuilder().template RegisterValue<Platform::DI::Func<T>>([weak](Platform::DI::IResolver&) {
-            return Platform::DI::Func<T>([weak] { return weak.lock(); });
-        });
+        InstallerBuilder().template RegisterValue<Platform::DI::Func<T>>(
+            [weak](Platform::DI::IResolver&) { return Platform::DI::Func<T>([weak] { return weak.lock(); }); });
     }
 };
 

@@ -30,7 +30,7 @@ protected:
     }
 
     static std::shared_ptr<Brask::Application::Audio::Providers::AudioSettingsProvider> NewSettings(int music,
-                                                                                                   int sound) {
+                                                                                                    int sound) {
         return std::make_shared<Brask::Application::Audio::Providers::AudioSettingsProvider>(
             Brask::Application::Progresses::Audio::AudioSettingsProgress(music, sound));
     }

@@ -59,8 +59,7 @@ Platform::Async::Task<> BarController::ShowDeltaAnimated(Core::Utils::Values::Va
     if (_unAppliedDelta > 0) {
         const auto fill = Platform::Tween::SliderTo(Less(), static_cast<float>(_currentLessValue), duration);
         co_await fill->ToTask();
-        const auto punch =
-            Platform::Tween::PunchScale(Transform(), Platform::Engine::Vector3::Up(), 0.3f, 10, 1.0f);
+        const auto punch = Platform::Tween::PunchScale(Transform(), Platform::Engine::Vector3::Up(), 0.3f, 10, 1.0f);
         co_await punch->ToTask();
     }
     SetValue(valueChanged);

@@ -73,12 +73,14 @@ void NoSoundButtonController::SetText(Application::Texts::TextKey textKey) {
     _text->SetText(textKey);
 }
 
-void NoSoundButtonController::OnClick() { HandleClickAsync().Forget(); }
+void NoSoundButtonController::OnClick() {
+    HandleClickAsync().Forget();
+}
 
 Platform::Async::Task<> NoSoundButtonController::HandleClickAsync() {
     Button().SetInteractable(false);
-    const auto punch = Platform::Tween::PunchScale(UIComponentExtensions::Rect(Button()), Platform::Engine::Vector3::Up() * 0.3f,
-                                                   0.2f, 10, 1.0f);
+    const auto punch = Platform::Tween::PunchScale(UIComponentExtensions::Rect(Button()),
+                                                   Platform::Engine::Vector3::Up() * 0.3f, 0.2f, 10, 1.0f);
     co_await punch->ToTask();
     if (!IsAlive()) {
         co_return;

@@ -18,7 +18,9 @@ void ScreenController::OnWake() {
     ShowInstant(false);
 }
 
-void ScreenController::OnDestroy() { _uiGroup.reset(); }
+void ScreenController::OnDestroy() {
+    _uiGroup.reset();
+}
 
 Platform::UI::UiGroup& ScreenController::Group() const {
     if (!_uiGroup) {

@@ -16,9 +16,13 @@ void KavuSlider::OnWake() {
     _slider->ValueChanged().Subscribe(Platform::Engine::BindWeak(this, &KavuSlider::OnSliderChanged));
 }
 
-void KavuSlider::OnDestroy() { _slider.reset(); }
+void KavuSlider::OnDestroy() {
+    _slider.reset();
+}
 
-void KavuSlider::OnSliderChanged(float value) { _valueChanged.Raise(static_cast<std::int32_t>(value)); }
+void KavuSlider::OnSliderChanged(float value) {
+    _valueChanged.Raise(static_cast<std::int32_t>(value));
+}
 
 void KavuSlider::SetPercent(std::int32_t percent) {
     if (percent < 0 || percent > MaxValue) {

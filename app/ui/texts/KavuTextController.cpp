@@ -24,7 +24,9 @@ void KavuTextController::OnWake() {
     }
 }
 
-void KavuTextController::OnDestroy() { _text.reset(); }
+void KavuTextController::OnDestroy() {
+    _text.reset();
+}
 
 Platform::UI::TextLabel& KavuTextController::Label() const {
     if (!_text) {

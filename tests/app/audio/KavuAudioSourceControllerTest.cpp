@@ -136,8 +136,10 @@ TEST_F(KavuAudioSourceControllerTest, KeyedControllersPlayTheLastConfiguredClipA
 
     const auto teleportObject = scene->CreateChild("Teleport");
     AddSpeaker(*teleportObject);
-    const auto teleport = teleportObject->AddComponent<Teleport::TeleportSoundController>(
-        [&](Teleport::TeleportSoundController& c) { c._audioItemControllers = {{Teleport::TeleportSoundKind::Teleport, shot}}; });
+    const auto teleport =
+        teleportObject->AddComponent<Teleport::TeleportSoundController>([&](Teleport::TeleportSoundController& c) {
+            c._audioItemControllers = {{Teleport::TeleportSoundKind::Teleport, shot}};
+        });
     Await(teleport->PlayAsync(Teleport::TeleportSoundKind::Teleport, false));
 }
 

@@ -32,7 +32,8 @@ public:
     DoorState Save() override { return DoorState::Closed; }
     void ResetCollected() override { _collected = 0; }
     void SetNoKeysMode(bool) override {}
-    std::shared_ptr<Keys::IKeysIssuer> CreateKeysIssuer(Kavu::Brask::Application::Episodes::Configs::Base::EpisodeKind) override {
+    std::shared_ptr<Keys::IKeysIssuer> CreateKeysIssuer(
+        Kavu::Brask::Application::Episodes::Configs::Base::EpisodeKind) override {
         return nullptr;
     }
     void Loose() override {
@@ -134,12 +135,13 @@ TEST_F(KeysDisplayTest, ALossTakesTheIconsAwayLastToFirst) {
     RunFor(1200);
 
     const auto& log = Engine().Events();
-    ExpectSequence({{"tween", "Gameplay/Spawner/Keys/Key2", "PunchScale", {{"punch", "(0, -1, 0)"}, {"seconds", "0.5"}}},
-                    {"audio", "Gameplay/Spawner/Keys", "Play", {{"clip", "KeyLost"}}},
-                    {"tween", "Gameplay/Spawner/Keys/Key2", "ScaleTo", {{"scale", "(0, 0, 0)"}, {"seconds", "0.2"}}},
-                    {"tween", "Gameplay/Spawner/Keys/Key1", "PunchScale", {}},
-                    {"audio", "Gameplay/Spawner/Keys", "Play", {{"clip", "KeyLost"}}},
-                    {"tween", "Gameplay/Spawner/Keys/Key1", "ScaleTo", {}}});
+    ExpectSequence(
+        {{"tween", "Gameplay/Spawner/Keys/Key2", "PunchScale", {{"punch", "(0, -1, 0)"}, {"seconds", "0.5"}}},
+         {"audio", "Gameplay/Spawner/Keys", "Play", {{"clip", "KeyLost"}}},
+         {"tween", "Gameplay/Spawner/Keys/Key2", "ScaleTo", {{"scale", "(0, 0, 0)"}, {"seconds", "0.2"}}},
+         {"tween", "Gameplay/Spawner/Keys/Key1", "PunchScale", {}},
+         {"audio", "Gameplay/Spawner/Keys", "Play", {{"clip", "KeyLost"}}},
+         {"tween", "Gameplay/Spawner/Keys/Key1", "ScaleTo", {}}});
     EXPECT_TRUE(log.Find({"tween", "Gameplay/Spawner/Keys/Key3", "", {}}, mark).empty());
     EXPECT_EQ(iconGroups[0]->Transform().LocalScale(), Eng::Vector3::Zero());
     EXPECT_EQ(iconGroups[1]->Transform().LocalScale(), Eng::Vector3::Zero());

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/scores/GameplayScoreInstaller.h"
-#include "app/scores/IScoreProvider.h"
 #include "app/scores/ISafeSpaceScorePresenter.h"
+#include "app/scores/IScoreProvider.h"
 #include "app/scores/SafeSpaceScoreInstaller.h"
 #include "app/scores/ScoreProvider.h"
 #include "platform/engine/Scene.h"
@@ -80,7 +80,9 @@ TEST_F(ScoreDisplayTest, AGainShowsItsPopupThenCountsUpOver400Ms) {
     EXPECT_EQ(label->Text(), "350");
     ExpectSequence({{"ui", "Scene/Root/Popup", "Popup", {{"text", "+350"}}},
                     {"audio", "Scene/Root/Score", "Play", {{"clip", "ScoreUp"}}},
-                    {"tween", "Scene/Root/Score/Label", "CountTo",
+                    {"tween",
+                     "Scene/Root/Score/Label",
+                     "CountTo",
                      {{"from", "0"}, {"to", "350"}, {"separators", "False"}, {"seconds", "0.4"}}},
                     {"tween", "Scene/Root/Score/Label", "Complete", {{"tween", "CountTo"}}},
                     {"tween", "Scene/Root/Score/Label", "ShakeScale", {{"seconds", "0.4"}}}});
@@ -134,9 +136,10 @@ TEST_F(ScoreDisplayTest, TheHubCountsSpendingAndLossesDownWithSeparators) {
     RunFor(950);
     EXPECT_EQ(label->Text(), "0");
     const auto& log = Engine().Events();
-    EXPECT_EQ(log.Find({"tween", "", "Complete", {{"tween", "CountTo"}}}, lossMark).at(0)->timeUs -
-                  log.Find({"tween", "", "CountTo", {{"from", "1250"}, {"to", "0"}, {"separators", "True"}}}).at(0)->timeUs,
-              1000000);
+    EXPECT_EQ(
+        log.Find({"tween", "", "Complete", {{"tween", "CountTo"}}}, lossMark).at(0)->timeUs -
+            log.Find({"tween", "", "CountTo", {{"from", "1250"}, {"to", "0"}, {"separators", "True"}}}).at(0)->timeUs,
+        1000000);
     ExpectLogged({"tween", "Scene/Root/Score/Label", "ScaleTo", {{"scale", "(0, 0, 0)"}, {"seconds", "0.2"}}});
     RunFor(200);
     EXPECT_EQ(label->Transform().LocalScale(), Eng::Vector3::Zero());

@@ -21,7 +21,8 @@ protected:
     }
 
     std::shared_ptr<Audio::AudioSource> source;
-    std::shared_ptr<const Audio::AudioClip> shortClip = std::make_shared<Audio::AudioClip>(Audio::AudioClip{"Hit", 0.3f});
+    std::shared_ptr<const Audio::AudioClip> shortClip =
+        std::make_shared<Audio::AudioClip>(Audio::AudioClip{"Hit", 0.3f});
 };
 
 TEST_F(AudioSourceTest, OneShotEndsInTheLateStepOfTheFrameThatReachesItsLength) {

@@ -115,8 +115,8 @@ TEST_F(TweenTest, CountShowsWholeNumbersAndEndsOnTheTarget) {
     RunFor(1000);
     EXPECT_EQ(label->Text(), "0");
 
-    const std::pair<int, const char*> texts[] = {{0, "0"},          {999, "999"},          {1000, "1,000"},
-                                                 {-1250, "-1,250"}, {12345678, "12,345,678"}};
+    const std::pair<int, const char*> texts[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {-1250, "-1,250"}, {12345678, "12,345,678"}};
     for (const auto& [value, text] : texts) {
         EXPECT_EQ(Tw::FormatWithSeparators(value), text);
     }

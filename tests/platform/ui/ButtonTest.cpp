@@ -72,7 +72,8 @@ TEST_F(ButtonTest, ClickReachesOnlyAnActiveInteractableButtonUnderOpenGroups) {
         c.spoil(*this);
         const auto mark = Engine().Events().Mark();
         EXPECT_EQ(ClickOnce(), 0);
-        EXPECT_EQ(Engine().Events().Find({"input", "Menu/Panel/Play", "Ignored", {{"kind", "click"}}}, mark).size(), 1u);
+        EXPECT_EQ(Engine().Events().Find({"input", "Menu/Panel/Play", "Ignored", {{"kind", "click"}}}, mark).size(),
+                  1u);
         c.mend(*this);
         EXPECT_EQ(ClickOnce(), 1);
     }

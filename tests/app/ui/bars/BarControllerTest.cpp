@@ -46,7 +46,9 @@ TEST_F(BarControllerTest, AnimatedDeltaFillsTheLessSliderThenGrowsTheGreaterOne)
     EXPECT_EQ(greater->Value(), 8.0f);
     const auto& log = Engine().Events();
     EXPECT_EQ(log.Find({"tween", "Level/Health/Less", "SliderTo", {{"value", "5"}}}, mark).size(), 1u);
-    EXPECT_EQ(log.Find({"tween", "Level/Health", "PunchScale", {{"punch", "(0, 1, 0)"}, {"seconds", "0.3"}}}, mark).size(), 1u);
+    EXPECT_EQ(
+        log.Find({"tween", "Level/Health", "PunchScale", {{"punch", "(0, 1, 0)"}, {"seconds", "0.3"}}}, mark).size(),
+        1u);
 
     // The same current value again changes nothing.
     const auto again = Engine().Events().Mark();

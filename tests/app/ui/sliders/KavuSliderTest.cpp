@@ -32,8 +32,8 @@ TEST_F(KavuSliderTest, TakesPercentsFrom0To100AndReportsWholeNumbers) {
 
     for (const int wrong : {101, -1}) {
         SCOPED_TRACE(wrong);
-        const auto data = ExpectKavuException([&] { percent->SetPercent(wrong); },
-                                              "Percent must be between 0 and 100", {"Percent"});
+        const auto data =
+            ExpectKavuException([&] { percent->SetPercent(wrong); }, "Percent must be between 0 and 100", {"Percent"});
         EXPECT_EQ(DataValue(data, "Percent"), std::to_string(wrong));
     }
     EXPECT_EQ(slider->Value(), 0.0f);
