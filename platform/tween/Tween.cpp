@@ -80,6 +80,14 @@ TweenRunner::TweenRunner()
     Engine::HeadlessEngine::Current().AddPhaseHook(Engine::FramePhase::Tweens, [this] { Run(); });
 }
 
+TweenRunner::~TweenRunner() {
+    for (const auto& tween : _tweens) {
+        if (tween->IsActive()) {
+            tween->Abandon();
+        }
+    }
+}
+
 float TweenRunner::ShakeValue() {
     return static_cast<float>(_shakeRandom() >> 40) * 0x1p-23f - 1.0f;
 }

@@ -61,6 +61,9 @@ private:
     bool Step(std::int64_t elapsedUs);
     void Complete();
     bool TargetGone() const;
+    // At the engine's teardown: the task will never complete, so what awaits it is dropped with the queue rather
+    // than kept alive by a coroutine that holds this tween.
+    void Abandon() { _source = Async::CompletionSource<>(); }
 
     std::string _verb;
     std::string _subject;
@@ -80,6 +83,9 @@ private:
 class TweenRunner {
 public:
     TweenRunner();
+    ~TweenRunner();
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
 
     void Add(const std::shared_ptr<Tween>& tween) { _tweens.push_back(tween); }
     // In [-1, 1).

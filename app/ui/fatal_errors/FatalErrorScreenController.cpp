@@ -20,10 +20,13 @@ Platform::Async::Task<> FatalErrorScreenController::AwaitReplayAsync() {
     if (!_screen || !_replayButton) {
         throw Platform::Engine::InvalidOperationError("The fatal-error screen has no screen or no replay button");
     }
-    co_await _screen->ShowAsync(true);
+    // Held for the whole wait: the component drops its references when it is destroyed meanwhile.
+    const auto screen = _screen;
+    const auto replayButton = _replayButton;
+    co_await screen->ShowAsync(true);
     // Clicked or Canceled: either way the screen goes and the start-up runs again.
-    co_await _replayButton->AwaitClickAsync(true);
-    co_await _screen->ShowAsync(false);
+    co_await replayButton->AwaitClickAsync(true);
+    co_await screen->ShowAsync(false);
 }
 
 }  // namespace Kavu::Brask::Application::UI::FatalErrors
