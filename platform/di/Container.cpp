@@ -235,6 +235,9 @@ void Container::Finish() {
         auto& map = registration->kind == Detail::Registration::Kind::Value ? _values : _objects;
         for (const auto& exposure : registration->exposures) {
             map[exposure.type].push_back(Entry{registration, exposure.caster});
+            if (registration->token && exposure.type == registration->type) {
+                map[registration->token->type].push_back(Entry{registration, registration->token->caster});
+            }
         }
     }
     for (const auto& registration : _registrations) {

@@ -15,6 +15,7 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Lifetime.h"
 #include "platform/di/Registration.h"
+#include "platform/engine/Managed.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/scenes/Instantiate.h"
@@ -154,6 +155,9 @@ protected:
         registration->lifetime = lifetime;
         if constexpr (std::is_base_of_v<IDisposable, T>) {
             registration->asDisposable = &Detail::AsDisposable<T>;
+        }
+        if constexpr (std::is_base_of_v<Engine::Managed, T>) {
+            registration->token = Detail::Exposure{std::type_index(typeid(Text::TypeTag<T>)), &Detail::CastTo<T, Engine::Managed>};
         }
         _registrations.push_back(registration);
         return registration;

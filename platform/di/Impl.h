@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -22,9 +23,16 @@ public:
         return Impl(std::type_index(typeid(T)), &ResolveAs<T>);
     }
 
+    // A type this table knows only by its declaration, so that a table can be written before a later part of the
+    // game defines the type: it resolves what the container registered as that type (exposed as itself).
+    template <class T>
+    static Impl Declared() {
+        return Impl(std::type_index(typeid(Text::TypeTag<T>)), &ResolveDeclared<T>, true);
+    }
+
     std::type_index Type() const { return _type; }
-    std::string Name() const { return Text::TypeName(_type); }
-    std::string FullName() const { return Text::FullTypeName(_type); }
+    std::string Name() const { return Unwrap(Text::TypeName(_type), "TypeTag<"); }
+    std::string FullName() const { return Unwrap(Text::FullTypeName(_type), "Kavu.Platform.Text.TypeTag<"); }
 
     std::shared_ptr<Engine::Managed> Resolve(IResolver& resolver) const { return _resolve(resolver); }
 
@@ -33,7 +41,20 @@ public:
 private:
     using Resolver = std::shared_ptr<Engine::Managed> (*)(IResolver&);
 
-    Impl(std::type_index type, Resolver resolve) : _type(type), _resolve(resolve) {}
+    Impl(std::type_index type, Resolver resolve, bool declared = false)
+        : _type(type), _resolve(resolve), _declared(declared) {}
+
+    std::string Unwrap(std::string name, std::string_view prefix) const {
+        if (_declared && name.rfind(prefix, 0) == 0 && !name.empty() && name.back() == '>') {
+            return name.substr(prefix.size(), name.size() - prefix.size() - 1);
+        }
+        return name;
+    }
+
+    template <class T>
+    static std::shared_ptr<Engine::Managed> ResolveDeclared(IResolver& resolver) {
+        return std::static_pointer_cast<Engine::Managed>(resolver.ResolveObject(std::type_index(typeid(Text::TypeTag<T>))));
+    }
 
     template <class T>
     static std::shared_ptr<Engine::Managed> ResolveAs(IResolver& resolver) {
@@ -42,6 +63,7 @@ private:
 
     std::type_index _type;
     Resolver _resolve;
+    bool _declared;
 };
 
 }  // namespace Kavu::Platform::DI

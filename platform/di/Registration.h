@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -94,6 +95,9 @@ struct Registration {
     // Null when the type is no IDisposable; instances and found components are never disposed.
     IDisposable* (*asDisposable)(const ErasedPtr&) = nullptr;
     std::vector<Exposure> exposures;
+    // How a table that names the type only by a declaration (Impl::Declared) reaches it: the type's token and the
+    // cast to Managed. Offered while the registration is exposed as its own type.
+    std::optional<Exposure> token;
     // A given instance, a found component, or the singleton once built.
     ErasedPtr object;
     bool hasObject = false;

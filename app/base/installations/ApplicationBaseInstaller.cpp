@@ -15,6 +15,7 @@
 #include "core/di/instances/InstanceProvider.h"
 #include "core/di/lifetime_scopes/IScope.h"
 #include "core/factories/KavuFactory.h"
+#include "scenes/CutsceneScenarioProvider.h"
 
 namespace Kavu::Brask::Application::Base::Installations {
 namespace {
@@ -28,7 +29,8 @@ void RegisterSlot(Core::DI::Registrars::IKavuInstanceProviderRegistrar& registra
 
 void ApplicationBaseInstaller::RegisterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
     registrar.RegisterSingleton<Episodes::Managers::NextEpisodeLoaderFactory>()
-        .RegisterSingleton<Core::Factories::KavuFactory<Core::DI::LifetimeScopes::IScope>>();
+        .RegisterSingleton<Core::Factories::KavuFactory<Core::DI::LifetimeScopes::IScope>>()
+        .RegisterSingleton<CutsceneScenarioProvider>();
 }
 
 void ApplicationBaseInstaller::RegisterInstanceProviders(Core::DI::Registrars::IKavuInstanceProviderRegistrar& registrar) {

@@ -119,3 +119,44 @@ TEST_F(ByKeyFactoryTest, FactoryAfterDisposalFailsClearly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Known to this table only by a declaration, as a handler that a later part of the game writes would be.
+struct LateHandler;
+struct MissingHandler;
+
+class LateItemHandlerFactory : public ByKeyFactory<ItemKind, IItemHandler>, public virtual IItemHandlerFactory {
+public:
+    using Interfaces = DI::List<IItemHandlerFactory>;
+    using Inject = DI::Args<std::shared_ptr<DI::IResolver>>;
+    using ByKeyFactory::ByKeyFactory;
+
+    std::map<ItemKind, DI::Impl> ImplementationsByKey() const override {
+        return {{ItemKind::Girl, DI::Impl::Declared<LateHandler>()}, {ItemKind::Coin, DI::Impl::Declared<MissingHandler>()}};
+    }
+};
+
+struct LateHandler : public virtual IItemHandler, public virtual Eng::Managed {};
+
+class DeclaredImplTest : public Kavu::Testing::EngineFixture {};
+
+TEST_F(DeclaredImplTest, ATableNamesATypeByItsDeclarationAndResolvesItsRegistration) {
+    DI::ContainerBuilder builder;
+    builder.SetOrigin("GirlScope (PersonScope)");
+    builder.Register<LateItemHandlerFactory>(DI::Lifetime::Singleton).AsInterfaces();
+    builder.Register<LateHandler>(DI::Lifetime::Singleton).AsSelf();
+    const auto container = builder.Build();
+    const auto factory = container->Resolve<IItemHandlerFactory>();
+
+    const auto handler = factory->Create(ItemKind::Girl);
+    EXPECT_TRUE(Eng::SameObject(handler, container->Resolve<LateHandler>()));
+    EXPECT_EQ(DI::Impl::Declared<LateHandler>().Name(), "LateHandler");
+    EXPECT_EQ(DI::Impl::Declared<LateHandler>().FullName(), "(anonymous namespace).LateHandler");
+
+    ExpectKavuException([&] { factory->Create(ItemKind::Coin); }, "Cannot resolve implementation for key",
+                        {"Origin", "key", "implementation", "InnerException"});
+    container->Dispose();
+}
+
+}  // namespace
