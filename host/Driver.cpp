@@ -53,6 +53,9 @@ bool Driver::GoalReached(RunSummary& summary) {
             ++summary.scenesLoaded;
             summary.lastScene = record.subject;
         }
+        if (record.channel == "tween" && record.verb == "FadeTo" && record.subject.ends_with("/FatalErrorScreen")) {
+            summary.fatalErrorScreenShown = true;
+        }
         if (record.channel == "log" && !record.fields.empty()) {
             const auto& text = record.fields.front().second;
             if (record.verb == "Error" || text.rfind("Fatal |", 0) == 0) {
@@ -138,6 +141,9 @@ void PrintSummary(std::ostream& out, const HostOptions& options, const RunSummar
         << ", fatal lines: " << summary.fatalLines << "\n";
     for (const auto& line : summary.problems) {
         out << "  " << line << "\n";
+    }
+    if (summary.fatalErrorScreenShown) {
+        out << "fatal-error screen: shown\n";
     }
 }
 

@@ -29,6 +29,7 @@ struct RunSummary {
     int errorLines = 0;
     int fatalLines = 0;
     int unobservedErrors = 0;
+    bool fatalErrorScreenShown = false;
     std::vector<std::string> problems;  // the error and fatal lines, in order
 };
 
