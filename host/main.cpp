@@ -21,6 +21,10 @@ Examples:
 )";
 
 int Play(const HostOptions& options) {
+    // The automatic player taps the timing bar and clicks the hub's menus; neither exists in the game yet.
+    if (options.play != PlayMode::None || !options.menu.empty()) {
+        std::cerr << "brask: --play, --taps and --menu have no effect yet: the game has no timing bar or hub menu\n";
+    }
     Driver driver(options);
     std::ofstream out;
     if (options.out) {
