@@ -1,39 +1,13 @@
 #pragma once
 
-#include <memory>
-
-#include "app/episodes/configs/base/EpisodeConfig.h"
-#include "app/scenes/loaders/ISceneLoader.h"
+#include "app/episodes/configs/WakeUpScorpionEpisodeConfig.h"
 
 namespace Kavu::Brask::Application::Episodes::Configs {
 
-// A wake-up variant of the scorpion episode; only its kind, which names the level in the analytics, tells it from
-// ScorpionHydrant.
-class ScorpionBoEpisodeConfig : public Base::EpisodeConfig {
+// A wake-up variant of the scorpion episode; its content is ScorpionHydrant's.
+class ScorpionBoEpisodeConfig final : public WakeUpScorpionEpisodeConfig {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<Built::IBuiltEpisodeFactory>,
-                                      std::shared_ptr<Builders::IEpisodeConstructorFactory>,
-                                      std::shared_ptr<Scenes::Loaders::ISceneLoader>>;
-
-    ScorpionBoEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
-                            std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
-                            std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader);
-
-    std::int32_t KeysCount() const override { return 0; }
-    bool IsNextToLast() const override { return true; }
-    Texts::TextKey Title() const override;
-    Platform::Async::Task<> LoadEpisodeAsync() override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey ExtraSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey ExtraStuffSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey PropSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey GroundSpawnerKey() const override;
-    void PlayMusic(std::shared_ptr<MusicController> music) override;
-
-protected:
-    void Construct(Builders::IEpisodeConstructor& constructor) override;
-
-private:
-    std::shared_ptr<Scenes::Loaders::ISceneLoader> _sceneLoader;
+    using WakeUpScorpionEpisodeConfig::WakeUpScorpionEpisodeConfig;
 };
 
 }  // namespace Kavu::Brask::Application::Episodes::Configs

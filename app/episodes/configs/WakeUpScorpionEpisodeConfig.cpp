@@ -1,4 +1,4 @@
-#include "app/episodes/configs/ScorpionBoEpisodeConfig.h"
+#include "app/episodes/configs/WakeUpScorpionEpisodeConfig.h"
 
 #include "app/episodes/configs/builders/ItemSetupBuilderExtensions.h"
 
@@ -14,40 +14,40 @@ using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
 using Gameplay::Timings::Pendulum::PendulumKind;
 using Builder = Builders::ItemSetupBuilderExtensions;
 
-ScorpionBoEpisodeConfig::ScorpionBoEpisodeConfig(
+WakeUpScorpionEpisodeConfig::WakeUpScorpionEpisodeConfig(
     std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
     std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
     std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
     : EpisodeConfig(std::move(builtEpisodeFactory), std::move(constructorFactory)),
       _sceneLoader(std::move(sceneLoader)) {}
 
-Texts::TextKey ScorpionBoEpisodeConfig::Title() const {
+Texts::TextKey WakeUpScorpionEpisodeConfig::Title() const {
     return Texts::TextKey::Episode3;
 }
 
-Platform::Async::Task<> ScorpionBoEpisodeConfig::LoadEpisodeAsync() {
+Platform::Async::Task<> WakeUpScorpionEpisodeConfig::LoadEpisodeAsync() {
     return _sceneLoader->LoadIndustrialGameplayAsync();
 }
 
-SpawnerKey ScorpionBoEpisodeConfig::ExtraSpawnerKey() const {
+SpawnerKey WakeUpScorpionEpisodeConfig::ExtraSpawnerKey() const {
     return SpawnerKey::ExtraEpisode3;
 }
 
-SpawnerKey ScorpionBoEpisodeConfig::ExtraStuffSpawnerKey() const {
+SpawnerKey WakeUpScorpionEpisodeConfig::ExtraStuffSpawnerKey() const {
     return SpawnerKey::ExtraStuffEpisode3;
 }
 
-SpawnerKey ScorpionBoEpisodeConfig::PropSpawnerKey() const {
+SpawnerKey WakeUpScorpionEpisodeConfig::PropSpawnerKey() const {
     return SpawnerKey::None;
 }
 
-SpawnerKey ScorpionBoEpisodeConfig::GroundSpawnerKey() const {
+SpawnerKey WakeUpScorpionEpisodeConfig::GroundSpawnerKey() const {
     return SpawnerKey::GroundEpisode3;
 }
 
-void ScorpionBoEpisodeConfig::PlayMusic(std::shared_ptr<MusicController> /*music*/) {}
+void WakeUpScorpionEpisodeConfig::PlayMusic(std::shared_ptr<MusicController> /*music*/) {}
 
-void ScorpionBoEpisodeConfig::Construct(Builders::IEpisodeConstructor& constructor) {
+void WakeUpScorpionEpisodeConfig::Construct(Builders::IEpisodeConstructor& constructor) {
     Builder::ScorpionBoss(constructor, ScorpionBossPosition::TopOfBuilding, ItemGap(30));
     Builder::Hydrant(constructor, ItemGap(30));
     Builder::DeadEnd(constructor, ItemGap(23));
