@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -92,30 +93,32 @@ Async::Task<> ApplicationLauncher::StartAsync(Async::CancellationToken cancellat
 }
 
 Async::Task<> ApplicationLauncher::StartWithRecoveryAsync(Async::CancellationToken cancellation) {
-    std::string failure;
-    try {
-        co_await StartUpAsync(cancellation);
+    std::optional<std::string> failure = co_await TryStartUpAsync(cancellation);
+    if (!failure) {
         co_return;
-    } catch (const Async::OperationCanceled&) {
-        throw;
-    } catch (const std::exception& error) {
-        failure = Describe(error);
     }
     std::vector<std::string> setAside = co_await _services.progressStorage->SetAsideAsync();
     Platform::Engine::Log::Error(fmt::format("Start-up failed ({}); progress set aside as {}; starting again on a fresh "
                                              "progress",
-                                             failure, JoinNames(setAside)));
+                                             *failure, JoinNames(setAside)));
+    std::optional<std::string> again = co_await TryStartUpAsync(cancellation);
+    if (!again) {
+        co_return;
+    }
+    Platform::Engine::Log::Error(
+        fmt::format("Start-up failed again on a fresh progress ({}); showing the fatal-error screen", *again));
+    FatalErrorFlowAsync().Forget();
+}
+
+Async::Task<std::optional<std::string>> ApplicationLauncher::TryStartUpAsync(Async::CancellationToken cancellation) {
     try {
         co_await StartUpAsync(cancellation);
-        co_return;
     } catch (const Async::OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {
-        failure = Describe(error);
+        co_return Describe(error);
     }
-    Platform::Engine::Log::Error(
-        fmt::format("Start-up failed again on a fresh progress ({}); showing the fatal-error screen", failure));
-    FatalErrorFlowAsync().Forget();
+    co_return std::nullopt;
 }
 
 Async::Task<> ApplicationLauncher::StartUpAsync(Async::CancellationToken cancellation) {

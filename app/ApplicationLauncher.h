@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/IApplicationLauncher.h"
 #include "app/IExceptionHandlerController.h"
@@ -149,6 +151,8 @@ public:
 private:
     Platform::Async::Task<> StartUpAsync(Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<> StartWithRecoveryAsync(Platform::Async::CancellationToken cancellation);
+    // The failure's text, or nothing when the start-up completed; a cancellation still ends the run.
+    Platform::Async::Task<std::optional<std::string>> TryStartUpAsync(Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<> FatalErrorFlowAsync();
     void OnFatalExceptionCaught();
 

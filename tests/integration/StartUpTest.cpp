@@ -29,6 +29,7 @@
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scenes/SceneLoading.h"
+#include "platform/sdk/SdkServices.h"
 
 namespace {
 
@@ -209,6 +210,23 @@ TEST_F(StartUpTest, AProgressTheServicesRefuseIsSetAsideAndTheGameStartsFresh) {
     EXPECT_NE(summary.problems.front().find("progress set aside as progress.json.unreadable"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(_dataDir / "Progress" / "progress.json.unreadable"));
     EXPECT_FALSE(std::filesystem::exists(_dataDir / "Progress" / "progress.json"));
+}
+
+TEST_F(StartUpTest, AStartUpThatFailsAgainOnAFreshProgressShowsTheFatalErrorScreen) {
+    WriteProgress(ProgressWithPlaythrough(10, 0));
+    auto options = Options(GoalKind::Time);
+    options.goal.timeUs = 5LL * 1000000;
+    Driver driver(options);
+    Kavu::Platform::Sdk::SdkServices::Current().analytics->SetDependencyCheck(100, true);
+    driver.Run();
+    const auto& log = driver.Engine().Events();
+    const auto problems = log.Find({"log", "Log", "Error", {}});
+    ASSERT_EQ(problems.size(), 2U);
+    EXPECT_NE(problems[0]->fields.front().second.find("Start-up failed ("), std::string::npos);
+    EXPECT_NE(problems[1]->fields.front().second.find("Start-up failed again on a fresh progress"), std::string::npos);
+    EXPECT_EQ(log.Find({"tween", "*/FatalErrorScreen", "FadeTo", {}}).size(), 1U);
+    EXPECT_TRUE(log.Find({"scene", "", "Loaded", {}}).size() == 1U);  // the application scene only
+    EXPECT_TRUE(std::filesystem::exists(_dataDir / "Progress" / "progress.json.unreadable"));
 }
 
 TEST_F(StartUpTest, ApplicationScopeAnswersItsSharedServicesAndRefusesUnpublishedSlots) {
