@@ -84,6 +84,24 @@ std::shared_ptr<Engine::Transform> Alive(const std::weak_ptr<Engine::Transform>&
     return transform && !transform->SceneObject().IsDestroyed() ? transform : nullptr;
 }
 
+// A tween of one value of `target`: both callbacks act on it only while it lives.
+template <class T, class U, class F>
+std::shared_ptr<Tween> MakeFor(std::string verb, T& target, Engine::SceneObject& object, float seconds,
+                               Engine::LogFields fields, U update, F finish) {
+    return Make(
+        std::move(verb), object, seconds, std::move(fields),
+        [weak = WeakOf(target), update = std::move(update)](float t) {
+            if (const auto alive = Alive(weak)) {
+                update(*alive, t);
+            }
+        },
+        [weak = WeakOf(target), finish = std::move(finish)] {
+            if (const auto alive = Alive(weak)) {
+                finish(*alive);
+            }
+        });
+}
+
 enum class Channel { Scale, Position };
 
 Engine::Vector3 Read(Engine::Transform& transform, Channel channel) {
@@ -100,83 +118,62 @@ void Write(Engine::Transform& transform, Channel channel, Engine::Vector3 value)
 
 std::shared_ptr<Tween> Shake(std::string verb, Channel channel, Engine::Transform& transform, float seconds,
                              float strength, std::int32_t vibrato, float randomness, bool fadeOut) {
-    const auto weak = WeakOf(transform);
     const auto start = Read(transform, channel);
     auto& runner = Engine::HeadlessEngine::Current().Extension<TweenRunner>();
-    return Make(
-        std::move(verb), transform.SceneObject(), seconds,
+    return MakeFor(
+        std::move(verb), transform, transform.SceneObject(), seconds,
         {{"strength", FormatFloat(strength)},
          {"vibrato", std::to_string(vibrato)},
          {"randomness", FormatFloat(randomness)},
          {"fadeOut", fadeOut ? "True" : "False"}},
-        [weak, start, strength, fadeOut, channel, &runner](float t) {
-            if (const auto target = Alive(weak)) {
-                const float amplitude = strength * (fadeOut ? 1.0f - t : 1.0f);
-                const Engine::Vector3 offset{runner.ShakeValue(), runner.ShakeValue(), runner.ShakeValue()};
-                Write(*target, channel, start + offset * amplitude);
-            }
+        [start, strength, fadeOut, channel, &runner](Engine::Transform& target, float t) {
+            const float amplitude = strength * (fadeOut ? 1.0f - t : 1.0f);
+            const Engine::Vector3 offset{runner.ShakeValue(), runner.ShakeValue(), runner.ShakeValue()};
+            Write(target, channel, start + offset * amplitude);
         },
-        [weak, start, channel] {
-            if (const auto target = Alive(weak)) {
-                Write(*target, channel, start);
-            }
-        });
+        [start, channel](Engine::Transform& target) { Write(target, channel, start); });
+}
+
+template <class C>
+std::shared_ptr<Tween> ColorOf(C& component, UI::Color color, float seconds) {
+    const auto start = component.Color();
+    return MakeFor(
+        "ColorTo", component, component.SceneObject(), seconds, {{"color", color.ToHtml()}},
+        [start, color](C& target, float t) { target.WriteColor(UI::Color::Lerp(start, color, EaseOutQuad(t))); },
+        [color](C& target) { target.WriteColor(color); });
 }
 
 }  // namespace
 
 std::shared_ptr<Tween> FadeTo(UI::UiGroup& group, float alpha, float seconds) {
-    const auto weak = WeakOf(group);
     const float start = group.Alpha();
-    return Make(
-        "FadeTo", group.SceneObject(), seconds, {{"alpha", FormatFloat(alpha)}},
-        [weak, start, alpha](float t) {
-            if (const auto target = Alive(weak)) {
-                target->WriteAlpha(start + (alpha - start) * EaseOutQuad(t));
-            }
-        },
-        [weak, alpha] {
-            if (const auto target = Alive(weak)) {
-                target->WriteAlpha(alpha);
-            }
-        });
+    return MakeFor(
+        "FadeTo", group, group.SceneObject(), seconds, {{"alpha", FormatFloat(alpha)}},
+        [start, alpha](UI::UiGroup& target, float t) { target.WriteAlpha(start + (alpha - start) * EaseOutQuad(t)); },
+        [alpha](UI::UiGroup& target) { target.WriteAlpha(alpha); });
 }
 
 std::shared_ptr<Tween> ScaleTo(Engine::Transform& transform, Engine::Vector3 scale, float seconds) {
-    const auto weak = WeakOf(transform);
     const auto start = transform.LocalScale();
-    return Make(
-        "ScaleTo", transform.SceneObject(), seconds, {{"scale", VectorText(scale)}},
-        [weak, start, scale](float t) {
-            if (const auto target = Alive(weak)) {
-                target->SetLocalScale(Engine::Vector3::LerpUnclamped(start, scale, EaseOutQuad(t)));
-            }
+    return MakeFor(
+        "ScaleTo", transform, transform.SceneObject(), seconds, {{"scale", VectorText(scale)}},
+        [start, scale](Engine::Transform& target, float t) {
+            target.SetLocalScale(Engine::Vector3::LerpUnclamped(start, scale, EaseOutQuad(t)));
         },
-        [weak, scale] {
-            if (const auto target = Alive(weak)) {
-                target->SetLocalScale(scale);
-            }
-        });
+        [scale](Engine::Transform& target) { target.SetLocalScale(scale); });
 }
 
 std::shared_ptr<Tween> PunchScale(Engine::Transform& transform, Engine::Vector3 punch, float seconds,
                                   std::int32_t vibrato, float elasticity) {
-    const auto weak = WeakOf(transform);
     const auto start = transform.LocalScale();
-    return Make(
-        "PunchScale", transform.SceneObject(), seconds,
+    return MakeFor(
+        "PunchScale", transform, transform.SceneObject(), seconds,
         {{"punch", VectorText(punch)}, {"vibrato", std::to_string(vibrato)}, {"elasticity", FormatFloat(elasticity)}},
-        [weak, start, punch, vibrato](float t) {
-            if (const auto target = Alive(weak)) {
-                const float swing = std::sin(t * static_cast<float>(vibrato) * std::numbers::pi_v<float>);
-                target->SetLocalScale(start + punch * (swing * (1.0f - t)));
-            }
+        [start, punch, vibrato](Engine::Transform& target, float t) {
+            const float swing = std::sin(t * static_cast<float>(vibrato) * std::numbers::pi_v<float>);
+            target.SetLocalScale(start + punch * (swing * (1.0f - t)));
         },
-        [weak, start] {
-            if (const auto target = Alive(weak)) {
-                target->SetLocalScale(start);
-            }
-        });
+        [start](Engine::Transform& target) { target.SetLocalScale(start); });
 }
 
 std::shared_ptr<Tween> ShakeScale(Engine::Transform& transform, float seconds, float strength, std::int32_t vibrato,
@@ -190,96 +187,47 @@ std::shared_ptr<Tween> ShakePosition(Engine::Transform& transform, float seconds
 }
 
 std::shared_ptr<Tween> SliderTo(UI::Slider& slider, float value, float seconds) {
-    const auto weak = WeakOf(slider);
     const float start = slider.Value();
-    return Make(
-        "SliderTo", slider.SceneObject(), seconds, {{"value", FormatFloat(value)}},
-        [weak, start, value](float t) {
-            if (const auto target = Alive(weak)) {
-                target->WriteValue(start + (value - start) * EaseOutQuad(t));
-            }
-        },
-        [weak, value] {
-            if (const auto target = Alive(weak)) {
-                target->WriteValue(value);
-            }
-        });
+    return MakeFor(
+        "SliderTo", slider, slider.SceneObject(), seconds, {{"value", FormatFloat(value)}},
+        [start, value](UI::Slider& target, float t) { target.WriteValue(start + (value - start) * EaseOutQuad(t)); },
+        [value](UI::Slider& target) { target.WriteValue(value); });
 }
 
 std::shared_ptr<Tween> CountTo(UI::TextLabel& label, std::int32_t from, std::int32_t to, float seconds,
                                bool separators) {
-    const auto weak = WeakOf(label);
     const auto text = [separators](std::int32_t value) {
         return separators ? FormatWithSeparators(value) : std::to_string(value);
     };
     // The first frame's text is the start value, as a counter shows it before it moves.
     label.WriteText(text(from));
-    return Make(
-        "CountTo", label.SceneObject(), seconds,
+    return MakeFor(
+        "CountTo", label, label.SceneObject(), seconds,
         {{"from", std::to_string(from)}, {"to", std::to_string(to)}, {"separators", separators ? "True" : "False"}},
-        [weak, from, to, text](float t) {
-            if (const auto target = Alive(weak)) {
-                const double value = from + (static_cast<double>(to) - from) * EaseOutQuad(t);
-                target->WriteText(text(static_cast<std::int32_t>(std::lround(value))));
-            }
+        [from, to, text](UI::TextLabel& target, float t) {
+            const double value = from + (static_cast<double>(to) - from) * EaseOutQuad(t);
+            target.WriteText(text(static_cast<std::int32_t>(std::lround(value))));
         },
-        [weak, to, text] {
-            if (const auto target = Alive(weak)) {
-                target->WriteText(text(to));
-            }
-        });
+        [to, text](UI::TextLabel& target) { target.WriteText(text(to)); });
 }
 
 std::shared_ptr<Tween> Reveal(UI::TextLabel& label, float seconds) {
-    const auto weak = WeakOf(label);
     const auto length = static_cast<std::int32_t>(label.Text().size());
     label.WriteMaxVisibleCharacters(0);
-    return Make(
-        "Reveal", label.SceneObject(), seconds, {},
-        [weak, length](float t) {
-            if (const auto target = Alive(weak)) {
-                target->WriteMaxVisibleCharacters(static_cast<std::int32_t>(static_cast<float>(length) * t));
-            }
+    return MakeFor(
+        "Reveal", label, label.SceneObject(), seconds, {},
+        [length](UI::TextLabel& target, float t) {
+            target.WriteMaxVisibleCharacters(static_cast<std::int32_t>(static_cast<float>(length) * t));
         },
-        [weak] {
-            if (const auto target = Alive(weak)) {
-                target->WriteMaxVisibleCharacters(UI::TextLabel::AllCharacters);
-            }
-        });
+        [](UI::TextLabel& target) { target.WriteMaxVisibleCharacters(UI::TextLabel::AllCharacters); });
 }
 
 std::shared_ptr<Tween> ColorTo(UI::Image& image, UI::Color color, float seconds) {
-    const auto weak = WeakOf(image);
-    const auto start = image.Color();
-    return Make(
-        "ColorTo", image.SceneObject(), seconds, {{"color", color.ToHtml()}},
-        [weak, start, color](float t) {
-            if (const auto target = Alive(weak)) {
-                target->WriteColor(UI::Color::Lerp(start, color, EaseOutQuad(t)));
-            }
-        },
-        [weak, color] {
-            if (const auto target = Alive(weak)) {
-                target->WriteColor(color);
-            }
-        });
+    return ColorOf(image, color, seconds);
 }
 
 std::shared_ptr<Tween> ColorTo(UI::TextLabel& label, UI::Color color, float seconds) {
-    const auto weak = WeakOf(label);
-    const auto start = label.Color();
-    return Make(
-        "ColorTo", label.SceneObject(), seconds, {{"color", color.ToHtml()}},
-        [weak, start, color](float t) {
-            if (const auto target = Alive(weak)) {
-                target->WriteColor(UI::Color::Lerp(start, color, EaseOutQuad(t)));
-            }
-        },
-        [weak, color] {
-            if (const auto target = Alive(weak)) {
-                target->WriteColor(color);
-            }
-        });
+    return ColorOf(label, color, seconds);
 }
 
 std::string FormatWithSeparators(std::int32_t value) {
