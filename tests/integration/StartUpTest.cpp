@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -10,23 +11,23 @@
 #include "app/ads/managers/IAdsManager.h"
 #include "app/ads/schedulers/IAdsScheduler.h"
 #include "app/audio/providers/IAudioSettingsProvider.h"
-#include "app/progresses/providers/IProgressProvider.h"
-#include "app/progresses/providers/ProgressProvider.h"
-#include "core/utils/logs/KavuException.h"
-#include "platform/engine/Input.h"
 #include "app/episodes/configs/base/IEpisodeLoader.h"
 #include "app/episodes/managers/IEpisodeManager.h"
 #include "app/episodes/managers/INextEpisodeLoader.h"
 #include "app/episodes/playthrough/IPlaythroughProvider.h"
 #include "app/installations/ApplicationScope.h"
 #include "app/keys/IKeysProvider.h"
+#include "app/progresses/providers/IProgressProvider.h"
+#include "app/progresses/providers/ProgressProvider.h"
 #include "app/scores/IScoreProvider.h"
 #include "app/upgrades/providers/IUpgradeProvider.h"
 #include "app/upgrades/upgradables/IUpgradable.h"
 #include "content/scenes/ApplicationScene.h"
+#include "core/utils/logs/KavuException.h"
 #include "host/Driver.h"
 #include "platform/di/Func.h"
 #include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scenes/SceneLoading.h"
 #include "platform/sdk/SdkServices.h"
@@ -67,15 +68,21 @@ protected:
         return options;
     }
 
-    void WriteProgress(const std::string& text) const {
-        std::filesystem::create_directories(_dataDir / "Progress");
-        std::ofstream(_dataDir / "Progress" / "progress.json", std::ios::binary) << text;
+    std::filesystem::path Progress(const std::string& name) const { return _dataDir / "Progress" / name; }
+    static void Put(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
     }
+    static std::string Bytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void WriteProgress(const std::string& text) const { Put(Progress("progress.json"), text); }
 
     static std::size_t IndexOf(const Eng::EventLog& log, const Eng::LogQuery& query) {
         const auto index = log.IndexOf(query);
-        EXPECT_NE(index, Eng::EventLog::npos) << "not logged: " << query.channel << " " << query.subject << " "
-                                               << query.verb;
+        EXPECT_NE(index, Eng::EventLog::npos)
+            << "not logged: " << query.channel << " " << query.subject << " " << query.verb;
         return index;
     }
 
@@ -151,7 +158,8 @@ TEST_F(StartUpTest, TheSavedPlaythroughChoosesTheHubOrTheTutorial) {
         int score;
         const char* scene;
     };
-    for (const auto& c : {Case{10, 0, "SafeSpaceScene"}, Case{50, 300, "SafeSpaceScene"}, Case{0, 900, "GameplayScene"}}) {
+    for (const auto& c :
+         {Case{10, 0, "SafeSpaceScene"}, Case{50, 300, "SafeSpaceScene"}, Case{0, 900, "GameplayScene"}}) {
         SCOPED_TRACE(c.playthrough);
         WriteProgress(ProgressWithPlaythrough(c.playthrough, c.score));
         Driver driver(Options(GoalKind::FirstScene));
@@ -204,29 +212,44 @@ TEST_F(StartUpTest, AProgressTheServicesRefuseIsSetAsideAndTheGameStartsFresh) {
     ASSERT_TRUE(summary.goalReached);
     EXPECT_EQ(summary.lastScene, "GameplayScene");
     ASSERT_EQ(summary.problems.size(), 1U);
-    EXPECT_NE(summary.problems.front().find("Start-up failed (KavuException: Unexpected Playthrough"),
-              std::string::npos)
-        << summary.problems.front();
-    EXPECT_NE(summary.problems.front().find("progress set aside as progress.json.unreadable"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(_dataDir / "Progress" / "progress.json.unreadable"));
-    EXPECT_FALSE(std::filesystem::exists(_dataDir / "Progress" / "progress.json"));
+    const auto& line = summary.problems.front();
+    EXPECT_EQ(line.rfind("Start-up failed on the progress file (KavuException: Unexpected Playthrough", 0), 0U) << line;
+    EXPECT_TRUE(line.ends_with("; progress.json set aside as progress.json.unreadable; started on a fresh progress"))
+        << line;
+    EXPECT_EQ(Bytes(Progress("progress.json.unreadable")), ProgressWithPlaythrough(60, 100));
+    EXPECT_FALSE(std::filesystem::exists(Progress("progress.json")));
 }
 
-TEST_F(StartUpTest, AStartUpThatFailsAgainOnAFreshProgressShowsTheFatalErrorScreen) {
-    WriteProgress(ProgressWithPlaythrough(10, 0));
-    auto options = Options(GoalKind::Time);
-    options.goal.timeUs = 5LL * 1000000;
-    Driver driver(options);
-    Kavu::Platform::Sdk::SdkServices::Current().analytics->SetDependencyCheck(100, true);
-    driver.Run();
-    const auto& log = driver.Engine().Events();
-    const auto problems = log.Find({"log", "Log", "Error", {}});
-    ASSERT_EQ(problems.size(), 2U);
-    EXPECT_NE(problems[0]->fields.front().second.find("Start-up failed ("), std::string::npos);
-    EXPECT_NE(problems[1]->fields.front().second.find("Start-up failed again on a fresh progress"), std::string::npos);
-    EXPECT_EQ(log.Find({"tween", "*/FatalErrorScreen", "FadeTo", {}}).size(), 1U);
-    EXPECT_TRUE(log.Find({"scene", "", "Loaded", {}}).size() == 1U);  // the application scene only
-    EXPECT_TRUE(std::filesystem::exists(_dataDir / "Progress" / "progress.json.unreadable"));
+TEST_F(StartUpTest, AStartUpFailingOnEveryCandidateLeavesTheFilesAsTheyWereAndTheNextStartLoadsThem) {
+    WriteProgress(ProgressWithPlaythrough(10, 300));
+    Put(Progress("progress.json.bak"), ProgressWithPlaythrough(10, 200));
+    {
+        auto options = Options(GoalKind::Time);
+        options.goal.timeUs = 8LL * 1000000;
+        Driver driver(options);
+        Kavu::Platform::Sdk::SdkServices::Current().analytics->SetDependencyCheck(100, true);
+        const auto summary = driver.Run();
+        ASSERT_EQ(summary.problems.size(), 1U);
+        const auto& line = summary.problems.front();
+        EXPECT_EQ(line.rfind("Start-up failed on the progress file (", 0), 0U) << line;
+        EXPECT_NE(line.find("), then on the backup ("), std::string::npos) << line;
+        EXPECT_TRUE(
+            line.ends_with("), then on a fresh progress (InvalidOperationError: Analytics dependency check "
+                           "failed); the files stay as they are; showing the fatal-error screen"))
+            << line;
+        EXPECT_TRUE(summary.fatalErrorScreenShown);
+        EXPECT_EQ(summary.scenesLoaded, 0);
+    }
+    EXPECT_EQ(Bytes(Progress("progress.json")), ProgressWithPlaythrough(10, 300));
+    EXPECT_EQ(Bytes(Progress("progress.json.bak")), ProgressWithPlaythrough(10, 200));
+    EXPECT_FALSE(std::filesystem::exists(Progress("progress.json.unreadable")));
+
+    Driver driver(Options(GoalKind::FirstScene));
+    const auto summary = driver.Run();
+    ASSERT_TRUE(summary.goalReached);
+    EXPECT_TRUE(summary.problems.empty());
+    EXPECT_EQ(summary.lastScene, "SafeSpaceScene");
+    EXPECT_EQ(Read<App::Scores::IScoreProvider>(*FindApplicationScope(driver.Engine()))->Score(), 300);
 }
 
 TEST_F(StartUpTest, ApplicationScopeAnswersItsSharedServicesAndRefusesUnpublishedSlots) {

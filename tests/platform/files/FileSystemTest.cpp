@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/files/FileError.h"
@@ -26,6 +28,16 @@ class FileSystemTest : public Kavu::Testing::EngineFixture {
 protected:
     std::string InData(const std::string& relative) {
         return Files::Path::Combine(Eng::Application::PersistentDataPath(), relative);
+    }
+    // The temporary files left in the data directory, by their contents.
+    std::vector<std::string> Temporaries() const {
+        std::vector<std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos) {
+                contents.push_back(RawBytes(entry.path().string()));
+            }
+        }
+        return contents;
     }
 };
 
@@ -83,14 +95,14 @@ TEST_F(FileSystemTest, ReplaceKeepsThePreviousFileAsBackupAndAnInterruptedOneCha
     Await(FileSystem::ReplaceAllTextAsync(file, "second", backup));
     EXPECT_EQ(RawBytes(file), "second");
     EXPECT_EQ(RawBytes(backup), "first");
-    EXPECT_FALSE(FileSystem::FileExists(file + ".tmp"));
+    EXPECT_TRUE(Temporaries().empty());
 
     FileSystem::SetFailBeforeRename(true);
     auto interrupted = FileSystem::ReplaceAllTextAsync(file, "third", backup);
     EXPECT_THROW(Await(interrupted), Files::FileError);
     EXPECT_EQ(RawBytes(file), "second");
     EXPECT_EQ(RawBytes(backup), "first");
-    EXPECT_EQ(RawBytes(file + ".tmp"), "third");
+    EXPECT_EQ(Temporaries(), std::vector<std::string>{"third"}) << "what a save cut short there leaves";
 
     FileSystem::SetFailBeforeRename(false);
     Await(FileSystem::ReplaceAllTextAsync(file, "fourth", backup));
