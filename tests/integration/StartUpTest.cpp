@@ -1,9 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 
 #include <fmt/format.h>
@@ -29,6 +35,7 @@
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/files/FileSystem.h"
 #include "platform/scenes/SceneLoading.h"
 #include "platform/sdk/SdkServices.h"
 
@@ -250,6 +257,132 @@ TEST_F(StartUpTest, AStartUpFailingOnEveryCandidateLeavesTheFilesAsTheyWereAndTh
     EXPECT_TRUE(summary.problems.empty());
     EXPECT_EQ(summary.lastScene, "SafeSpaceScene");
     EXPECT_EQ(Read<App::Scores::IScoreProvider>(*FindApplicationScope(driver.Engine()))->Score(), 300);
+}
+
+// Whether this process reads files whatever their permission bits say (it runs as root).
+bool PermissionsAreIgnored(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return fd >= 0;
+}
+
+TEST_F(StartUpTest, EveryKindOfBadMainFileStartsOnTheGoodBackupAndOnlyBadContentIsSetAside) {
+    using Make = std::function<void(const std::filesystem::path& main)>;
+    struct Case {
+        const char* name;
+        Make make;
+        bool content;  // refused for what it holds, so it is set aside
+        const char* line;
+        bool failRead = false;
+        bool permissions = false;  // needs a process that permission bits stop
+    };
+    const auto goodText = ProgressWithPlaythrough(10, 300);
+    const Case cases[] = {
+        {.name = "I/O error on read",
+         .make = [&](const std::filesystem::path& main) { Put(main, goodText); },
+         .content = false,
+         .line = "Progress file progress.json unreadable (Input/output error); loaded the backup",
+         .failRead = true},
+        {.name = "mode 000",
+         .make =
+             [&](const std::filesystem::path& main) {
+                 Put(main, goodText);
+                 std::filesystem::permissions(main, std::filesystem::perms::none);
+             },
+         .content = false,
+         .line = "Progress file progress.json unreadable (Permission denied); loaded the backup",
+         .permissions = true},
+        {.name = "a 2 GB sparse file",
+         .make =
+             [&](const std::filesystem::path& main) {
+                 Put(main, goodText);
+                 std::filesystem::resize_file(main, 2ULL << 30);
+             },
+         .content = false,
+         .line = "Progress file progress.json unreadable (larger than 65536 bytes); loaded the backup"},
+        {.name = "a directory",
+         .make = [](const std::filesystem::path& main) { std::filesystem::create_directories(main / "inside"); },
+         .content = false,
+         .line = "Progress file progress.json unreadable (not a regular file); loaded the backup"},
+        {.name = "a pipe",
+         .make = [](const std::filesystem::path& main) { ASSERT_EQ(::mkfifo(main.c_str(), 0644), 0); },
+         .content = false,
+         .line = "Progress file progress.json unreadable (not a regular file); loaded the backup"},
+        {.name = "a dangling link",
+         .make =
+             [](const std::filesystem::path& main) { std::filesystem::create_symlink(main.string() + ".gone", main); },
+         .content = false,
+         .line = "Progress file progress.json unreadable (a link to a missing file); loaded the backup"},
+        {.name = "random bytes",
+         .make =
+             [](const std::filesystem::path& main) {
+                 std::mt19937 bytes(7);
+                 std::string text(300, '\0');
+                 for (auto& byte : text) {
+                     byte = static_cast<char>(bytes() & 0xFF);
+                 }
+                 Put(main, text);
+             },
+         .content = true,
+         .line = "Progress file progress.json unreadable (not valid JSON: "},
+        {.name = "a playthrough of 99999",
+         .make = [](const std::filesystem::path& main) { Put(main, ProgressWithPlaythrough(99999, 300)); },
+         .content = true,
+         .line = "Start-up failed on the progress file (KavuException: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(_dataDir / "Progress");
+        std::filesystem::create_directories(_dataDir / "Progress");
+        c.make(Progress("progress.json"));
+        Put(Progress("progress.json.bak"), ProgressWithPlaythrough(20, 200));
+        if (c.permissions && PermissionsAreIgnored(Progress("progress.json"))) {
+            std::cout << "[ SKIPPED  ] row \"" << c.name << "\": this process reads files whatever their mode (root)\n";
+            continue;
+        }
+        Driver driver(Options(GoalKind::FirstScene));
+        if (c.failRead) {
+            Kavu::Platform::Files::FileSystem::SetFailReads(Progress("progress.json").string());
+        }
+        const auto summary = driver.Run();
+        ASSERT_TRUE(summary.goalReached);
+        EXPECT_EQ(summary.lastScene, "SafeSpaceScene");
+        EXPECT_EQ(Read<App::Scores::IScoreProvider>(*FindApplicationScope(driver.Engine()))->Score(), 200);
+        ASSERT_EQ(summary.problems.size(), 1U);
+        EXPECT_EQ(summary.problems.front().rfind(c.line, 0), 0U) << summary.problems.front();
+        EXPECT_EQ(std::filesystem::exists(Progress("progress.json.unreadable")), c.content);
+        EXPECT_EQ(
+            std::filesystem::symlink_status(Progress("progress.json")).type() != std::filesystem::file_type::not_found,
+            !c.content)
+            << "a file that could not be read stays where it is";
+    }
+}
+
+TEST_F(StartUpTest, AReadOnlyDataDirectoryWithABadMainFileStartsOnTheBackupWithOneErrorLine) {
+    WriteProgress("{\"AudioSettingsProgress\":");
+    Put(Progress("progress.json.bak"), ProgressWithPlaythrough(20, 200));
+    std::filesystem::permissions(_dataDir / "Progress",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool writable = ::access((_dataDir / "Progress").c_str(), W_OK) == 0;
+    Driver driver(Options(GoalKind::FirstScene));
+    if (writable) {
+        // Root writes into read-only directories: the file layer stands in for the read-only disk.
+        Kavu::Platform::Files::FileSystem::SetReadOnly(true);
+    }
+    const auto summary = driver.Run();
+    std::filesystem::permissions(_dataDir / "Progress", std::filesystem::perms::owner_all);
+    ASSERT_TRUE(summary.goalReached);
+    EXPECT_EQ(summary.lastScene, "SafeSpaceScene");
+    EXPECT_EQ(Read<App::Scores::IScoreProvider>(*FindApplicationScope(driver.Engine()))->Score(), 200);
+    ASSERT_EQ(summary.problems.size(), 1U);
+    const auto& line = summary.problems.front();
+    EXPECT_EQ(line.rfind("Progress file progress.json unreadable (not valid JSON: ", 0), 0U) << line;
+    EXPECT_TRUE(line.ends_with(writable ? "; could not be set aside (Read-only file system); loaded the backup"
+                                        : "; could not be set aside (Permission denied); loaded the backup"))
+        << line;
+    EXPECT_EQ(Bytes(Progress("progress.json")), "{\"AudioSettingsProgress\":");
 }
 
 TEST_F(StartUpTest, ApplicationScopeAnswersItsSharedServicesAndRefusesUnpublishedSlots) {
