@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
@@ -30,6 +31,7 @@
 #include "app/upgrades/upgradables/IUpgradable.h"
 #include "content/scenes/ApplicationScene.h"
 #include "core/utils/logs/KavuException.h"
+#include "core/utils/logs/KavuLogger.h"
 #include "host/Driver.h"
 #include "platform/di/Func.h"
 #include "platform/engine/HeadlessEngine.h"
@@ -212,6 +214,37 @@ TEST_F(StartUpTest, AFatalLineShowsTheFatalErrorScreenBesideTheStartUpAndReplayS
     EXPECT_EQ(engine.FatalLineCount(), 2);
 }
 
+TEST_F(StartUpTest, TwoFatalLinesBeforeOnePressGiveOneRestartAndLeaveNoFlowWaiting) {
+    Driver driver(Options(GoalKind::FirstScene));
+    ASSERT_TRUE(driver.Run().goalReached);
+    auto& engine = driver.Engine();
+    const auto& log = engine.Events();
+    const Eng::LogQuery loaded{"scene", "GameplayScene", "Loaded", {}};
+    const auto stepFor = [&engine](std::int64_t us) {
+        for (const auto end = engine.NowUs() + us; engine.NowUs() < end;) {
+            engine.Step();
+        }
+    };
+    Kavu::Brask::Core::Utils::Logs::KavuLogger::Fatal("Invalid remote config", std::runtime_error("first"));
+    stepFor(100000);
+    Kavu::Brask::Core::Utils::Logs::KavuLogger::Fatal("Invalid remote config", std::runtime_error("second"));
+
+    // Long past the fade-in and the button's scale-in: nothing restarts without a press.
+    stepFor(3000000);
+    EXPECT_EQ(log.Find({"sdk", "AnalyticsService", "", {{"name", "fatal_error"}}}).size(), 2U);
+    EXPECT_EQ(log.Find(loaded).size(), 1U);
+    EXPECT_EQ(log.Find({"scene", "GameplayScene", "Unloaded", {}}).size(), 1U);
+
+    Eng::Input::Click(Kavu::Content::Scenes::ReplayButtonPath);
+    stepFor(3000000);
+    EXPECT_EQ(log.Find({"input", Kavu::Content::Scenes::ReplayButtonPath, "Click", {}}).size(), 1U);
+    EXPECT_TRUE(log.Find({"input", "", "Ignored", {}}).empty());
+    EXPECT_EQ(log.Find(loaded).size(), 2U) << "one restart";
+    EXPECT_EQ(log.Find({"tween", "*/FatalErrorScreen", "FadeTo", {{"alpha", "0"}}}).size(), 1U)
+        << "the screen was hidden once, by the flow the press answered";
+    EXPECT_EQ(engine.ErrorLineCount(), 2) << "the two fatal lines and nothing else";
+}
+
 TEST_F(StartUpTest, AProgressTheServicesRefuseIsSetAsideAndTheGameStartsFresh) {
     WriteProgress(ProgressWithPlaythrough(60, 100));
     Driver driver(Options(GoalKind::FirstScene));
@@ -383,6 +416,34 @@ TEST_F(StartUpTest, AReadOnlyDataDirectoryWithABadMainFileStartsOnTheBackupWithO
                                         : "; could not be set aside (Permission denied); loaded the backup"))
         << line;
     EXPECT_EQ(Bytes(Progress("progress.json")), "{\"AudioSettingsProgress\":");
+}
+
+// What it shows, LeakSanitizer sees under the asan preset: no frame of a start-up chain outlives the engine.
+TEST_F(StartUpTest, StoppingTheEngineAtAnyFrameOfTheStartUpLeavesNothingRunning) {
+    for (const int playthrough : {-1, 60}) {
+        SCOPED_TRACE(playthrough);
+        std::int64_t frames = 0;
+        const auto prepare = [&] {
+            std::filesystem::remove_all(_dataDir / "Progress");
+            if (playthrough >= 0) {
+                WriteProgress(ProgressWithPlaythrough(playthrough, 100));  // refused, so the start-up runs twice
+            }
+        };
+        {
+            prepare();
+            Driver driver(Options(GoalKind::FirstScene));
+            const auto summary = driver.Run();
+            ASSERT_TRUE(summary.goalReached);
+            frames = summary.frames;
+        }
+        for (std::int64_t frame = 0; frame <= frames; ++frame) {
+            prepare();
+            auto options = Options(GoalKind::Time);
+            options.goal.timeUs = frame * options.StepUs();
+            Driver driver(options);
+            driver.Run();
+        }
+    }
 }
 
 TEST_F(StartUpTest, ApplicationScopeAnswersItsSharedServicesAndRefusesUnpublishedSlots) {
