@@ -22,15 +22,21 @@ std::string Describe(const std::exception& error) {
     return Platform::Text::TypeName(std::type_index(typeid(error))) + ": " + error.what();
 }
 
-std::string JoinNames(const std::vector<std::string>& names) {
-    if (names.empty()) {
-        return "nothing (no progress file)";
-    }
+std::string Join(const std::vector<std::string>& parts, const char* separator) {
     std::string joined;
-    for (const auto& name : names) {
-        joined += (joined.empty() ? "" : ", ") + name;
+    for (const auto& part : parts) {
+        joined += (joined.empty() ? "" : separator) + part;
     }
     return joined;
+}
+
+std::string Describe(const std::vector<Progresses::Storages::SetAsideFile>& files) {
+    std::vector<std::string> parts;
+    for (const auto& file : files) {
+        parts.push_back(file.newName.empty() ? file.name + " could not be set aside (" + file.failure + ")"
+                                             : file.name + " set aside as " + file.newName);
+    }
+    return Join(parts, ", ");
 }
 
 template <class T, class S>
@@ -67,18 +73,21 @@ ApplicationLauncher::ApplicationLauncher(
     Setter<DamagePerHitUpgradable> damagePerHitUpgradable, Setter<ReactionUpgradable> reactionUpgradable,
     Setter<UpgradeProgress> upgradeProgress, Setter<UpgradeProvider> upgradeProvider,
     Setter<AudioSettingsProvider> audioSettingsProvider)
-    : _factories{std::move(nextEpisodeLoaderFactory), std::move(episodeManagerFactory),
+    : _factories{std::move(nextEpisodeLoaderFactory),   std::move(episodeManagerFactory),
                  std::move(playthroughProviderFactory), std::move(scoreProviderFactory),
-                 std::move(upgradeProviderFactory),    std::move(audioSettingsProviderFactory),
+                 std::move(upgradeProviderFactory),     std::move(audioSettingsProviderFactory),
                  std::move(serverConfigFactory)},
-      _services{std::move(progressStorage),      std::move(frameRateProvider), std::move(analyticsInitializer),
-                std::move(errorAnalyticsLogger), std::move(sceneLoader),       std::move(exceptionHandler),
+      _services{std::move(progressStorage),       std::move(frameRateProvider), std::move(analyticsInitializer),
+                std::move(errorAnalyticsLogger),  std::move(sceneLoader),       std::move(exceptionHandler),
                 std::move(applicationController), std::move(fatalErrorScreen)},
-      _setters{std::move(healthBalance),      std::move(adsSettings),          std::move(playthroughProvider),
-               std::move(episodeManager),     std::move(keysProvider),         std::move(episodeLoader),
-               std::move(episodeAnalyticsLogger), std::move(nextEpisodeLoader), std::move(scoreProvider),
-               std::move(healthUpgradable),   std::move(damagePerHitUpgradable), std::move(reactionUpgradable),
-               std::move(upgradeProgress),    std::move(upgradeProvider),      std::move(audioSettingsProvider)} {
+      _setters{std::move(healthBalance),          std::move(adsSettings),
+               std::move(playthroughProvider),    std::move(episodeManager),
+               std::move(keysProvider),           std::move(episodeLoader),
+               std::move(episodeAnalyticsLogger), std::move(nextEpisodeLoader),
+               std::move(scoreProvider),          std::move(healthUpgradable),
+               std::move(damagePerHitUpgradable), std::move(reactionUpgradable),
+               std::move(upgradeProgress),        std::move(upgradeProvider),
+               std::move(audioSettingsProvider)} {
     // The object is not owned yet, so the handler holds a flag of its own rather than a weak pointer to it; both
     // live as long as the application scope.
     _services.exceptionHandler->FatalExceptionCaught().Subscribe([alive = std::weak_ptr<bool>(_alive), this] {
@@ -93,35 +102,62 @@ Async::Task<> ApplicationLauncher::StartAsync(Async::CancellationToken cancellat
 }
 
 Async::Task<> ApplicationLauncher::StartWithRecoveryAsync(Async::CancellationToken cancellation) {
-    std::optional<std::string> failure = co_await TryStartUpAsync(cancellation);
-    if (!failure) {
-        co_return;
+    using Progresses::Storages::ProgressSource;
+    std::vector<ProgressSource> tried;
+    std::vector<std::string> failures;
+    ProgressSource first = ProgressSource::MainFile;
+    while (true) {
+        const StartUpOutcome outcome = co_await TryStartUpAsync(cancellation, first);
+        if (!outcome.failure) {
+            if (!tried.empty()) {
+                const auto failed = Join(failures, ", then ");
+                co_await SetAsideAndReportAsync(tried, failed, *outcome.source);
+            }
+            co_return;
+        }
+        if (!outcome.source) {
+            // Nothing of the progress was involved yet, so no candidate can be blamed.
+            failures.push_back("before the progress was loaded (" + *outcome.failure + ")");
+            break;
+        }
+        failures.push_back(fmt::format("on {} ({})", SourceText(*outcome.source), *outcome.failure));
+        if (*outcome.source == ProgressSource::Fresh) {
+            break;
+        }
+        tried.push_back(*outcome.source);
+        first = *outcome.source == ProgressSource::MainFile ? ProgressSource::Backup : ProgressSource::Fresh;
     }
-    std::vector<std::string> setAside = co_await _services.progressStorage->SetAsideAsync();
-    Platform::Engine::Log::Error(fmt::format("Start-up failed ({}); progress set aside as {}; starting again on a fresh "
-                                             "progress",
-                                             *failure, JoinNames(setAside)));
-    std::optional<std::string> again = co_await TryStartUpAsync(cancellation);
-    if (!again) {
-        co_return;
-    }
-    Platform::Engine::Log::Error(
-        fmt::format("Start-up failed again on a fresh progress ({}); showing the fatal-error screen", *again));
+    Platform::Engine::Log::Error(fmt::format(
+        "Start-up failed {}; the files stay as they are; showing the fatal-error screen", Join(failures, ", then ")));
     FatalErrorFlowAsync().Forget();
 }
 
-Async::Task<std::optional<std::string>> ApplicationLauncher::TryStartUpAsync(Async::CancellationToken cancellation) {
+Async::Task<> ApplicationLauncher::SetAsideAndReportAsync(std::vector<Progresses::Storages::ProgressSource> atFault,
+                                                          std::string failures,
+                                                          Progresses::Storages::ProgressSource startedOn) {
+    const std::vector<Progresses::Storages::SetAsideFile> files =
+        co_await _services.progressStorage->SetAsideAsync(std::move(atFault));
+    const auto setAside = files.empty() ? std::string() : "; " + Describe(files);
+    Platform::Engine::Log::Error(
+        fmt::format("Start-up failed {}{}; started on {}", failures, setAside, SourceText(startedOn)));
+}
+
+Async::Task<ApplicationLauncher::StartUpOutcome> ApplicationLauncher::TryStartUpAsync(
+    Async::CancellationToken cancellation, Progresses::Storages::ProgressSource first) {
+    auto loaded = std::make_shared<std::optional<Progresses::Storages::ProgressSource>>();
     try {
-        co_await StartUpAsync(cancellation);
+        co_await StartUpAsync(cancellation, first, loaded);
     } catch (const Async::OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {
-        co_return Describe(error);
+        co_return StartUpOutcome{*loaded, Describe(error)};
     }
-    co_return std::nullopt;
+    co_return StartUpOutcome{*loaded, std::nullopt};
 }
 
-Async::Task<> ApplicationLauncher::StartUpAsync(Async::CancellationToken cancellation) {
+Async::Task<> ApplicationLauncher::StartUpAsync(
+    Async::CancellationToken cancellation, Progresses::Storages::ProgressSource first,
+    std::shared_ptr<std::optional<Progresses::Storages::ProgressSource>> loaded) {
     _cancellation = cancellation;
     Async::Task<> analytics = _services.analyticsInitializer->InitializeAsync();
     Platform::Engine::Application::SetTargetFrameRate(_services.frameRateProvider->GetMaxFrameRate());
@@ -132,7 +168,10 @@ Async::Task<> ApplicationLauncher::StartUpAsync(Async::CancellationToken cancell
     _setters.healthBalance->Set(config);
     _setters.adsSettings->Set(config);
 
-    std::shared_ptr<Progresses::IGameProgress> progress = co_await _services.progressStorage->LoadAsync();
+    const Progresses::Storages::LoadedProgress loadedProgress =
+        co_await _services.progressStorage->LoadFromAsync(first);
+    *loaded = loadedProgress.source;
+    const std::shared_ptr<Progresses::IGameProgress> progress = loadedProgress.progress;
 
     const auto playthroughProvider = _factories.playthroughProvider->Create(progress);
     _setters.playthroughProvider->Set(playthroughProvider);

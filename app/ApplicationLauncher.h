@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/IApplicationLauncher.h"
 #include "app/IExceptionHandlerController.h"
@@ -104,8 +105,8 @@ public:
     using Inject = Platform::DI::Args<
         std::shared_ptr<Episodes::Managers::INextEpisodeLoaderFactory>,
         std::shared_ptr<Episodes::Managers::IEpisodeManagerFactory>,
-        std::shared_ptr<Episodes::Playthrough::IPlaythroughProviderFactory>, std::shared_ptr<Scores::IScoreProviderFactory>,
-        std::shared_ptr<Upgrades::Providers::IUpgradeProviderFactory>,
+        std::shared_ptr<Episodes::Playthrough::IPlaythroughProviderFactory>,
+        std::shared_ptr<Scores::IScoreProviderFactory>, std::shared_ptr<Upgrades::Providers::IUpgradeProviderFactory>,
         std::shared_ptr<Audio::Providers::Factories::IAudioSettingsProviderFactory>,
         std::shared_ptr<ServerConfigs::IServerConfigFactory>, std::shared_ptr<Progresses::Storages::IProgressStorage>,
         std::shared_ptr<Core::Utils::FrameRate::IFrameRateProvider>,
@@ -119,40 +120,54 @@ public:
         Setter<AudioSettingsProvider>>;
     using Interfaces = Platform::DI::List<IApplicationLauncher>;
 
-    ApplicationLauncher(std::shared_ptr<Episodes::Managers::INextEpisodeLoaderFactory> nextEpisodeLoaderFactory,
-                        std::shared_ptr<Episodes::Managers::IEpisodeManagerFactory> episodeManagerFactory,
-                        std::shared_ptr<Episodes::Playthrough::IPlaythroughProviderFactory> playthroughProviderFactory,
-                        std::shared_ptr<Scores::IScoreProviderFactory> scoreProviderFactory,
-                        std::shared_ptr<Upgrades::Providers::IUpgradeProviderFactory> upgradeProviderFactory,
-                        std::shared_ptr<Audio::Providers::Factories::IAudioSettingsProviderFactory> audioSettingsProviderFactory,
-                        std::shared_ptr<ServerConfigs::IServerConfigFactory> serverConfigFactory,
-                        std::shared_ptr<Progresses::Storages::IProgressStorage> progressStorage,
-                        std::shared_ptr<Core::Utils::FrameRate::IFrameRateProvider> frameRateProvider,
-                        std::shared_ptr<Analytics::PreInit::IAnalyticsInitializer> analyticsInitializer,
-                        std::shared_ptr<Analytics::Errors::IErrorAnalyticsLogger> errorAnalyticsLogger,
-                        std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader,
-                        std::shared_ptr<IExceptionHandlerController> exceptionHandler,
-                        std::shared_ptr<Controllers::IApplicationController> applicationController,
-                        std::shared_ptr<UI::FatalErrors::IFatalErrorScreenController> fatalErrorScreen,
-                        Setter<HealthBalance> healthBalance, Setter<AdsSettings> adsSettings,
-                        Setter<PlaythroughProvider> playthroughProvider, Setter<EpisodeManager> episodeManager,
-                        Setter<KeysProvider> keysProvider, Setter<EpisodeLoader> episodeLoader,
-                        Setter<EpisodeAnalyticsLogger> episodeAnalyticsLogger,
-                        Setter<NextEpisodeLoader> nextEpisodeLoader, Setter<ScoreProvider> scoreProvider,
-                        Setter<HealthUpgradable> healthUpgradable, Setter<DamagePerHitUpgradable> damagePerHitUpgradable,
-                        Setter<ReactionUpgradable> reactionUpgradable, Setter<UpgradeProgress> upgradeProgress,
-                        Setter<UpgradeProvider> upgradeProvider, Setter<AudioSettingsProvider> audioSettingsProvider);
+    ApplicationLauncher(
+        std::shared_ptr<Episodes::Managers::INextEpisodeLoaderFactory> nextEpisodeLoaderFactory,
+        std::shared_ptr<Episodes::Managers::IEpisodeManagerFactory> episodeManagerFactory,
+        std::shared_ptr<Episodes::Playthrough::IPlaythroughProviderFactory> playthroughProviderFactory,
+        std::shared_ptr<Scores::IScoreProviderFactory> scoreProviderFactory,
+        std::shared_ptr<Upgrades::Providers::IUpgradeProviderFactory> upgradeProviderFactory,
+        std::shared_ptr<Audio::Providers::Factories::IAudioSettingsProviderFactory> audioSettingsProviderFactory,
+        std::shared_ptr<ServerConfigs::IServerConfigFactory> serverConfigFactory,
+        std::shared_ptr<Progresses::Storages::IProgressStorage> progressStorage,
+        std::shared_ptr<Core::Utils::FrameRate::IFrameRateProvider> frameRateProvider,
+        std::shared_ptr<Analytics::PreInit::IAnalyticsInitializer> analyticsInitializer,
+        std::shared_ptr<Analytics::Errors::IErrorAnalyticsLogger> errorAnalyticsLogger,
+        std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader,
+        std::shared_ptr<IExceptionHandlerController> exceptionHandler,
+        std::shared_ptr<Controllers::IApplicationController> applicationController,
+        std::shared_ptr<UI::FatalErrors::IFatalErrorScreenController> fatalErrorScreen,
+        Setter<HealthBalance> healthBalance, Setter<AdsSettings> adsSettings,
+        Setter<PlaythroughProvider> playthroughProvider, Setter<EpisodeManager> episodeManager,
+        Setter<KeysProvider> keysProvider, Setter<EpisodeLoader> episodeLoader,
+        Setter<EpisodeAnalyticsLogger> episodeAnalyticsLogger, Setter<NextEpisodeLoader> nextEpisodeLoader,
+        Setter<ScoreProvider> scoreProvider, Setter<HealthUpgradable> healthUpgradable,
+        Setter<DamagePerHitUpgradable> damagePerHitUpgradable, Setter<ReactionUpgradable> reactionUpgradable,
+        Setter<UpgradeProgress> upgradeProgress, Setter<UpgradeProvider> upgradeProvider,
+        Setter<AudioSettingsProvider> audioSettingsProvider);
 
-    // A failed start-up does not leave the game on the splash camera: the failure is written as an error line, the
-    // progress is set aside and the start-up runs once more on a fresh progress; a second failure shows the
-    // fatal-error screen, whose replay starts again.
+    // A failed start-up does not strand the player: it runs again on the next candidate progress (the backup
+    // when the main file was used, then a fresh progress in memory) without touching the files. A candidate is
+    // at fault only when its start-up failed and a later one succeeded; only such files are set aside. When every
+    // candidate fails, or the failure came before any progress was loaded, the files stay as they are and the
+    // fatal-error screen shows, whose replay starts again. A cancellation ends the run.
     Platform::Async::Task<> StartAsync(Platform::Async::CancellationToken cancellation) override;
 
 private:
-    Platform::Async::Task<> StartUpAsync(Platform::Async::CancellationToken cancellation);
+    struct StartUpOutcome {
+        // The candidate the run loaded; empty when it failed before the load.
+        std::optional<Progresses::Storages::ProgressSource> source;
+        std::optional<std::string> failure;
+    };
+
+    Platform::Async::Task<> StartUpAsync(Platform::Async::CancellationToken cancellation,
+                                         Progresses::Storages::ProgressSource first,
+                                         std::shared_ptr<std::optional<Progresses::Storages::ProgressSource>> loaded);
     Platform::Async::Task<> StartWithRecoveryAsync(Platform::Async::CancellationToken cancellation);
-    // The failure's text, or nothing when the start-up completed; a cancellation still ends the run.
-    Platform::Async::Task<std::optional<std::string>> TryStartUpAsync(Platform::Async::CancellationToken cancellation);
+    Platform::Async::Task<StartUpOutcome> TryStartUpAsync(Platform::Async::CancellationToken cancellation,
+                                                          Progresses::Storages::ProgressSource first);
+    Platform::Async::Task<> SetAsideAndReportAsync(std::vector<Progresses::Storages::ProgressSource> atFault,
+                                                   std::string failures,
+                                                   Progresses::Storages::ProgressSource startedOn);
     Platform::Async::Task<> FatalErrorFlowAsync();
     void OnFatalExceptionCaught();
 

@@ -57,7 +57,15 @@ Async::Task<> ServerConfigFactory::Initializing(ResultSource result, Async::Canc
 }
 
 Async::Task<> ServerConfigFactory::Timing(ResultSource result, Async::CancellationToken token) {
-    co_await Async::Delay(TimeoutMs, token);
+    try {
+        co_await Async::Delay(TimeoutMs, token);
+    } catch (const Async::OperationCanceled&) {
+        // An answer stops the timer after it has set the result; a timer stopped with no result set is the
+        // engine going down, and the start-up awaiting the result must unwind with it, or it is held for ever by
+        // the service's handler, which holds the result.
+        result.TrySetCanceled();
+        throw;
+    }
     auto config = std::make_shared<ServerConfig>(*_remoteConfigService);
     result.TrySetResult(std::move(config));
 }

@@ -35,11 +35,11 @@ std::string NameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-void WriteUnreadableLine(const std::string& path, const std::string& reason, const std::string& asideName,
-                         const char* loaded) {
-    Platform::Engine::Log::Error("Progress file " + NameOf(path) + " unreadable (" + reason + "); set aside as " +
-                                 asideName + "; loaded " + loaded);
+std::string PathOf(ProgressSource source) {
+    return source == ProgressSource::MainFile ? MainPath() : BackupPath();
 }
+
+constexpr int MaxAsideNames = 1000;
 
 }  // namespace
 
@@ -68,7 +68,25 @@ Async::Task<> ProgressStorage::WriteAfter(Async::Task<> previous, std::string te
         Files::FileSystem::CreateDirectory(directory);
     }
     const auto path = MainPath();
-    co_await Files::FileSystem::ReplaceAllTextAsync(path, text, path + BackupSuffix);
+    SetAsideNonFile(path);
+    SetAsideNonFile(BackupPath());
+    // A main file the load passed over is no backup: keeping it would push the good backup out.
+    const std::string backup = _mainFileIsGood ? BackupPath() : std::string();
+    co_await Files::FileSystem::ReplaceAllTextAsync(path, text, backup);
+    _mainFileIsGood = true;
+}
+
+void ProgressStorage::SetAsideNonFile(const std::string& path) {
+    if (!Files::FileSystem::PathExists(path) || Files::FileSystem::FileExists(path)) {
+        return;
+    }
+    std::string aside;
+    try {
+        aside = MoveAside(path);
+    } catch (const Files::FileError& error) {
+        throw Files::FileError(path, "not a regular file, and it cannot be set aside: " + error.Reason());
+    }
+    Platform::Engine::Log::Error("Progress file " + NameOf(path) + " is not a regular file; set aside as " + aside);
 }
 
 Async::Task<> ProgressStorage::DeleteAsync() {
@@ -89,31 +107,6 @@ Async::Task<> ProgressStorage::DeleteAfter(Async::Task<> previous) {
     Delete();
 }
 
-Async::Task<std::vector<std::string>> ProgressStorage::SetAsideAsync() {
-    return SetAsideAfter(_lastWrite);
-}
-
-Async::Task<std::vector<std::string>> ProgressStorage::SetAsideAfter(Async::Task<> previous) {
-    if (previous.IsValid()) {
-        try {
-            co_await previous;
-        } catch (const std::exception&) {
-            // The save's failure belongs to its caller.
-        }
-    }
-    co_return SetAsideBoth();
-}
-
-std::vector<std::string> ProgressStorage::SetAsideBoth() {
-    std::vector<std::string> names;
-    for (const auto& path : {MainPath(), BackupPath()}) {
-        if (Files::FileSystem::FileExists(path)) {
-            names.push_back(MoveAside(path));
-        }
-    }
-    return names;
-}
-
 void ProgressStorage::Delete() {
     for (const auto& path : {MainPath(), BackupPath()}) {
         if (Files::FileSystem::FileExists(path)) {
@@ -122,59 +115,108 @@ void ProgressStorage::Delete() {
     }
 }
 
-Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::LoadAsync() {
-    return Load();
+Async::Task<std::vector<SetAsideFile>> ProgressStorage::SetAsideAsync(std::vector<ProgressSource> sources) {
+    return SetAsideAfter(_lastWrite, std::move(sources));
 }
 
-Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::Load() {
+Async::Task<std::vector<SetAsideFile>> ProgressStorage::SetAsideAfter(Async::Task<> previous,
+                                                                      std::vector<ProgressSource> sources) {
+    if (!previous.IsCompleted()) {
+        try {
+            co_await previous;
+        } catch (const std::exception&) {
+            // The save's failure belongs to its caller.
+        }
+    }
+    std::vector<SetAsideFile> files;
+    for (const auto source : sources) {
+        if (source == ProgressSource::Fresh || !Files::FileSystem::PathExists(PathOf(source))) {
+            continue;
+        }
+        const auto path = PathOf(source);
+        SetAsideFile file{NameOf(path), {}, {}};
+        try {
+            file.newName = MoveAside(path);
+        } catch (const Files::FileError& error) {
+            file.failure = error.Reason();
+            if (source == ProgressSource::MainFile) {
+                _mainFileIsGood = false;
+            }
+        }
+        files.push_back(std::move(file));
+    }
+    co_return files;
+}
+
+Async::Task<std::shared_ptr<IGameProgress>> ProgressStorage::LoadAsync() {
+    const LoadedProgress loaded = co_await Load(ProgressSource::MainFile);
+    co_return loaded.progress;
+}
+
+Async::Task<LoadedProgress> ProgressStorage::LoadFromAsync(ProgressSource first) {
+    return Load(first);
+}
+
+Async::Task<LoadedProgress> ProgressStorage::Load(ProgressSource first) {
     auto fresh = _emptyProgressProvider->GetProgress();
     const auto mainPath = MainPath();
     const auto backupPath = BackupPath();
+    // Passed over by the caller's choice: the start-up could not use it.
+    _mainFileIsGood = first == ProgressSource::MainFile;
 
-    const ReadResult main = co_await Read(mainPath, fresh);
-    if (main.status == ReadStatus::Read) {
-        co_return main.progress;
-    }
-    std::string mainAside;
-    if (main.status == ReadStatus::Unreadable) {
-        std::string aside = co_await SetAside(mainPath, main);
-        mainAside = std::move(aside);
-    }
-
-    const ReadResult backup = co_await Read(backupPath, fresh);
-    if (backup.status == ReadStatus::Read) {
-        if (main.status == ReadStatus::Unreadable) {
-            WriteUnreadableLine(mainPath, main.reason, mainAside, "the backup");
-        } else {
-            Platform::Engine::Log::Error("Progress file " + NameOf(mainPath) + " missing; loaded the backup");
+    std::string mainLine;
+    bool mainMissing = false;
+    if (first == ProgressSource::MainFile) {
+        const ReadResult main = co_await Read(mainPath, fresh);
+        if (main.status == ReadStatus::Read) {
+            co_return LoadedProgress{main.progress, ProgressSource::MainFile};
         }
-        co_return backup.progress;
+        mainMissing = main.status == ReadStatus::Missing;
+        _mainFileIsGood = mainMissing;
+        if (!mainMissing) {
+            mainLine = PassOver(mainPath, main);
+        }
     }
-    if (main.status == ReadStatus::Unreadable) {
-        WriteUnreadableLine(mainPath, main.reason, mainAside, "a fresh progress");
+    std::string backupLine;
+    if (first != ProgressSource::Fresh) {
+        const ReadResult backup = co_await Read(backupPath, fresh);
+        if (backup.status == ReadStatus::Read) {
+            if (mainMissing) {
+                Platform::Engine::Log::Error("Progress file " + NameOf(mainPath) + " missing; loaded the backup");
+            } else if (!mainLine.empty()) {
+                Platform::Engine::Log::Error(mainLine + "; loaded the backup");
+            }
+            co_return LoadedProgress{backup.progress, ProgressSource::Backup};
+        }
+        if (backup.status != ReadStatus::Missing) {
+            backupLine = PassOver(backupPath, backup);
+        }
     }
-    if (backup.status == ReadStatus::Unreadable) {
-        std::string backupAside = co_await SetAside(backupPath, backup);
-        WriteUnreadableLine(backupPath, backup.reason, backupAside, "a fresh progress");
+    for (const auto& line : {mainLine, backupLine}) {
+        if (!line.empty()) {
+            Platform::Engine::Log::Error(line + "; loaded a fresh progress");
+        }
     }
-    co_return fresh;
+    co_return LoadedProgress{fresh, ProgressSource::Fresh};
 }
 
 Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path, std::shared_ptr<IGameProgress> fresh) {
     ReadResult result;
-    if (!Files::FileSystem::FileExists(path)) {
+    if (!Files::FileSystem::PathExists(path)) {
         co_return result;
     }
-    result.status = ReadStatus::Unreadable;
+    result.status = ReadStatus::Failed;
+    std::string text;
     try {
-        std::string read = co_await Files::FileSystem::ReadAllTextAsync(path);
-        result.text = std::move(read);
+        std::string read = co_await Files::FileSystem::ReadAllTextAsync(path, ProgressFile::MaxBytes);
+        text = std::move(read);
     } catch (const Files::FileError& error) {
         result.reason = error.Reason();
         co_return result;
     }
+    result.status = ReadStatus::Unreadable;
     try {
-        result.progress = ProgressFile::Read(result.text, *fresh);
+        result.progress = ProgressFile::Read(text, *fresh);
         result.status = ReadStatus::Read;
     } catch (const ProgressFileError& error) {
         result.reason = error.what();
@@ -182,17 +224,36 @@ Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path,
     co_return result;
 }
 
-Async::Task<std::string> ProgressStorage::SetAside(std::string path, ReadResult) {
-    co_return MoveAside(path);
+std::string ProgressStorage::PassOver(const std::string& path, const ReadResult& read) {
+    auto line = "Progress file " + NameOf(path) + " unreadable (" + read.reason + ")";
+    // A file that could not be opened or read may be good: only what was read and refused is set aside.
+    if (read.status != ReadStatus::Unreadable) {
+        return line;
+    }
+    try {
+        return line + "; set aside as " + MoveAside(path);
+    } catch (const Files::FileError& error) {
+        return line + "; could not be set aside (" + error.Reason() + ")";
+    }
 }
 
 std::string ProgressStorage::MoveAside(const std::string& path) {
-    auto aside = path + UnreadableSuffix;
-    for (int index = 1; Files::FileSystem::FileExists(aside); ++index) {
-        aside = path + UnreadableSuffix + "." + std::to_string(index);
+    for (int index = 0; index < MaxAsideNames; ++index) {
+        const auto aside = path + UnreadableSuffix + (index == 0 ? std::string() : "." + std::to_string(index));
+        if (Files::FileSystem::PathExists(aside)) {
+            continue;
+        }
+        try {
+            Files::FileSystem::MoveFile(path, aside);
+            return NameOf(aside);
+        } catch (const Files::FileError&) {
+            if (!Files::FileSystem::PathExists(aside)) {
+                throw;
+            }
+            // Taken since the look: try the next name.
+        }
     }
-    Files::FileSystem::MoveFile(path, aside);
-    return NameOf(aside);
+    throw Files::FileError(path, "no free name to set it aside under");
 }
 
 }  // namespace Kavu::Brask::Application::Progresses::Storages

@@ -1,5 +1,7 @@
 #include "app/ui/fatal_errors/FatalErrorScreenController.h"
 
+#include "app/ui/buttons/ButtonClick.h"
+#include "platform/async/Cancellation.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
 
@@ -24,8 +26,12 @@ Platform::Async::Task<> FatalErrorScreenController::AwaitReplayAsync() {
     const auto screen = _screen;
     const auto replayButton = _replayButton;
     co_await screen->ShowAsync(true);
-    // Clicked or Canceled: either way the screen goes and the start-up runs again.
-    co_await replayButton->AwaitClickAsync(true);
+    const Buttons::ButtonClick click = co_await replayButton->AwaitClickAsync(true);
+    // Nothing here cancels the button, so Canceled means a newer wait took it over (a second fatal line): that
+    // wait owns the screen and the one press, and reading this one as a press would restart without any.
+    if (click == Buttons::ButtonClick::Canceled) {
+        throw Platform::Async::OperationCanceled();
+    }
     co_await screen->ShowAsync(false);
 }
 

@@ -1,6 +1,7 @@
 #include "app/progresses/storages/ProgressStorage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -175,6 +176,119 @@ TEST_F(ProgressStorageTest, DeleteRemovesTheFileAndItsBackupAfterARunningSaveAnd
     EXPECT_TRUE(fs::exists(Named("progress.json.unreadable")));
     EXPECT_TRUE(fs::exists(Folder()));
     EXPECT_EQ(Load()->Score(), 0);
+}
+
+TEST_F(ProgressStorageTest, ATakenUnreadableNameGivesTheNextFreeOne) {
+    fs::create_directories(Named("progress.json.unreadable") / "inside");
+    ASSERT_EQ(::mkfifo(Named("progress.json.unreadable.1").c_str(), 0644), 0);
+    Put(MainFile(), "{");
+    EXPECT_EQ(Load()->Score(), 0);
+    ExpectErrorLine("; set aside as progress.json.unreadable.2; loaded a fresh progress");
+    EXPECT_EQ(Bytes(Named("progress.json.unreadable.2")), "{");
+    EXPECT_TRUE(fs::is_directory(Named("progress.json.unreadable") / "inside"));
+}
+
+TEST_F(ProgressStorageTest, ASaveSetsAsideWhatIsNoFileAtEitherNameAndNeverMakesADirectoryTheBackup) {
+    struct Case {
+        const char* name;
+        bool atBackup;
+        void (*make)(const fs::path& path);
+    };
+    const Case cases[] = {
+        {.name = "a directory at the main name",
+         .atBackup = false,
+         .make = [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+        {.name = "a pipe at the main name",
+         .atBackup = false,
+         .make = [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {.name = "a directory at the backup name",
+         .atBackup = true,
+         .make = [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+        {.name = "a dangling link at the backup name",
+         .atBackup = true,
+         .make = [](const fs::path& path) { fs::create_symlink(path.string() + ".gone", path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Folder());
+        fs::create_directories(Folder());
+        if (c.atBackup) {
+            Save(WithScore(10));
+        }
+        const auto taken = c.atBackup ? Named("progress.json.bak") : MainFile();
+        c.make(taken);
+        Save(WithScore(20));
+        const auto name = taken.filename().string();
+        ExpectErrorLine("Progress file " + name + " is not a regular file; set aside as " + name + ".unreadable");
+        EXPECT_NE(fs::symlink_status(Named(name + ".unreadable")).type(), fs::file_type::regular);
+        EXPECT_EQ(Load()->Score(), 20);
+        if (c.atBackup) {
+            EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")), *Fresh())->Score(), 10);
+        } else {
+            EXPECT_FALSE(fs::exists(Named("progress.json.bak")));
+        }
+        Save(WithScore(30));
+        EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")), *Fresh())->Score(), 20)
+            << "the next save is an ordinary one";
+    }
+}
+
+TEST_F(ProgressStorageTest, ADirectoryThatCannotBeSetAsideFailsTheSaveNamingIt) {
+    fs::create_directories(MainFile() / "inside");
+    Kavu::Platform::Files::FileSystem::SetReadOnly(true);
+    try {
+        Save(WithScore(1));
+        ADD_FAILURE() << "no error";
+    } catch (const Kavu::Platform::Files::FileError& error) {
+        EXPECT_EQ(error.Path(), MainFile().string());
+        EXPECT_EQ(error.Reason(), "not a regular file, and it cannot be set aside: Read-only file system");
+    }
+    EXPECT_TRUE(fs::is_directory(MainFile() / "inside"));
+}
+
+TEST_F(ProgressStorageTest, AMainFileTheLoadPassedOverIsNeverMadeTheBackup) {
+    Save(WithScore(10));
+    Save(WithScore(20));
+    Kavu::Platform::Files::FileSystem::SetFailReads(MainFile().string());
+    EXPECT_EQ(Load()->Score(), 10);
+    ExpectErrorLine("Progress file progress.json unreadable (Input/output error); loaded the backup");
+    EXPECT_TRUE(fs::exists(MainFile())) << "a file that could not be read is not set aside";
+    Kavu::Platform::Files::FileSystem::SetFailReads("");
+
+    Save(WithScore(30));
+    EXPECT_EQ(Load()->Score(), 30);
+    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")), *Fresh())->Score(), 10)
+        << "the last good file stays the backup";
+}
+
+TEST_F(ProgressStorageTest, TheStartUpsCandidatesComeInOrderAndOnlyTheNamedOnesAreSetAside) {
+    using Progresses::Storages::ProgressSource;
+    Save(WithScore(10));
+    Save(WithScore(20));
+    const auto fromMain = Await(_storage->LoadFromAsync(ProgressSource::MainFile));
+    EXPECT_EQ(fromMain.source, ProgressSource::MainFile);
+    EXPECT_EQ(fromMain.progress->Score(), 20);
+    const auto fromBackup = Await(_storage->LoadFromAsync(ProgressSource::Backup));
+    EXPECT_EQ(fromBackup.source, ProgressSource::Backup);
+    EXPECT_EQ(fromBackup.progress->Score(), 10);
+    const auto fresh = Await(_storage->LoadFromAsync(ProgressSource::Fresh));
+    EXPECT_EQ(fresh.source, ProgressSource::Fresh);
+    EXPECT_EQ(fresh.progress->Score(), 0);
+    EXPECT_EQ(Bytes(MainFile()), ProgressFile::Write(*WithScore(20))) << "no load touched the files";
+
+    const auto files = Await(_storage->SetAsideAsync({ProgressSource::MainFile}));
+    ASSERT_EQ(files.size(), 1U);
+    EXPECT_EQ(files[0].name, "progress.json");
+    EXPECT_EQ(files[0].newName, "progress.json.unreadable");
+    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.unreadable")), *Fresh())->Score(), 20);
+    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")), *Fresh())->Score(), 10);
+
+    Kavu::Platform::Files::FileSystem::SetReadOnly(true);
+    const auto refused = Await(_storage->SetAsideAsync({ProgressSource::Backup, ProgressSource::Fresh}));
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused[0].name, "progress.json.bak");
+    EXPECT_EQ(refused[0].newName, "");
+    EXPECT_EQ(refused[0].failure, "Read-only file system");
 }
 
 }  // namespace
