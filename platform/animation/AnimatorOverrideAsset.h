@@ -10,8 +10,8 @@
 namespace Kavu::Platform::Animation {
 
 struct ClipOverride {
-    std::string state;
-    AnimationClip clip;
+    std::string state{};
+    AnimationClip clip{};
 };
 
 // A variant of a base controller: the same states, parameters and transitions, with some clips replaced.
@@ -21,9 +21,9 @@ struct AnimatorOverrideAsset {
 
     static std::string ResourcePath(std::string_view name) { return std::string(ResourcePrefix).append(name); }
 
-    std::string name;
-    std::shared_ptr<const AnimatorControllerAsset> baseController;
-    std::vector<ClipOverride> clips;
+    std::string name{};
+    std::shared_ptr<const AnimatorControllerAsset> baseController{};
+    std::vector<ClipOverride> clips{};
 };
 
 }  // namespace Kavu::Platform::Animation
