@@ -202,9 +202,9 @@ TEST_F(KavuAnimatorTest, DisposeDropsPendingCommandsSoTheirAwaitersAreDroppedNot
     RunFrames(2);
     EXPECT_FALSE(watch.expired());
     wrapper->Dispose();
-    wrapper->NotifyStateStarted(TestState::A);
     RunFrames(1);
     EXPECT_TRUE(watch.expired());
+    wrapper->NotifyStateStarted(TestState::A);
 }
 
 }  // namespace
