@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/NameHash.h"
 #include "platform/async/Task.h"
@@ -30,7 +31,7 @@ using Kavu::Brask::Generated::Enums::Animators::Parameters::AnimatorParameter;
 #define KAVU_TEST_ANIMATOR_STATE(X) X(A) X(B)
 KAVU_HASH_ENUM(TestState, KAVU_TEST_ANIMATOR_STATE);
 
-const auto RunPulse = static_cast<AnimatorParameter>(Anim::NameHash("Run"));
+constexpr auto RunPulse = AnimatorParameter::Run;
 
 class RootMotion : public virtual Kavu::Brask::Gameplay::IRootMotionController, public virtual Eng::Managed {
 public:
