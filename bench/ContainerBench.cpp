@@ -88,7 +88,22 @@ void BM_ResolveScoped(benchmark::State& state) {
 void BM_ResolveTransient(benchmark::State& state) {
     Resolve(state, DI::Lifetime::Transient);
 }
+// A singleton of the parent, resolved from the child: one lookup more.
+void BM_ResolveParentSingleton(benchmark::State& state) {
+    DI::ContainerBuilder parentBuilder;
+    parentBuilder.Register<Dependency<1>>(DI::Lifetime::Singleton);
+    const auto parent = parentBuilder.Build();
+    DI::ContainerBuilder builder;
+    builder.SetParent(parent);
+    const auto container = builder.Build();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(container->Resolve<Dependency<1>>());
+    }
+    container->Dispose();
+    parent->Dispose();
+}
 BENCHMARK(BM_ResolveSingleton);
+BENCHMARK(BM_ResolveParentSingleton);
 BENCHMARK(BM_ResolveScoped);
 BENCHMARK(BM_ResolveTransient);
 

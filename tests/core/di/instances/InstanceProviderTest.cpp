@@ -157,8 +157,12 @@ TEST_F(InstanceProviderTest, DisposalDropsWhatWasPublishedSoASelfPublisherIsFree
 
     container->Dispose();
 
-    EXPECT_TRUE(weak.expired());
+    EXPECT_TRUE(weak.expired()) << "under LeakSanitizer, a slot that kept it would be a leak";
     EXPECT_THROW((void)getter->Get<IService>(), Kavu::Brask::Core::Utils::Logs::KavuException);
+}
+
+TEST_F(InstanceProviderTest, ADisposedSlotTakesNothingMore) {
+    container->Dispose();
     setter->Set(nullptr);
     try {
         setter->Set(std::make_shared<Service>());
