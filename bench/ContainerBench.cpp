@@ -49,6 +49,36 @@ void Resolve(benchmark::State& state, DI::Lifetime lifetime) {
     parent->Dispose();
 }
 
+// The bare operations a singleton resolution is measured against: reading a held pointer through a call the
+// compiler cannot inline, once as the shared pointer a resolution returns and once as a raw pointer.
+struct Holder {
+    std::shared_ptr<IThreeDependencies> held = std::make_shared<ThreeDependencies>(
+        std::make_shared<Dependency<1>>(), std::make_shared<Dependency<2>>(), std::make_shared<Dependency<3>>());
+};
+
+[[gnu::noinline]] std::shared_ptr<IThreeDependencies> ReadShared(const Holder& holder) {
+    return holder.held;
+}
+
+[[gnu::noinline]] IThreeDependencies* ReadRaw(const Holder& holder) {
+    return holder.held.get();
+}
+
+void BM_ReadHeldSharedPointer(benchmark::State& state) {
+    const Holder holder;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadShared(holder));
+    }
+}
+void BM_ReadHeldRawPointer(benchmark::State& state) {
+    const Holder holder;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadRaw(holder));
+    }
+}
+BENCHMARK(BM_ReadHeldSharedPointer);
+BENCHMARK(BM_ReadHeldRawPointer);
+
 void BM_ResolveSingleton(benchmark::State& state) {
     Resolve(state, DI::Lifetime::Singleton);
 }
@@ -58,7 +88,22 @@ void BM_ResolveScoped(benchmark::State& state) {
 void BM_ResolveTransient(benchmark::State& state) {
     Resolve(state, DI::Lifetime::Transient);
 }
+// A singleton of the parent, resolved from the child: one lookup more.
+void BM_ResolveParentSingleton(benchmark::State& state) {
+    DI::ContainerBuilder parentBuilder;
+    parentBuilder.Register<Dependency<1>>(DI::Lifetime::Singleton);
+    const auto parent = parentBuilder.Build();
+    DI::ContainerBuilder builder;
+    builder.SetParent(parent);
+    const auto container = builder.Build();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(container->Resolve<Dependency<1>>());
+    }
+    container->Dispose();
+    parent->Dispose();
+}
 BENCHMARK(BM_ResolveSingleton);
+BENCHMARK(BM_ResolveParentSingleton);
 BENCHMARK(BM_ResolveScoped);
 BENCHMARK(BM_ResolveTransient);
 

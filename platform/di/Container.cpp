@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <exception>
+#include <typeindex>
+#include <utility>
 
 #include "platform/di/ContainerError.h"
 #include "platform/di/ContainerScope.h"
@@ -55,16 +57,35 @@ std::string Wrapped(const std::string& typeName, const std::exception& cause) {
                        cause.what());
 }
 
-[[noreturn]] void ThrowMissing(std::type_index type) {
-    auto message = "No registration for " + Text::TypeName(type);
+// One step of building a registration's object in `building` (making, finding or injecting it): the step joins
+// the chain that reports cycles, and any failure but the container's own becomes a ContainerError that names the
+// type and carries the cause, so that the layers above see the container's error.
+template <class F>
+decltype(auto) Guarded(const Detail::Registration& registration, const Container& building, F&& step) {
+    const FramePush frame(registration, building);
+    try {
+        return step();
+    } catch (const ContainerError&) {
+        throw;
+    } catch (const std::exception& cause) {
+        throw ContainerError(Wrapped(registration.typeName, cause));
+    } catch (...) {
+        // Not a std::exception, so nothing to quote: it still becomes the container's error.
+        throw ContainerError("Cannot build " + registration.typeName + ": unknown error");
+    }
+}
+
+[[noreturn]] void ThrowMissing(TypeId type) {
+    const auto name = Text::TypeName(type.Index());
+    auto message = "No registration for " + name;
     const auto& stack = BuildStack();
     if (!stack.empty()) {
-        message += " (resolving " + Chain(stack, 0, Text::TypeName(type)) + ")";
+        message += " (resolving " + Chain(stack, 0, name) + ")";
     }
     throw ContainerError(message);
 }
 
-bool Exposes(const Detail::Registration& registration, std::type_index type) {
+bool Exposes(const Detail::Registration& registration, TypeId type) {
     for (const auto& exposure : registration.exposures) {
         if (exposure.type == type) {
             return true;
@@ -76,11 +97,21 @@ bool Exposes(const Detail::Registration& registration, std::type_index type) {
 template <class E>
 std::shared_ptr<E> ExposedAs(const Detail::Registration& registration, const std::shared_ptr<void>& object) {
     for (const auto& exposure : registration.exposures) {
-        if (exposure.type == std::type_index(typeid(E))) {
-            return std::static_pointer_cast<E>(exposure.caster(object));
+        if (exposure.type == TypeId::Of<E>()) {
+            return std::shared_ptr<E>(object, static_cast<E*>(exposure.caster(object.get())));
         }
     }
     return nullptr;
+}
+
+// The object seen as an exposed type, sharing the object's ownership.
+std::shared_ptr<void> Aliased(const std::shared_ptr<void>& object, Detail::Caster caster) {
+    return std::shared_ptr<void>(object, caster(object.get()));
+}
+
+std::shared_ptr<void> Aliased(std::shared_ptr<void>&& object, Detail::Caster caster) {
+    void* exposed = caster(object.get());
+    return std::shared_ptr<void>(std::move(object), exposed);
 }
 
 }  // namespace
@@ -113,59 +144,79 @@ void Container::ThrowIfDisposed() const {
     }
 }
 
-const std::vector<Container::Entry>* Container::Nearest(const EntryMap Container::*map, std::type_index type,
-                                                        Container*& owner) {
-    for (Container* container = this; container != nullptr; container = container->_parent.get()) {
+// Inline: it is most of the work of resolving a singleton that is built already.
+inline const std::vector<Container::Entry>* Container::Nearest(const EntryMap State::*map, TypeId type,
+                                                               Container*& owner) {
+    for (Container* container = this; container != nullptr; container = container->_state.parent.get()) {
         container->ThrowIfDisposed();
-        const auto& entries = container->*map;
-        const auto found = entries.find(type);
-        if (found != entries.end() && !found->second.empty()) {
+        const auto* entries = (container->_state.*map).Find(type);
+        if (entries != nullptr && !entries->empty()) {
             owner = container;
-            return &found->second;
+            return entries;
         }
     }
     return nullptr;
 }
 
-std::shared_ptr<void> Container::ResolveObject(std::type_index type) {
+std::shared_ptr<void> Container::ResolveObject(TypeId type) {
     Container* owner = nullptr;
-    const auto* entries = Nearest(&Container::_objects, type, owner);
+    const auto* entries = Nearest(&State::objects, type, owner);
     if (entries == nullptr) {
         ThrowMissing(type);
     }
-    // Copied: building the object may run code that registers nothing but could still reshape the maps' storage.
-    const Entry entry = entries->back();
-    return entry.caster(Instance(*entry.registration, *owner));
+    const Entry& entry = entries->back();
+    if (entry.registration->hasObject) {
+        return Aliased(entry.registration->object, entry.caster);
+    }
+    return Exposed(entry, *owner);
 }
 
-std::vector<std::shared_ptr<void>> Container::ResolveAllObjects(std::type_index type) {
+std::vector<std::shared_ptr<void>> Container::ResolveAllObjects(TypeId type) {
     Container* owner = nullptr;
-    const auto* found = Nearest(&Container::_objects, type, owner);
+    const auto* entries = Nearest(&State::objects, type, owner);
     std::vector<std::shared_ptr<void>> result;
-    if (found == nullptr) {
+    if (entries == nullptr) {
         return result;
     }
-    const std::vector<Entry> entries = *found;
-    for (const auto& entry : entries) {
-        result.push_back(entry.caster(Instance(*entry.registration, *owner)));
+    result.reserve(entries->size());
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        // A build may run code that disposes the owner, which releases its entries.
+        owner->ThrowIfDisposed();
+        result.push_back(Exposed((*entries)[i], *owner));
     }
     return result;
 }
 
-std::shared_ptr<void> Container::ResolveValueObject(std::type_index type) {
+std::shared_ptr<void> Container::ResolveValueObject(TypeId type) {
     Container* owner = nullptr;
-    const auto* entries = Nearest(&Container::_values, type, owner);
+    const auto* entries = Nearest(&State::values, type, owner);
     if (entries == nullptr) {
         ThrowMissing(type);
     }
-    const auto registration = entries->back().registration;
-    const auto cached = _valueCache.find(registration.get());
-    if (cached != _valueCache.end()) {
+    const auto* registration = entries->back().registration.get();
+    if (const auto cached = _state.valueCache.find(registration); cached != _state.valueCache.end()) {
         return cached->second;
     }
-    auto value = Build(*registration, *this);
-    _valueCache.emplace(registration.get(), value);
+    const auto keep = entries->back().registration;
+    auto value = Build(*keep, *this);
+    _state.valueCache.emplace(keep.get(), value);
     return value;
+}
+
+std::shared_ptr<void> Container::Exposed(const Entry& entry, Container& owner) {
+    const auto& registration = *entry.registration;
+    if (registration.hasObject) {
+        return Aliased(registration.object, entry.caster);
+    }
+    if (registration.lifetime == Lifetime::Scoped) {
+        if (const auto cached = _state.scoped.find(&registration); cached != _state.scoped.end()) {
+            return Aliased(cached->second, entry.caster);
+        }
+    }
+    // Building runs outside code, which may dispose a container and release the entry: keep what is needed.
+    const auto keep = entry.registration;
+    const auto caster = entry.caster;
+    return Aliased(Instance(*keep, owner), caster);
 }
 
 std::shared_ptr<void> Container::Instance(Detail::Registration& registration, Container& registering) {
@@ -180,12 +231,12 @@ std::shared_ptr<void> Container::Instance(Detail::Registration& registration, Co
             return object;
         }
         case Lifetime::Scoped: {
-            const auto cached = _scoped.find(&registration);
-            if (cached != _scoped.end()) {
+            const auto cached = _state.scoped.find(&registration);
+            if (cached != _state.scoped.end()) {
                 return cached->second;
             }
             auto object = Build(registration, *this);
-            _scoped.emplace(&registration, object);
+            _state.scoped.emplace(&registration, object);
             return object;
         }
         case Lifetime::Transient:
@@ -196,43 +247,28 @@ std::shared_ptr<void> Container::Instance(Detail::Registration& registration, Co
 
 std::shared_ptr<void> Container::Build(Detail::Registration& registration, Container& building) {
     building.ThrowIfDisposed();
-    std::shared_ptr<void> object;
-    {
-        const FramePush frame(registration, building);
-        try {
-            object = registration.make(building);
-        } catch (const ContainerError&) {
-            throw;
-        } catch (const std::exception& cause) {
-            throw ContainerError(Wrapped(registration.typeName, cause));
-        } catch (...) {
-            throw ContainerError("Cannot build " + registration.typeName + ": unknown error");
-        }
-    }
+    auto object = Guarded(registration, building, [&] { return registration.make(building); });
     if (registration.lifetime != Lifetime::Transient && registration.kind == Detail::Registration::Kind::Object) {
-        building._built.push_back(
+        building._state.built.push_back(
             Built{object, registration.asDisposable != nullptr ? registration.asDisposable(object) : nullptr});
     }
     return object;
 }
 
-std::shared_ptr<void> Container::Find(Detail::Registration& registration) {
-    const FramePush frame(registration, *this);
-    try {
-        return registration.find(*this);
-    } catch (const ContainerError&) {
-        throw;
-    } catch (const std::exception& cause) {
-        throw ContainerError(Wrapped(registration.typeName, cause));
-    }
+void Container::Finish() {
+    Index();
+    FindComponents();
+    InjectComponents();
+    Initialise(CreateEntryPoints());
 }
 
-void Container::Finish() {
-    for (const auto& registration : _registrations) {
+// Every exposed type of every registration, in registration order, so that the last registration wins.
+void Container::Index() {
+    for (const auto& registration : _state.registrations) {
         if (registration->exposures.empty()) {
             registration->exposures.push_back(Detail::Exposure{registration->type, &Detail::Identity});
         }
-        auto& map = registration->kind == Detail::Registration::Kind::Value ? _values : _objects;
+        auto& map = registration->kind == Detail::Registration::Kind::Value ? _state.values : _state.objects;
         for (const auto& exposure : registration->exposures) {
             map[exposure.type].push_back(Entry{registration, exposure.caster});
             if (registration->token && exposure.type == registration->type) {
@@ -240,32 +276,33 @@ void Container::Finish() {
             }
         }
     }
-    for (const auto& registration : _registrations) {
+}
+
+void Container::FindComponents() {
+    for (const auto& registration : _state.registrations) {
         if (registration->find) {
-            registration->object = Find(*registration);
+            registration->object = Guarded(*registration, *this, [&] { return registration->find(*this); });
             registration->hasObject = true;
         }
     }
-    for (const auto& registration : _registrations) {
+}
+
+void Container::InjectComponents() {
+    for (const auto& registration : _state.registrations) {
         if (registration->inject) {
-            const FramePush frame(*registration, *this);
-            try {
-                registration->inject(*this, registration->object);
-            } catch (const ContainerError&) {
-                throw;
-            } catch (const std::exception& cause) {
-                throw ContainerError(Wrapped(registration->typeName, cause));
-            }
+            Guarded(*registration, *this, [&] { registration->inject(*this, registration->object); });
         }
     }
+}
+
+// Built in registration order; the start and tick entries are kept for the scope to schedule.
+std::vector<std::shared_ptr<IInitializeEntry>> Container::CreateEntryPoints() {
     std::vector<std::shared_ptr<IInitializeEntry>> initializeEntries;
-    const auto initializeType = std::type_index(typeid(IInitializeEntry));
-    const auto startType = std::type_index(typeid(IAsyncStartEntry));
-    const auto tickType = std::type_index(typeid(ITickEntry));
-    for (const auto& registration : _registrations) {
+    for (const auto& registration : _state.registrations) {
         if (registration->kind != Detail::Registration::Kind::Object ||
-            !(Exposes(*registration, initializeType) || Exposes(*registration, startType) ||
-              Exposes(*registration, tickType))) {
+            !(Exposes(*registration, TypeId::Of<IInitializeEntry>()) ||
+              Exposes(*registration, TypeId::Of<IAsyncStartEntry>()) ||
+              Exposes(*registration, TypeId::Of<ITickEntry>()))) {
             continue;
         }
         const auto object = Instance(*registration, *this);
@@ -273,13 +310,18 @@ void Container::Finish() {
             initializeEntries.push_back(std::move(entry));
         }
         if (auto entry = ExposedAs<IAsyncStartEntry>(*registration, object)) {
-            _startEntries.push_back(std::move(entry));
+            _state.startEntries.push_back(std::move(entry));
         }
         if (auto entry = ExposedAs<ITickEntry>(*registration, object)) {
-            _tickEntries.push_back(std::move(entry));
+            _state.tickEntries.push_back(std::move(entry));
         }
     }
-    for (const auto& entry : initializeEntries) {
+    return initializeEntries;
+}
+
+// Their exceptions are the game's own, not the container's: they propagate as they are.
+void Container::Initialise(const std::vector<std::shared_ptr<IInitializeEntry>>& entries) {
+    for (const auto& entry : entries) {
         entry->Initialize();
     }
 }
@@ -294,7 +336,7 @@ void Container::Dispose() {
         _cancellation.Cancel();
     }
     std::exception_ptr firstError;
-    for (auto built = _built.rbegin(); built != _built.rend(); ++built) {
+    for (auto built = _state.built.rbegin(); built != _state.built.rend(); ++built) {
         if (built->disposable == nullptr) {
             continue;
         }
@@ -307,18 +349,12 @@ void Container::Dispose() {
         }
     }
     _disposed = true;
-    // Moved out first: releasing an object may run destructors that look at this container.
-    auto built = std::move(_built);
-    auto registrations = std::move(_registrations);
-    auto objects = std::move(_objects);
-    auto values = std::move(_values);
-    auto scoped = std::move(_scoped);
-    auto valueCache = std::move(_valueCache);
-    auto startEntries = std::move(_startEntries);
-    auto tickEntries = std::move(_tickEntries);
-    auto parent = std::move(_parent);
-    for (auto& registration : registrations) {
+    // Taken out whole before anything is released: releasing an object may run destructors that look at this
+    // container, and they find it empty.
+    State released = std::exchange(_state, State{});
+    for (auto& registration : released.registrations) {
         registration->object.reset();
+        registration->hasObject = false;
         registration->make = nullptr;
         registration->find = nullptr;
         registration->inject = nullptr;

@@ -2,19 +2,21 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/async/Cancellation.h"
 #include "platform/di/IResolver.h"
 #include "platform/di/Registration.h"
+#include "platform/di/TypeId.h"
+#include "platform/di/TypeMap.h"
 #include "platform/engine/Managed.h"
 
 namespace Kavu::Platform::DI {
 
 class ContainerScope;
 struct IAsyncStartEntry;
+struct IInitializeEntry;
 struct ITickEntry;
 
 // A built container: resolves its registrations and falls back to its parent's. It owns what it builds until it
@@ -33,12 +35,12 @@ public:
     // The building scope's text while it lives (its name may change), else the text it had when it built.
     std::string OriginText() const override;
 
-    std::shared_ptr<void> ResolveObject(std::type_index type) override;
-    std::vector<std::shared_ptr<void>> ResolveAllObjects(std::type_index type) override;
-    std::shared_ptr<void> ResolveValueObject(std::type_index type) override;
+    std::shared_ptr<void> ResolveObject(TypeId type) override;
+    std::vector<std::shared_ptr<void>> ResolveAllObjects(TypeId type) override;
+    std::shared_ptr<void> ResolveValueObject(TypeId type) override;
 
     // May be empty.
-    const std::shared_ptr<Container>& Parent() const { return _parent; }
+    const std::shared_ptr<Container>& Parent() const { return _state.parent; }
     // The scope that built this container; may be empty.
     std::shared_ptr<ContainerScope> Scope() const { return _scope.lock(); }
     // The scope that built this container; ContainerError when there is none.
@@ -50,8 +52,8 @@ public:
     bool IsDisposed() const { return _disposed; }
     void Dispose();
 
-    const std::vector<std::shared_ptr<IAsyncStartEntry>>& StartEntries() const { return _startEntries; }
-    const std::vector<std::shared_ptr<ITickEntry>>& TickEntries() const { return _tickEntries; }
+    const std::vector<std::shared_ptr<IAsyncStartEntry>>& StartEntries() const { return _state.startEntries; }
+    const std::vector<std::shared_ptr<ITickEntry>>& TickEntries() const { return _state.tickEntries; }
 
     void ThrowIfDisposed() const;
 
@@ -68,27 +70,40 @@ private:
         IDisposable* disposable;
     };
 
-    using EntryMap = std::unordered_map<std::type_index, std::vector<Entry>>;
+    using EntryMap = Detail::TypeMap<std::vector<Entry>>;
+    using ObjectCache = std::unordered_map<const Detail::Registration*, std::shared_ptr<void>>;
+
+    // Everything the container holds and releases at disposal, in one place so that disposal releases it whole.
+    struct State {
+        std::shared_ptr<Container> parent;
+        std::vector<std::shared_ptr<Detail::Registration>> registrations;
+        EntryMap objects;
+        EntryMap values;
+        ObjectCache scoped;
+        ObjectCache valueCache;
+        std::vector<Built> built;
+        std::vector<std::shared_ptr<IAsyncStartEntry>> startEntries;
+        std::vector<std::shared_ptr<ITickEntry>> tickEntries;
+    };
 
     static std::shared_ptr<Container> Create() { return std::make_shared<Container>(PassKey{}); }
 
+    std::shared_ptr<void> Exposed(const Entry& entry, Container& owner);
     std::shared_ptr<void> Instance(Detail::Registration& registration, Container& registering);
     std::shared_ptr<void> Build(Detail::Registration& registration, Container& building);
-    std::shared_ptr<void> Find(Detail::Registration& registration);
+    const std::vector<Entry>* Nearest(const EntryMap State::*map, TypeId type, Container*& owner);
+
+    // The build, step by step.
     void Finish();
-    const std::vector<Entry>* Nearest(const EntryMap Container::*map, std::type_index type, Container*& owner);
+    void Index();
+    void FindComponents();
+    void InjectComponents();
+    std::vector<std::shared_ptr<IInitializeEntry>> CreateEntryPoints();
+    static void Initialise(const std::vector<std::shared_ptr<IInitializeEntry>>& entries);
 
     std::string _origin;
-    std::shared_ptr<Container> _parent;
     std::weak_ptr<ContainerScope> _scope;
-    std::vector<std::shared_ptr<Detail::Registration>> _registrations;
-    EntryMap _objects;
-    EntryMap _values;
-    std::unordered_map<const Detail::Registration*, std::shared_ptr<void>> _scoped;
-    std::unordered_map<const Detail::Registration*, std::shared_ptr<void>> _valueCache;
-    std::vector<Built> _built;
-    std::vector<std::shared_ptr<IAsyncStartEntry>> _startEntries;
-    std::vector<std::shared_ptr<ITickEntry>> _tickEntries;
+    State _state;
     Async::CancellationSource _cancellation;
     bool _disposing = false;
     bool _disposed = false;

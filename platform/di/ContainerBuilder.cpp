@@ -13,9 +13,9 @@ std::shared_ptr<Container> ContainerBuilder::Build() {
     _built = true;
     auto container = Container::Create();
     container->_origin = _origin;
-    container->_parent = _parent;
     container->_scope = _scope;
-    container->_registrations = std::move(_registrations);
+    container->_state.parent = _parent;
+    container->_state.registrations = std::move(_registrations);
     try {
         container->Finish();
     } catch (...) {

@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Lifetime.h"
 #include "platform/di/Registration.h"
+#include "platform/di/TypeId.h"
 #include "platform/engine/Managed.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -80,7 +79,7 @@ public:
         ThrowIfBuilt();
         auto registration = std::make_shared<Detail::Registration>();
         registration->kind = Detail::Registration::Kind::Value;
-        registration->type = std::type_index(typeid(V));
+        registration->type = TypeId::Of<V>();
         registration->typeName = Text::TypeName<V>();
         registration->lifetime = Lifetime::Scoped;
         registration->make = [fn = std::move(fn)](Container& building) -> Detail::ErasedPtr {
@@ -150,14 +149,14 @@ protected:
     std::shared_ptr<Detail::Registration> Add(Lifetime lifetime) {
         ThrowIfBuilt();
         auto registration = std::make_shared<Detail::Registration>();
-        registration->type = std::type_index(typeid(T));
+        registration->type = TypeId::Of<T>();
         registration->typeName = Text::TypeName<T>();
         registration->lifetime = lifetime;
         if constexpr (std::is_base_of_v<IDisposable, T>) {
             registration->asDisposable = &Detail::AsDisposable<T>;
         }
         if constexpr (std::is_base_of_v<Engine::Managed, T>) {
-            registration->token = Detail::Exposure{std::type_index(typeid(Text::TypeTag<T>)), &Detail::CastTo<T, Engine::Managed>};
+            registration->token = Detail::Exposure{TypeId::Of<Text::TypeTag<T>>(), &Detail::CastTo<T, Engine::Managed>};
         }
         _registrations.push_back(registration);
         return registration;

@@ -20,10 +20,32 @@ std::string ContainerScope::OriginText() const {
     return _objectName + " (" + Text::TypeName(std::type_index(typeid(*this))) + ")";
 }
 
+// The nearest scope above this one (an earlier scope on its own object, else one on the nearest ancestor that has
+// any) was built under the same override. A walk of the tree, at build time only.
+bool ContainerScope::NestedInBuildUnder(std::uint64_t overrideId) const {
+    const auto* own = &SceneObject();
+    for (auto object = SceneObject().SharedFromThis(); object; object = object->Parent()) {
+        const ContainerScope* nearest = nullptr;
+        for (const auto& component : object->Components()) {
+            if (object.get() == own && component.get() == this) {
+                break;
+            }
+            if (component->IsContainerScope()) {
+                nearest = dynamic_cast<const ContainerScope*>(component.get());
+            }
+        }
+        if (nearest != nullptr) {
+            return nearest->_builtUnder == overrideId;
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<Platform::DI::Container> ContainerScope::ParentContainer() const {
-    auto parentScope = ParentOverride::Current();
-    if (!parentScope || parentScope.get() == this) {
-        parentScope = parent.lock();
+    auto parentScope = parent.lock();
+    const auto overriding = ParentOverride::Current();
+    if (overriding && overriding.get() != this && !(parentScope && NestedInBuildUnder(ParentOverride::CurrentId()))) {
+        parentScope = overriding;
     }
     if (!parentScope) {
         return nullptr;
@@ -38,6 +60,7 @@ std::shared_ptr<Platform::DI::Container> ContainerScope::ParentContainer() const
 void ContainerScope::OnWake() {
     ContainerBuilder builder;
     builder.SetParent(ParentContainer());
+    _builtUnder = ParentOverride::CurrentId();
     builder.SetOrigin(OriginText());
     builder.SetScope(std::dynamic_pointer_cast<ContainerScope>(shared_from_this()));
     Configure(builder);

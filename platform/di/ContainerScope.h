@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,9 @@
 namespace Kavu::Platform::DI {
 
 // A scene component that owns one container. Its wake builds the container synchronously (scopes wake before
-// every other component of an activation batch), with as parent the top of the ParentOverride stack, else the
-// scope set in `parent`, else none; the entry points start in the next frame. The container is disposed when the
-// scope's object is destroyed.
+// every other component of an activation batch), with as parent the top of the ParentOverride stack when this is
+// a root scope of what is built under it, else the scope set in `parent`, else the override, else none; the entry
+// points start in the next frame. The container is disposed when the scope's object is destroyed.
 class ContainerScope : public Engine::Component {
 public:
     // Set by content: the scope whose container this one falls back to. May be empty.
@@ -67,10 +68,14 @@ protected:
 
 private:
     std::shared_ptr<Platform::DI::Container> ParentContainer() const;
+    bool NestedInBuildUnder(std::uint64_t overrideId) const;
     void ScheduleEntries();
 
     std::shared_ptr<Platform::DI::Container> _container;
     std::vector<Engine::EntryId> _ticks;
+    // The parent override alive when the container was built (0 for none): scopes built under one override are
+    // one build, so a scope below one of them is nested in that build.
+    std::uint64_t _builtUnder = 0;
     // The object's name as last seen, for errors raised after its destruction has run.
     mutable std::string _objectName;
 };

@@ -2,9 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
+#include <utility>
 #include <vector>
+
+#include "platform/di/TypeId.h"
 
 namespace Kavu::Platform::DI {
 
@@ -19,16 +20,18 @@ struct IResolver {
     // ContainerError when there is none, on a cycle, after disposal, or when building the object fails.
     template <class T>
     std::shared_ptr<T> Resolve() {
-        return std::static_pointer_cast<T>(ResolveObject(std::type_index(typeid(T))));
+        return Typed<T>(ResolveObject(TypeId::Of<T>()));
     }
 
     // Every registration of T of the nearest container that has any, in registration order; parents' are not
     // merged in. Empty when no container has one.
     template <class T>
     std::vector<std::shared_ptr<T>> ResolveAll() {
+        auto objects = ResolveAllObjects(TypeId::Of<T>());
         std::vector<std::shared_ptr<T>> result;
-        for (auto& object : ResolveAllObjects(std::type_index(typeid(T)))) {
-            result.push_back(std::static_pointer_cast<T>(std::move(object)));
+        result.reserve(objects.size());
+        for (auto& object : objects) {
+            result.push_back(Typed<T>(std::move(object)));
         }
         return result;
     }
@@ -36,13 +39,21 @@ struct IResolver {
     // A registered value (a reader, a factory function), made once per resolving container.
     template <class V>
     V ResolveValue() {
-        return *std::static_pointer_cast<V>(ResolveValueObject(std::type_index(typeid(V))));
+        return *static_cast<V*>(ResolveValueObject(TypeId::Of<V>()).get());
     }
 
     // The erased forms: each pointer points at the object seen as the requested type.
-    virtual std::shared_ptr<void> ResolveObject(std::type_index type) = 0;
-    virtual std::vector<std::shared_ptr<void>> ResolveAllObjects(std::type_index type) = 0;
-    virtual std::shared_ptr<void> ResolveValueObject(std::type_index type) = 0;
+    virtual std::shared_ptr<void> ResolveObject(TypeId type) = 0;
+    virtual std::vector<std::shared_ptr<void>> ResolveAllObjects(TypeId type) = 0;
+    virtual std::shared_ptr<void> ResolveValueObject(TypeId type) = 0;
+
+private:
+    // Moved, not copied: the erased pointer already points at the T.
+    template <class T>
+    static std::shared_ptr<T> Typed(std::shared_ptr<void>&& object) {
+        auto* typed = static_cast<T*>(object.get());
+        return std::shared_ptr<T>(std::move(object), typed);
+    }
 };
 
 }  // namespace Kavu::Platform::DI

@@ -6,8 +6,10 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/di/IResolver.h"
+#include "platform/di/TypeId.h"
 #include "platform/engine/Managed.h"
 #include "platform/text/TypeName.h"
 
@@ -53,7 +55,10 @@ private:
 
     template <class T>
     static std::shared_ptr<Engine::Managed> ResolveDeclared(IResolver& resolver) {
-        return std::static_pointer_cast<Engine::Managed>(resolver.ResolveObject(std::type_index(typeid(Text::TypeTag<T>))));
+        // The registration's token is exposed as the cast to Managed already.
+        auto object = resolver.ResolveObject(TypeId::Of<Text::TypeTag<T>>());
+        auto* managed = static_cast<Engine::Managed*>(object.get());
+        return std::shared_ptr<Engine::Managed>(std::move(object), managed);
     }
 
     template <class T>

@@ -50,4 +50,9 @@ std::shared_ptr<ContainerScope> ParentOverride::Current() {
     return stack.empty() ? nullptr : stack.back().scope.lock();
 }
 
+std::uint64_t ParentOverride::CurrentId() {
+    const auto& stack = Stack();
+    return stack.empty() ? 0 : stack.back().id;
+}
+
 }  // namespace Kavu::Platform::DI

@@ -5,13 +5,12 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/Lifetime.h"
 #include "platform/di/List.h"
+#include "platform/di/TypeId.h"
 
 namespace Kavu::Platform::DI {
 
@@ -20,11 +19,12 @@ class Container;
 namespace Detail {
 
 using ErasedPtr = std::shared_ptr<void>;
-// Turns the pointer to the concrete object into a pointer to one of its exposed types.
-using Caster = ErasedPtr (*)(const ErasedPtr&);
+// Turns the address of the concrete object into its address as one of its exposed types. A plain pointer, so that
+// the resolution makes the one shared pointer it returns and copies no other.
+using Caster = void* (*)(void* concrete);
 
 struct Exposure {
-    std::type_index type;
+    TypeId type;
     Caster caster;
 };
 
@@ -44,12 +44,11 @@ concept DeclaresInject = requires {
 };
 
 template <class T, class I>
-ErasedPtr CastTo(const ErasedPtr& concrete) {
-    std::shared_ptr<I> exposed = std::static_pointer_cast<T>(concrete);
-    return exposed;
+void* CastTo(void* concrete) {
+    return static_cast<I*>(static_cast<T*>(concrete));
 }
 
-inline ErasedPtr Identity(const ErasedPtr& concrete) {
+inline void* Identity(void* concrete) {
     return concrete;
 }
 
@@ -68,7 +67,7 @@ void AddClosure(std::vector<Exposure>& exposures, List<I...>);
 template <class T, class I>
 void AddWithBases(std::vector<Exposure>& exposures) {
     static_assert(std::is_convertible_v<T*, I*>, "an exposed type must be a public base of the registered type");
-    AddUnique(exposures, Exposure{std::type_index(typeid(I)), &CastTo<T, I>});
+    AddUnique(exposures, Exposure{TypeId::Of<I>(), &CastTo<T, I>});
     if constexpr (DeclaresBases<I>) {
         AddClosure<T>(exposures, typename I::Bases{});
     }
@@ -84,7 +83,7 @@ struct Registration {
     enum class Kind { Object, Value };
 
     Kind kind = Kind::Object;
-    std::type_index type = std::type_index(typeid(void));
+    TypeId type = TypeId::Of<void>();
     std::string typeName;
     Lifetime lifetime = Lifetime::Transient;
     // Makes the concrete object; `building` is the container whose registrations its dependencies come from.
@@ -119,7 +118,7 @@ public:
         : _registration(std::move(registration)) {}
 
     RegistrationBuilder& AsSelf() {
-        Detail::AddUnique(_registration->exposures, Detail::Exposure{std::type_index(typeid(T)), &Detail::Identity});
+        Detail::AddUnique(_registration->exposures, Detail::Exposure{TypeId::Of<T>(), &Detail::Identity});
         return *this;
     }
 
@@ -140,8 +139,7 @@ private:
     template <class I>
     void AddOne() {
         static_assert(std::is_convertible_v<T*, I*>, "As<I>() needs I to be a public base of T");
-        Detail::AddUnique(_registration->exposures,
-                          Detail::Exposure{std::type_index(typeid(I)), &Detail::CastTo<T, I>});
+        Detail::AddUnique(_registration->exposures, Detail::Exposure{TypeId::Of<I>(), &Detail::CastTo<T, I>});
     }
 
     std::shared_ptr<Detail::Registration> _registration;

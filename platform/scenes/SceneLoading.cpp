@@ -23,10 +23,6 @@ SceneRegistry& Registry() {
     return Eng::HeadlessEngine::Current().Extension<SceneRegistry>();
 }
 
-Async::Task<> Fault(std::string message) {
-    return Async::FromException<>(std::make_exception_ptr(Eng::InvalidOperationError(std::move(message))));
-}
-
 }  // namespace
 
 void SceneLoading::RegisterScene(SceneDefinition definition) {
@@ -37,23 +33,25 @@ void SceneLoading::RegisterScene(SceneDefinition definition) {
 
 Async::Task<> SceneLoading::LoadAdditiveAsync(std::string name) {
     auto& engine = Eng::HeadlessEngine::Current();
-    const auto& scenes = Registry().scenes;
-    const auto it = scenes.find(name);
-    if (it == scenes.end()) {
-        return Fault("Scene " + name + " is not registered");
-    }
     engine.Record("scene", name, "LoadRequested");
     Async::CompletionSource<> source;
-    engine.QueueSceneOperation([source, definition = it->second]() mutable {
+    // The name is looked up when the request runs, as an unload's is, so an unknown one faults in the scene phase.
+    engine.QueueSceneOperation([source, name = std::move(name)]() mutable {
         auto& current = Eng::HeadlessEngine::Current();
         try {
+            const auto& scenes = Registry().scenes;
+            const auto it = scenes.find(name);
+            if (it == scenes.end()) {
+                throw Eng::InvalidOperationError("Scene " + name + " is not registered");
+            }
+            const auto definition = it->second;
             current.BuildScene(definition.name, definition.build);
         } catch (const std::exception& error) {
-            current.Record("scene", definition.name, "LoadFailed", {{"error", error.what()}});
+            current.Record("scene", name, "LoadFailed", {{"error", error.what()}});
             source.TrySetException(std::current_exception());
             return;
         }
-        current.Record("scene", definition.name, "Loaded");
+        current.Record("scene", name, "Loaded");
         source.TrySetResult();
     });
     return source.GetTask();
@@ -115,12 +113,14 @@ std::shared_ptr<Eng::SceneObject> Instantiate(const Template& templ, const std::
         if (templ.build) {
             templ.build(object);
         }
-        auto& transform = object.Transform();
-        if (placement.world) {
-            transform.SetPositionAndRotation(placement.position, placement.rotation);
-        } else {
-            transform.SetLocalPosition(placement.position);
-            transform.SetLocalRotation(placement.rotation);
+        if (const auto& pose = placement.pose) {
+            auto& transform = object.Transform();
+            if (pose->world) {
+                transform.SetPositionAndRotation(pose->position, pose->rotation);
+            } else {
+                transform.SetLocalPosition(pose->position);
+                transform.SetLocalRotation(pose->rotation);
+            }
         }
         object.SetHidden(placement.hidden);
         if (!placement.active) {

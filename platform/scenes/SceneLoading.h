@@ -17,7 +17,8 @@ public:
     // A later registration under the same name replaces the earlier one.
     static void RegisterScene(SceneDefinition definition);
 
-    // A name nobody registered faults the task with InvalidOperationError; so does a builder that throws.
+    // A name nobody registered by the time the request runs faults the task with InvalidOperationError; a builder
+    // that throws faults it with its own exception.
     static Async::Task<> LoadAdditiveAsync(std::string name);
     // Faults with InvalidOperationError when no scene of that name is loaded by the time the request runs.
     static Async::Task<> UnloadAsync(std::string name);

@@ -140,7 +140,8 @@ TEST_F(ContainerScopeTest, WakeBuildsInjectsAndRunsEntryPointsInTheirPhases) {
     // token's waits cancelled in the next update phase.
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Dispose f3", "Cancelled f4"}));
     EXPECT_EQ(counter->count, 2);
-    ExpectSequence({{"di", "Level/Root", "Build", {}}, {"di", "Level/Root/Child", "Dispose", {}},
+    ExpectSequence({{"di", "Level/Root", "Build", {}},
+                    {"di", "Level/Root/Child", "Dispose", {}},
                     {"di", "Level/Root", "Dispose", {}}});
     EXPECT_EQ(root->Container(), nullptr);
     EXPECT_THROW((void)child->Resolve<Counter>(), DI::ContainerError);
@@ -174,6 +175,34 @@ TEST_F(ContainerScopeTest, OverrideParentsScopesMadeMeanwhileAndTemplatesAreInje
     const auto loose = Engine().ActiveScene()->CreateChild("Loose");
     loose->AddComponent<ChildScope>();
     EXPECT_EQ(loose->FindComponent<ChildScope>()->Container()->Parent(), nullptr);
+}
+
+TEST_F(ContainerScopeTest, OverrideParentsTheRootScopeOfTheBuildAndNestedScopesKeepTheParentContentGaveThem) {
+    const std::weak_ptr<DI::ContainerScope> elsewhere = child;
+    const Scenes::Template templ{"Nest", [elsewhere](Eng::SceneObject& object) {
+                                     const auto outer = object.AddComponent<ChildScope>();
+                                     outer->parent = elsewhere;
+                                     object.CreateChild("Inner")->AddComponent<ChildScope>()->parent = outer;
+                                     object.CreateChild("Orphan")->AddComponent<ChildScope>();
+                                 }};
+    // Under the fixture's child scope, which was built under no override: the instance's root scope is a root of
+    // the build.
+    const auto instance = root->CreateChildFromTemplate(templ, child->SceneObjectPtr());
+    const auto scopes = instance->FindComponentsUnder<ChildScope>();
+    ASSERT_EQ(scopes.size(), 3u);
+    const struct {
+        const char* scope;
+        std::shared_ptr<DI::Container> expectedParent;
+    } cases[] = {
+        {.scope = "the root scope, whose content parent is elsewhere", .expectedParent = root->Container()},
+        {.scope = "a nested scope with a content parent", .expectedParent = scopes[0]->Container()},
+        {.scope = "a nested scope without one", .expectedParent = root->Container()},
+    };
+    for (std::size_t i = 0; i < scopes.size(); ++i) {
+        SCOPED_TRACE(cases[i].scope);
+        ASSERT_NE(scopes[i]->Container(), nullptr);
+        EXPECT_EQ(scopes[i]->Container()->Parent(), cases[i].expectedParent);
+    }
 }
 
 TEST_F(ContainerScopeTest, FailedBuildIsAnErrorLineAndLeavesNoContainer) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/di/ContainerBuilder.h"
@@ -12,6 +15,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializeEntry.h"
 #include "platform/engine/Managed.h"
+#include "platform/engine/Scene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -105,6 +109,38 @@ struct FailingEntry : public virtual DI::IInitializeEntry, public virtual Eng::M
     using Inject = DI::Args<std::shared_ptr<Disposable<7>>>;
     explicit FailingEntry(std::shared_ptr<Disposable<7>>) {}
     void Initialize() override { throw std::runtime_error("initialise failed"); }
+};
+
+template <int N>
+struct Numbered : public virtual Eng::Managed {
+    static constexpr int Number = N;
+};
+
+template <int... N>
+void RegisterNumbered(DI::ContainerBuilder& builder, std::integer_sequence<int, N...>) {
+    (builder.Register<Numbered<N>>(Lifetime::Singleton), ...);
+}
+
+template <int... N>
+std::vector<int> ResolveNumbered(DI::Container& container, std::integer_sequence<int, N...>) {
+    return {container.Resolve<Numbered<N>>()->Number...};
+}
+
+struct ThrowsAnInt : public virtual Eng::Managed {
+    ThrowsAnInt() { throw 7; }
+};
+
+struct Wiring : public Eng::Component {
+    using Inject = DI::Args<std::shared_ptr<Leaf>>;
+    void Construct(std::shared_ptr<Leaf>) { throw std::logic_error("not wired"); }
+};
+
+struct HoldsEverything : public virtual DI::IInitializeEntry, public virtual Eng::Managed {
+    using Interfaces = DI::List<DI::IInitializeEntry>;
+    using Inject = DI::Args<std::shared_ptr<Leaf>, std::shared_ptr<DI::IResolver>>;
+    HoldsEverything(std::shared_ptr<Leaf> leaf, std::shared_ptr<DI::IResolver>) : leaf(std::move(leaf)) {}
+    void Initialize() override {}
+    std::shared_ptr<Leaf> leaf;
 };
 
 class ContainerTest : public Kavu::Testing::EngineFixture {
@@ -293,6 +329,115 @@ TEST_F(ContainerTest, BuildsEntryPointsInRegistrationOrderAndDisposesAFailedBuil
     failing.Register<FailingEntry>(Lifetime::Singleton).AsInterfaces();
     EXPECT_THROW((void)failing.Build(), std::runtime_error);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Dispose 7"}));
+}
+
+TEST_F(ContainerTest, EachOfManyTypesAndItsQualifiedFormResolvesItsOwnRegistration) {
+    constexpr auto numbers = std::make_integer_sequence<int, 40>{};
+    DI::ContainerBuilder builder;
+    RegisterNumbered(builder, numbers);
+    auto root = Build(builder);
+    DI::ContainerBuilder childBuilder;
+    childBuilder.SetParent(root);
+    childBuilder.Register<Numbered<3>>(Lifetime::Scoped);
+    auto child = Build(childBuilder);
+
+    std::vector<int> expected(40);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(ResolveNumbered(*root, numbers), expected);
+    EXPECT_EQ(ResolveNumbered(*child, numbers), expected);
+    EXPECT_EQ(root->Resolve<const Numbered<5>>(), root->Resolve<Numbered<5>>());
+    EXPECT_NE(child->Resolve<Numbered<3>>(), root->Resolve<Numbered<3>>()) << "the child's own registration wins";
+    EXPECT_EQ(child->Resolve<Numbered<4>>(), root->Resolve<Numbered<4>>());
+}
+
+TEST_F(ContainerTest, EveryFailureOfABuildStepBecomesTheContainersErrorNamingTheType) {
+    const auto object = Engine().CreateScene("Level")->CreateChild("Wired");
+    object->AddComponent<Wiring>();
+    const auto bare = Engine().ActiveScene()->CreateChild("Bare");
+    const struct {
+        const char* step;
+        std::function<void(DI::ContainerBuilder&)> configure;
+        std::function<void(DI::Container&)> resolve;
+        std::string message;
+    } cases[] = {
+        {.step = "constructor",
+         .configure = [](DI::ContainerBuilder& builder) { builder.Register<Faulty>(Lifetime::Singleton); },
+         .resolve = [](DI::Container& container) { (void)container.Resolve<Faulty>(); },
+         .message = "Cannot build Faulty: runtime_error: boom"},
+        {.step = "a throw of no exception type",
+         .configure = [](DI::ContainerBuilder& builder) { builder.Register<ThrowsAnInt>(Lifetime::Transient); },
+         .resolve = [](DI::Container& container) { (void)container.Resolve<ThrowsAnInt>(); },
+         .message = "Cannot build ThrowsAnInt: unknown error"},
+        {.step = "factory",
+         .configure =
+             [](DI::ContainerBuilder& builder) {
+                 builder.RegisterFactory<Leaf>(
+                     [](DI::IResolver&) -> std::shared_ptr<Leaf> { throw std::out_of_range("no leaf"); },
+                     Lifetime::Scoped);
+             },
+         .resolve = [](DI::Container& container) { (void)container.Resolve<Leaf>(); },
+         .message = "Cannot build Leaf: out_of_range: no leaf"},
+        {.step = "component lookup",
+         .configure =
+             [&bare](DI::ContainerBuilder& builder) { builder.RegisterComponentUnder<Wiring>(bare->Transform()); },
+         .resolve = nullptr,
+         .message = "No Wiring under Level/Bare"},
+        {.step = "component injection",
+         .configure =
+             [&object](DI::ContainerBuilder& builder) {
+                 builder.Register<Leaf>(Lifetime::Singleton);
+                 builder.RegisterComponentUnder<Wiring>(object->Transform());
+             },
+         .resolve = nullptr,
+         .message = "Cannot build Wiring: logic_error: not wired"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.step);
+        DI::ContainerBuilder builder;
+        row.configure(builder);
+        try {
+            auto container = Build(builder);
+            row.resolve(*container);
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const DI::ContainerError& error) {
+            EXPECT_EQ(error.what(), row.message);
+        }
+    }
+}
+
+TEST_F(ContainerTest, DisposalReleasesEverythingTheContainerHeld) {
+    const auto held = std::make_shared<int>(5);
+    std::weak_ptr<DI::Container> weakParent;
+    const auto container = [&] {
+        DI::ContainerBuilder parentBuilder;
+        parentBuilder.Register<Other>(Lifetime::Singleton).AsSelf();
+        auto parent = parentBuilder.Build();
+        weakParent = parent;
+        DI::ContainerBuilder builder;
+        builder.SetParent(std::move(parent));
+        builder.Register<Leaf>(Lifetime::Singleton);
+        builder.Register<Service>(Lifetime::Scoped).AsInterfaces();
+        builder.Register<HoldsEverything>(Lifetime::Singleton).AsInterfaces();
+        builder.RegisterInstance(std::make_shared<Disposable<1>>());
+        builder.RegisterValue<std::shared_ptr<int>>([held](DI::IResolver&) { return held; });
+        return builder.Build();
+    }();
+
+    const std::vector<std::weak_ptr<void>> objects = {container->Resolve<Leaf>(), container->Resolve<IFirst>(),
+                                                      container->Resolve<DI::IInitializeEntry>(),
+                                                      container->Resolve<Disposable<1>>()};
+    (void)container->ResolveValue<std::shared_ptr<int>>();
+    EXPECT_EQ(held.use_count(), 3) << "the value cached, and the function that made it";
+
+    container->Dispose();
+
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        EXPECT_TRUE(objects[i].expired()) << "object " << i;
+    }
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_TRUE(weakParent.expired()) << "the parent too, once nobody else holds it";
+    EXPECT_EQ(container->Parent(), nullptr);
+    EXPECT_TRUE(container->StartEntries().empty());
 }
 
 }  // namespace

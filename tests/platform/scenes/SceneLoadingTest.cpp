@@ -73,12 +73,33 @@ TEST_F(SceneLoadingTest, LoadCompletesOnALaterFrameAndUnloadDestroysAllButKeptOb
                     {"scene", "Level", "Unloaded", {}}});
 }
 
-TEST_F(SceneLoadingTest, UnknownOrUnloadedNamesFaultWithInvalidOperation) {
-    auto unknown = Scenes::SceneLoading::LoadAdditiveAsync("Nowhere");
-    EXPECT_TRUE(unknown.IsFaulted());
-    EXPECT_THROW(unknown.Result(), Eng::InvalidOperationError);
-    auto unload = Scenes::SceneLoading::UnloadAsync("Level");
-    EXPECT_THROW(Await(unload), Eng::InvalidOperationError);
+TEST_F(SceneLoadingTest, UnknownNamesFaultInTheNextScenePhaseForALoadAsForAnUnload) {
+    const struct {
+        const char* request;
+        Kavu::Platform::Async::Task<> (*start)(std::string);
+        std::string message;
+    } cases[] = {
+        {.request = "load of a name nobody registered",
+         .start = &Scenes::SceneLoading::LoadAdditiveAsync,
+         .message = "Scene Nowhere is not registered"},
+        {.request = "unload of a scene not loaded",
+         .start = &Scenes::SceneLoading::UnloadAsync,
+         .message = "Scene Nowhere is not loaded"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.request);
+        auto task = row.start("Nowhere");
+        EXPECT_FALSE(task.IsCompleted()) << "faulted at the call";
+        RunFrames(1);
+        ASSERT_TRUE(task.IsFaulted());
+        try {
+            task.Result();
+            ADD_FAILURE() << "no fault";
+        } catch (const Eng::InvalidOperationError& error) {
+            EXPECT_EQ(error.what(), row.message);
+        }
+    }
+    ExpectLogged({"scene", "Nowhere", "LoadFailed", {{"error", "Scene Nowhere is not registered"}}});
 }
 
 TEST_F(SceneLoadingTest, ABuilderThatThrowsFaultsTheLoadAndLeavesNoSceneBehind) {
@@ -125,6 +146,46 @@ TEST_F(SceneLoadingTest, InstantiatePlacesTheTemplateUnderItsParentAndActivatesI
         *templ, nullptr, {}, [this](Eng::SceneObject& root) { calls.push_back("before activation " + root.Path()); });
     EXPECT_EQ(rootless->Path(), "Here/Crate");
     EXPECT_EQ(calls, (Calls{"before activation Here/Crate", "Crate wake", "Lid wake"}));
+}
+
+TEST_F(SceneLoadingTest, TheRootKeepsItsTemplatePoseUnlessThePlacementGivesOne) {
+    const auto parent = Engine().CreateScene("Here")->CreateChild("Parent");
+    parent->Transform().SetPosition({10.0f, 0.0f, 0.0f});
+    const auto turned = Eng::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    const Scenes::Template templ{"Lamp", [turned](Eng::SceneObject& root) {
+                                     root.Transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+                                     root.Transform().SetLocalRotation(turned);
+                                 }};
+    const struct {
+        const char* placement;
+        Scenes::Placement given;
+        Eng::Vector3 position;
+        Eng::Quaternion rotation;
+    } cases[] = {
+        {.placement = "none", .given = {}, .position = {10.0f, 2.0f, 0.0f}, .rotation = turned},
+        {.placement = "none, inactive and hidden",
+         .given = Scenes::Placement{}.Inactive().Hidden(),
+         .position = {10.0f, 2.0f, 0.0f},
+         .rotation = turned},
+        {.placement = "local",
+         .given = Scenes::Placement::Local({1.0f, 0.0f, 0.0f}),
+         .position = {11.0f, 0.0f, 0.0f},
+         .rotation = Eng::Quaternion::Identity()},
+        {.placement = "local at the origin",
+         .given = Scenes::Placement::Local(),
+         .position = {10.0f, 0.0f, 0.0f},
+         .rotation = Eng::Quaternion::Identity()},
+        {.placement = "world",
+         .given = Scenes::Placement::World({1.0f, 0.0f, 0.0f}),
+         .position = {1.0f, 0.0f, 0.0f},
+         .rotation = Eng::Quaternion::Identity()},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.placement);
+        const auto root = Scenes::Instantiate(templ, parent, row.given);
+        EXPECT_EQ(root->Transform().Position(), row.position);
+        EXPECT_LT(Eng::Quaternion::Angle(root->Transform().LocalRotation(), row.rotation), 0.1f);
+    }
 }
 
 TEST_F(SceneLoadingTest, ResourcesAreFoundByPathAndType) {

@@ -8,6 +8,7 @@
 #include "platform/di/ContainerBuilder.h"
 #include "platform/di/ContainerError.h"
 #include "platform/di/Func.h"
+#include "platform/engine/Errors.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/KavuExceptionMatch.h"
 
@@ -38,6 +39,18 @@ struct EarlyReader : public virtual Eng::Managed {
     TryFunc<IEnemy> tryEnemy;
 };
 
+// Publishes itself through the setter it was injected with, as a scope's run-time object does.
+struct SelfPublisher : public virtual IService, public virtual Eng::Managed {
+    using Inject = DI::Args<std::shared_ptr<IInstanceSetter<IService>>>;
+    explicit SelfPublisher(std::shared_ptr<IInstanceSetter<IService>> setter) : setter(std::move(setter)) {}
+    void Publish() {
+        const auto self = std::dynamic_pointer_cast<IService>(shared_from_this());
+        setter->Set(self);
+        setter->SetReached(self);
+    }
+    std::shared_ptr<IInstanceSetter<IService>> setter;
+};
+
 class InstanceProviderTest : public Kavu::Testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -50,6 +63,7 @@ protected:
         builder.RegisterValue<TryFunc<IEnemy>>(&InstanceReaders<IService, IEnemy>::MakeTryFunc);
         builder.RegisterValue<DI::Func<IEnemy>>(&InstanceReaders<IService, IEnemy>::MakeFunc);
         builder.Register<EarlyReader>(DI::Lifetime::Singleton);
+        builder.Register<SelfPublisher>(DI::Lifetime::Transient);
         container = builder.Build();
         reader = container->Resolve<EarlyReader>();
         setter = container->Resolve<IInstanceSetter<IService>>();
@@ -129,6 +143,34 @@ TEST_F(InstanceProviderTest, ReaderAfterDisposalFailsClearly) {
     } catch (const DI::ContainerError& error) {
         EXPECT_STREQ(error.what(), "container disposed");
     }
+}
+
+TEST_F(InstanceProviderTest, DisposalDropsWhatWasPublishedSoASelfPublisherIsFreed) {
+    std::weak_ptr<SelfPublisher> weak;
+    {
+        const auto publisher = container->Resolve<SelfPublisher>();
+        publisher->Publish();
+        weak = publisher;
+    }
+    ASSERT_FALSE(weak.expired()) << "the slot keeps what is published while its scope lives";
+    EXPECT_TRUE(Eng::SameObject(getter->Get<IService>(), weak.lock()));
+
+    container->Dispose();
+
+    EXPECT_TRUE(weak.expired()) << "under LeakSanitizer, a slot that kept it would be a leak";
+    EXPECT_THROW((void)getter->Get<IService>(), Kavu::Brask::Core::Utils::Logs::KavuException);
+}
+
+TEST_F(InstanceProviderTest, ADisposedSlotTakesNothingMore) {
+    container->Dispose();
+    setter->Set(nullptr);
+    try {
+        setter->Set(std::make_shared<Service>());
+        ADD_FAILURE() << "a disposed slot took an object";
+    } catch (const Eng::ObjectDisposedError& error) {
+        EXPECT_STREQ(error.what(), "The instance provider of ItemScope is disposed");
+    }
+    EXPECT_THROW(setter->SetReached(std::make_shared<Service>()), Eng::ObjectDisposedError);
 }
 
 }  // namespace

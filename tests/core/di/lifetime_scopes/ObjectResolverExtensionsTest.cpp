@@ -13,9 +13,9 @@ using Kavu::Brask::Core::DI::LifetimeScopes::ObjectResolverExtensions;
 struct FixedOrigin : Kavu::Platform::DI::IResolver {
     explicit FixedOrigin(std::string text) : origin(std::move(text)) {}
     std::string OriginText() const override { return origin; }
-    std::shared_ptr<void> ResolveObject(std::type_index) override { return nullptr; }
-    std::vector<std::shared_ptr<void>> ResolveAllObjects(std::type_index) override { return {}; }
-    std::shared_ptr<void> ResolveValueObject(std::type_index) override { return nullptr; }
+    std::shared_ptr<void> ResolveObject(Kavu::Platform::DI::TypeId) override { return nullptr; }
+    std::vector<std::shared_ptr<void>> ResolveAllObjects(Kavu::Platform::DI::TypeId) override { return {}; }
+    std::shared_ptr<void> ResolveValueObject(Kavu::Platform::DI::TypeId) override { return nullptr; }
     std::string origin;
 };
 
