@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "core/utils/types/FloatExtensions.h"
 #include "platform/async/CompletionSource.h"
@@ -56,14 +57,33 @@ Async::Task<> VerticalPositionProvider::AwaitVerticalPositionLessThanAsync(float
 }
 
 Async::Task<> VerticalPositionProvider::AwaitGroundedAsync() {
-    Async::CompletionSource<> landed;
-    const auto subscription = std::make_shared<Platform::Engine::SubscriptionId>(0);
+    const auto key = ++_lastGroundedWaitKey;
     // Only this provider's own event calls the handler, so `this` is alive whenever it runs.
-    *subscription = _grounded.Subscribe([landed, subscription, this]() mutable {
-        _grounded.Unsubscribe(*subscription);
-        landed.TrySetResult();
-    });
-    return landed.GetTask();
+    const auto subscription = _grounded.Subscribe([this, key] { OnGroundedWait(key); });
+    _groundedWaits.push_back(GroundedWait{.key = key, .subscription = subscription, .landed = {}});
+    return _groundedWaits.back().landed.GetTask();
+}
+
+void VerticalPositionProvider::Dispose() {
+    auto waits = std::move(_groundedWaits);
+    _groundedWaits.clear();
+    for (auto& wait : waits) {
+        _grounded.Unsubscribe(wait.subscription);
+        wait.landed.TrySetCanceled();
+    }
+}
+
+void VerticalPositionProvider::OnGroundedWait(std::uint64_t key) {
+    const auto found = std::find_if(_groundedWaits.begin(), _groundedWaits.end(),
+                                    [key](const GroundedWait& wait) { return wait.key == key; });
+    if (found == _groundedWaits.end()) {
+        return;
+    }
+    auto landed = found->landed;
+    _grounded.Unsubscribe(found->subscription);
+    _groundedWaits.erase(found);
+    // Last: the awaiter resumes inline and may wait for the next landing at once.
+    landed.TrySetResult();
 }
 
 }  // namespace Kavu::Brask::Gameplay::Vertical

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "gameplay/positioning/vertical/IVerticalPositionProvider.h"
+#include "platform/async/CompletionSource.h"
+#include "platform/di/IDisposable.h"
 #include "platform/di/List.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Managed.h"
@@ -10,7 +13,9 @@
 namespace Kavu::Brask::Gameplay::Vertical {
 
 // Grounded at height 0 on floor 0 when new. Moving the floor, or a set that leaves it, ungrounds the owner.
-class VerticalPositionProvider : public virtual IVerticalPositionProvider, public virtual Platform::Engine::Managed {
+class VerticalPositionProvider : public virtual IVerticalPositionProvider,
+                                 public virtual Platform::DI::IDisposable,
+                                 public virtual Platform::Engine::Managed {
 public:
     static constexpr std::int64_t PollMilliseconds = 10;
 
@@ -25,11 +30,25 @@ public:
     Platform::Async::Task<> AwaitVerticalPositionLessThanAsync(float targetPosition) override;
     Platform::Async::Task<> AwaitGroundedAsync() override;
 
+    // A landing still awaited when the scope ends can no longer come: its waits end cancelled, so that a jump or
+    // fall suspended on it lets go of the scope instead of keeping it alive for ever.
+    void Dispose() override;
+
 private:
+    struct GroundedWait {
+        std::uint64_t key;
+        Platform::Engine::SubscriptionId subscription;
+        Platform::Async::CompletionSource<> landed;
+    };
+
+    void OnGroundedWait(std::uint64_t key);
+
     float _verticalPosition = 0.0f;
     bool _isGrounded = true;
     Platform::Engine::Event<> _grounded;
     float _minVerticalPosition = 0.0f;
+    std::vector<GroundedWait> _groundedWaits;
+    std::uint64_t _lastGroundedWaitKey = 0;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Vertical

@@ -8,6 +8,7 @@
 #include "animation/presenters/IAnimationPresenter.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
+#include "platform/di/IDisposable.h"
 #include "platform/di/List.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Managed.h"
@@ -15,8 +16,10 @@
 namespace Kavu::Testing {
 
 // Records each command as `animator AnimationPresenter <command> immediate=<flag>` and hands back tasks that the
-// test completes: StartAll() starts every state asked for so far, FinishAll() finishes them.
+// test completes: StartAll() starts every state asked for so far, FinishAll() finishes them. Disposed with its
+// scope, it cancels what is still pending, so that nothing suspended on it outlives the test.
 class ScriptedAnimationPresenter : public virtual Brask::Core::Animations::Presenters::IAnimationPresenter,
+                                   public virtual Platform::DI::IDisposable,
                                    public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<Brask::Core::Animations::Presenters::IAnimationPresenter>;
@@ -36,6 +39,13 @@ public:
     void FinishAll() {
         for (auto& tasks : Commands()) {
             tasks->finished.TrySetResult();
+        }
+    }
+
+    void Dispose() override {
+        for (auto& tasks : Commands()) {
+            tasks->started.TrySetCanceled();
+            tasks->finished.TrySetCanceled();
         }
     }
 

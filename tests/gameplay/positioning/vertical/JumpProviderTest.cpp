@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "tests/gameplay/positioning/vertical/PersonKinematicsFixture.h"
 
@@ -114,6 +115,15 @@ TEST_F(JumpProviderTest, AJumpWithNoHeightFromTheFloorEndsWhenItsAnimationHasSta
         EXPECT_TRUE(height->IsGrounded());
         EXPECT_EQ(landings, 0);
     }
+}
+
+TEST_F(JumpProviderTest, AJumpStillInTheAirWhenItsScopeEndsEndsCancelled) {
+    const auto jump = jumps->JumpAsync(2.0f, 6.0f);
+    presenter->StartAll();
+    RunFrames(5);
+    Platform::Engine::Destroy(scope->SceneObject());
+    RunFrames(1);
+    EXPECT_TRUE(jump.IsCanceled());
 }
 
 }  // namespace
