@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/async/Task.h"
+#include "platform/di/List.h"
 
 namespace Kavu::Brask::Core::Animations {
 
-// The two signals of one animation command. IAnimatorStateTasks<> is the record without its state.
+// The two awaitable stages of one animation command: its state has started, its animation has finished.
 template <class TAnimatorState = void>
 struct IAnimatorStateTasks;
 
@@ -12,10 +13,15 @@ template <>
 struct IAnimatorStateTasks<void> {
     virtual ~IAnimatorStateTasks() = default;
 
-    // The animator has entered the state.
     virtual Platform::Async::Task<> Started() const = 0;
-    // Its animation reached 80 %, or the state was left.
     virtual Platform::Async::Task<> Finished() const = 0;
+};
+
+template <class TAnimatorState>
+struct IAnimatorStateTasks : public virtual IAnimatorStateTasks<> {
+    using Bases = Platform::DI::List<IAnimatorStateTasks<>>;
+
+    virtual TAnimatorState State() const = 0;
 };
 
 }  // namespace Kavu::Brask::Core::Animations

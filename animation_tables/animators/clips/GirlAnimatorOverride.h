@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/animation/NameHash.h"
+
+namespace Kavu::Brask::Generated::Animators::Clips {
+
+// The animator controller variants of the girl; a member's name also names the variant's resource.
+#define KAVU_GIRL_ANIMATOR_OVERRIDE(X) X(Default)
+KAVU_HASH_ENUM(GirlAnimatorOverride, KAVU_GIRL_ANIMATOR_OVERRIDE);
+
+}  // namespace Kavu::Brask::Generated::Animators::Clips
