@@ -16,6 +16,7 @@
 #include "gameplay/positioning/VelocityProvider.h"
 #include "gameplay/positioning/VerticalForcesInstaller.h"
 #include "gameplay/positioning/VerticalPositionInstaller.h"
+#include "gameplay/positioning/gaps/GapCalculatorImpl.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fakes/FakePathFollower.h"
@@ -34,6 +35,7 @@ protected:
         registrar.RegisterSingleton<FakePathFollower>()
             .RegisterSingleton<RecordingRootMotionSwitcher>()
             .RegisterSingleton<Brask::Gameplay::RotationProvider>()
+            .RegisterSingleton<Brask::Gameplay::Gaps::GapCalculatorImpl>()
             .RegisterSingleton<Brask::Gameplay::VelocityProvider>()
             .RegisterSingleton<Brask::Gameplay::DepthProvider>()
             .RegisterSingleton<Brask::Gameplay::DistanceProvider>();
