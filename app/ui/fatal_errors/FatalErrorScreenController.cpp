@@ -1,5 +1,6 @@
 #include "app/ui/fatal_errors/FatalErrorScreenController.h"
 
+#include "core/utils/logs/GameLog.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
 
@@ -23,6 +24,7 @@ Platform::Async::Task<> FatalErrorScreenController::AwaitReplayAsync() {
     // Held for the whole wait: the component drops its references when it is destroyed meanwhile.
     const auto screen = _screen;
     const auto replayButton = _replayButton;
+    Core::Utils::Logs::GameLog::Record(SceneObject().Path(), ShownVerb);
     co_await screen->ShowAsync(true);
     // Clicked or Canceled: either way the screen goes and the start-up runs again.
     co_await replayButton->AwaitClickAsync(true);
