@@ -165,6 +165,19 @@ Goal ParseGoal(const std::string& text) {
     return goal;
 }
 
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ptr != end || (error != std::errc{} && error != std::errc::result_out_of_range)) {
+        Refuse(fmt::format("--seed: not a whole number from 0: '{}'", text));
+    }
+    if (error == std::errc::result_out_of_range) {
+        Refuse(fmt::format("--seed: out of range (0 to {}): '{}'", std::numeric_limits<std::uint64_t>::max(), text));
+    }
+    return value;
+}
+
 std::int64_t ParseMaxTime(const std::string& text) {
     return ParseSeconds(text, "--max-time");
 }

@@ -66,6 +66,7 @@ struct HostOptions {
 // Each parser throws std::invalid_argument with a message that names the bad text.
 Goal ParseGoal(const std::string& text);
 std::int64_t ParseMaxTime(const std::string& text);
+std::uint64_t ParseSeed(const std::string& text);
 PlayMode ParsePlay(const std::string& text);
 AdsMode ParseAds(const std::string& text);
 std::vector<std::int64_t> ParseTaps(const std::string& text);

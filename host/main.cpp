@@ -103,9 +103,10 @@ int main(int argc, char** argv) {
     std::string log = "scene,sdk,file";
     std::string outFile;
     std::string dataDir = options.dataDir.string();
+    std::string seed = std::to_string(options.seed);
 
     play->add_option("--data-dir", dataDir, "the persistent data directory")->capture_default_str();
-    play->add_option("--seed", options.seed, "random seed")->capture_default_str();
+    play->add_option("--seed", seed, "random seed")->capture_default_str();
     play->add_option("--fps", options.fps, "frames per second of virtual time")
         ->capture_default_str()
         ->check(CLI::Range(1, 1000));
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         options.dataDir = dataDir;
+        options.seed = ParseSeed(seed);
         options.goal = ParseGoal(until);
         options.maxTimeUs = ParseMaxTime(maxTime);
         if (!playMode.empty()) {

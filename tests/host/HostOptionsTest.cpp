@@ -36,6 +36,7 @@ TEST(HostOptionsTest, GoalsParseWithTheirCountsAndTimes) {
     EXPECT_EQ(ParseGoal("death:2147483647").count, 2147483647);
     EXPECT_EQ(ParseGoal("time:2.5").timeUs, 2500000);
     EXPECT_EQ(ParseMaxTime("1e9"), 1000000000LL * 1000000);
+    EXPECT_EQ(ParseSeed("18446744073709551615"), 18446744073709551615ULL);
     for (const char* bad : {"", "hubs", "hub:2", "death:x", "time:", "time:-1", "time:1s2", "time:nan", "time: 5"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(ParseGoal(bad), std::invalid_argument);
@@ -72,6 +73,9 @@ TEST(HostOptionsTest, NumbersOutOfRangeAreRefusedWithTheirRange) {
         {.call = [] { ParseGoal("death:99999999999999999999"); },
          .message = "--until death: out of range (1 to 2147483647): '99999999999999999999'"},
         {.call = [] { ParseGoal("death:0"); }, .message = "--until death: out of range (1 to 2147483647): '0'"},
+        {.call = [] { ParseSeed("-1"); }, .message = "--seed: not a whole number from 0: '-1'"},
+        {.call = [] { ParseSeed("18446744073709551616"); },
+         .message = "--seed: out of range (0 to 18446744073709551615): '18446744073709551616'"},
         {.call = [] { ParseMaxTime("1e300"); }, .message = "--max-time: at most 1000000000 seconds: '1e300'"},
         {.call = [] { ParseMaxTime("1e400"); }, .message = "--max-time: at most 1000000000 seconds: '1e400'"},
         {.call = [] { ParseMaxTime("inf"); }, .message = "--max-time: at most 1000000000 seconds: 'inf'"},

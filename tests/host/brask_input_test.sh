@@ -8,14 +8,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# expect CODE TEXT COMMAND...: runs the command, which must exit with CODE and print TEXT on stdout or stderr.
+# expect CODE TEXT COMMAND...: runs the command, which must exit with CODE and print TEXT on stdout or stderr, and
+# no sanitizer report.
 expect() {
   local code=$1 text=$2
   shift 2
   local output status
   output=$("$@" 2>&1)
   status=$?
-  if [ "$status" -ne "$code" ] || [[ "$output" != *"$text"* ]]; then
+  # A sanitizer's report fails the case even where its exit code matches the one expected.
+  if [ "$status" -ne "$code" ] || [[ "$output" != *"$text"* ]] || [[ "$output" == *"Sanitizer"* ]] ||
+    [[ "$output" == *"runtime error:"* ]]; then
     echo "FAILED: $* (exit $status, expected $code and \"$text\")" >&2
     echo "$output" | tail -5 >&2
     failures=$((failures + 1))
