@@ -41,6 +41,7 @@ expect 0 "the answer would come after the end of the run" play --remote delayMs=
 # A value the game reads as missing: the fatal line and the defaults.
 expect 1 "not a 32-bit integer; the game reads it as missing" play --remote Health_Player=1e300
 expect 1 "fatal-error screen: shown" play --remote Health_Player=1e300
+expect 1 "fatal-error screen: shown" play --remote Health_Player=0
 expect 1 "--max-time: at most 1000000000 seconds: '1e300'" play --max-time 1e300
 expect 1 "--until death: out of range (1 to 2147483647): '4294967297'" "$brask" play --data-dir "$work/data" --until death:4294967297
 # An offline start goes on with the defaults and writes no error line.
