@@ -2,36 +2,68 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <map>
-#include <stdexcept>
 #include <ostream>
 #include <thread>
 
+#include "app/episodes/managers/EpisodeManager.h"
+#include "app/progresses/storages/ProgressStorage.h"
+#include "app/ui/fatal_errors/FatalErrorScreenController.h"
 #include "content/Content.h"
+#include "core/utils/logs/GameLog.h"
+#include "core/utils/logs/KavuLogger.h"
 #include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Log.h"
 #include "platform/scenes/SceneLoading.h"
 #include "platform/sdk/SdkServices.h"
-#include "platform/text/Enum.h"
 
 namespace Kavu::Host {
 namespace Eng = Kavu::Platform::Engine;
+namespace Logs = Kavu::Brask::Core::Utils::Logs;
 namespace Scenes = Kavu::Platform::Scenes;
+namespace {
+
+// What the summary counts: the engine's own records for scenes and log lines, the game's records for the rest.
+struct Queries {
+    Eng::LogQuery sceneActivated{"scene", "", "SetActive", {}};
+    Eng::LogQuery logLine{"log", "", "", {}};
+    Eng::LogQuery fatalErrorScreenShown =
+        Logs::GameLog::Query(Kavu::Brask::Application::UI::FatalErrors::FatalErrorScreenController::ShownVerb);
+    Eng::LogQuery episodeEnded =
+        Logs::GameLog::Query(Kavu::Brask::Application::Episodes::Managers::EpisodeManager::EpisodeEndedVerb);
+    Eng::LogQuery playerDied =
+        Logs::GameLog::Query(Kavu::Brask::Application::Episodes::Managers::EpisodeManager::PlayerDiedVerb);
+
+    static const Queries& Get() {
+        static const Queries queries;
+        return queries;
+    }
+};
+
+}  // namespace
 
 Driver::Driver(HostOptions options) : _options(std::move(options)) {
     // The engine's file layer takes absolute paths only.
     _options.dataDir = std::filesystem::absolute(_options.dataDir).lexically_normal();
     std::filesystem::create_directories(_options.dataDir);
+    _lock = std::make_unique<DataDirectoryLock>(_options.dataDir);
     if (_options.fresh) {
-        // Files set aside as unreadable stay: only the progress and its backup go.
-        std::error_code ignored;
-        std::filesystem::remove(_options.dataDir / "Progress" / "progress.json", ignored);
-        std::filesystem::remove(_options.dataDir / "Progress" / "progress.json.bak", ignored);
+        DeleteProgress();
     }
     _engine = std::make_unique<Eng::HeadlessEngine>(
         Eng::EngineOptions{_options.StepUs(), _options.seed, _options.dataDir, _options.localWallClock});
     Content::RegisterAll(*_engine);
+}
+
+void Driver::DeleteProgress() const {
+    // Files set aside as unreadable stay: only the progress and its backup go.
+    using Storage = Kavu::Brask::Application::Progresses::Storages::ProgressStorage;
+    const auto main = _options.dataDir / Storage::DirectoryName / Storage::FileName;
+    std::error_code ignored;
+    std::filesystem::remove(main, ignored);
+    std::filesystem::remove(main.string() + Storage::BackupSuffix, ignored);
 }
 
 Driver::~Driver() = default;
@@ -46,29 +78,37 @@ void Driver::Flush() {
 }
 
 bool Driver::GoalReached(RunSummary& summary) {
+    const auto& queries = Queries::Get();
     const auto& records = _engine->Events().Records();
     for (; _scanned < records.size(); ++_scanned) {
         const auto& record = records[_scanned];
-        if (record.channel == "scene" && record.verb == "SetActive" && record.subject != Content::ApplicationSceneName) {
+        if (queries.sceneActivated.Matches(record) && record.subject != Content::ApplicationSceneName) {
             ++summary.scenesLoaded;
             summary.lastScene = record.subject;
         }
-        if (record.channel == "tween" && record.verb == "FadeTo" && record.subject.ends_with("/FatalErrorScreen")) {
-            summary.fatalErrorScreenShown = true;
-        }
-        if (record.channel == "log" && !record.fields.empty()) {
+        summary.fatalErrorScreenShown = summary.fatalErrorScreenShown || queries.fatalErrorScreenShown.Matches(record);
+        summary.episodesEnded += queries.episodeEnded.Matches(record) ? 1 : 0;
+        summary.deaths += queries.playerDied.Matches(record) ? 1 : 0;
+        if (queries.logLine.Matches(record) && !record.fields.empty()) {
             const auto& text = record.fields.front().second;
-            if (record.verb == "Error" || text.rfind("Fatal |", 0) == 0) {
+            const bool fatal = Logs::KavuLogger::IsFatal(text);
+            summary.fatalLines += fatal ? 1 : 0;
+            if (fatal || record.verb == Eng::LogLevelName(Eng::LogLevel::Error)) {
                 summary.problems.push_back(text);
             }
         }
     }
     switch (_options.goal.kind) {
-        case GoalKind::FirstScene: return summary.scenesLoaded > 0;
-        case GoalKind::Hub: return summary.lastScene == Content::HubSceneName;
-        case GoalKind::EpisodeEnd: return summary.episodesEnded >= _options.goal.count;
-        case GoalKind::Death: return summary.deaths >= _options.goal.count;
-        case GoalKind::Time: return _engine->NowUs() >= _options.goal.timeUs;
+        case GoalKind::FirstScene:
+            return summary.scenesLoaded > 0;
+        case GoalKind::Hub:
+            return summary.lastScene == Content::HubSceneName;
+        case GoalKind::EpisodeEnd:
+            return summary.episodesEnded >= _options.goal.count;
+        case GoalKind::Death:
+            return summary.deaths >= _options.goal.count;
+        case GoalKind::Time:
+            return _engine->NowUs() >= _options.goal.timeUs;
     }
     return false;
 }
@@ -77,18 +117,19 @@ void Driver::ScriptServices() {
     auto& services = Platform::Sdk::SdkServices::Current();
     if (_options.remote) {
         const auto& remote = *_options.remote;
-        Platform::Sdk::ConfigOrigin origin{};
-        if (!Platform::Text::TryParseEnum(remote.origin, origin)) {
-            throw std::invalid_argument("--remote: unknown origin '" + remote.origin + "' (Default, Cached, Remote)");
-        }
-        std::map<std::string, std::string> values;
-        for (const auto& [key, value] : remote.values) {
-            values[key] = std::to_string(value);
-        }
-        if (origin == Platform::Sdk::ConfigOrigin::Cached) {
-            services.remoteConfig->SetCached(values);
+        if (remote.origin == Platform::Sdk::ConfigOrigin::Cached) {
+            services.remoteConfig->SetCached(remote.values);
         } else {
-            services.remoteConfig->ScriptFetch({{remote.delayMs, origin, values, !remote.fail}});
+            // An answer due after the end of the run is never seen; the clamp keeps the wait inside the engine's
+            // count of time, however large the delay asked for.
+            const auto delayMs = std::min(remote.delayMs, _options.maxTimeUs / 1000 + 1);
+            services.remoteConfig->ScriptFetch({{delayMs, remote.origin, remote.values, !remote.fail}});
+        }
+        if (remote.failInitialize) {
+            services.remoteConfig->SetInitialize(0, true);
+        }
+        if (remote.failSignIn) {
+            services.remoteConfig->SetSignIn(0, true);
         }
     }
     // "never" has no interstitial ready; "decline" has one whose show fails.
@@ -120,7 +161,6 @@ RunSummary Driver::Run() {
     summary.endTimeUs = _engine->NowUs();
     summary.frames = _engine->Frame();
     summary.errorLines = _engine->ErrorLineCount();
-    summary.fatalLines = _engine->FatalLineCount();
     summary.unobservedErrors = _engine->UnobservedErrors();
     return summary;
 }
@@ -134,8 +174,8 @@ void PrintSummary(std::ostream& out, const HostOptions& options, const RunSummar
         out << "goal: not reached by " << seconds(summary.endTimeUs) << " (time limit)\n";
     }
     out << "frames: " << summary.frames << " (" << options.StepUs() << " us each)\n";
-    out << "scenes loaded: " << summary.scenesLoaded << ", last: " << (summary.lastScene.empty() ? "-" : summary.lastScene)
-        << "\n";
+    out << "scenes loaded: " << summary.scenesLoaded
+        << ", last: " << (summary.lastScene.empty() ? "-" : summary.lastScene) << "\n";
     out << "episodes ended: " << summary.episodesEnded << ", deaths: " << summary.deaths << "\n";
     out << "error lines: " << summary.errorLines << ", unobserved task errors: " << summary.unobservedErrors
         << ", fatal lines: " << summary.fatalLines << "\n";

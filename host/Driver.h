@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/DataDirectoryLock.h"
 #include "host/HostOptions.h"
 #include "platform/engine/EventLog.h"
 
@@ -34,7 +35,8 @@ struct RunSummary {
 };
 
 // Runs the game on a headless engine in virtual time until the goal or the time limit. Used by the host program
-// and by the integration tests, which read the event log through Engine().
+// and by the integration tests, which read the event log through Engine(). It holds the data directory's lock from
+// its construction, which throws when another program has it, to its end.
 class Driver {
 public:
     explicit Driver(HostOptions options);
@@ -44,20 +46,21 @@ public:
     Driver& operator=(const Driver&) = delete;
 
     // Each new record, as it is written; the host prints the chosen channels from here.
-    void OnRecord(std::function<void(const Platform::Engine::LogRecord&)> listener) {
-        _listener = std::move(listener);
-    }
+    void OnRecord(std::function<void(const Platform::Engine::LogRecord&)> listener) { _listener = std::move(listener); }
 
     RunSummary Run();
 
     Platform::Engine::HeadlessEngine& Engine() { return *_engine; }
 
 private:
+    void DeleteProgress() const;
     void ScriptServices();
     bool GoalReached(RunSummary& summary);
     void Flush();
 
     HostOptions _options;
+    // Released after the engine is gone: declared first, destroyed last.
+    std::unique_ptr<DataDirectoryLock> _lock;
     std::unique_ptr<Platform::Engine::HeadlessEngine> _engine;
     std::function<void(const Platform::Engine::LogRecord&)> _listener;
     std::size_t _flushed = 0;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/sdk/IRemoteConfigService.h"
 
 namespace Kavu::Host {
 
@@ -13,8 +17,8 @@ enum class GoalKind { FirstScene, Hub, EpisodeEnd, Death, Time };
 
 struct Goal {
     GoalKind kind = GoalKind::Hub;
-    int count = 1;                 // episode-end:n, death:n
-    std::int64_t timeUs = 0;       // time:S
+    int count = 1;            // episode-end:n, death:n
+    std::int64_t timeUs = 0;  // time:S
 };
 
 enum class PlayMode { None, Perfect, Normal, Bad, Random, Taps };
@@ -23,13 +27,21 @@ enum class AdsMode { Never, Ready, Decline };
 
 // The scripted answer of the fake remote-configuration service.
 struct RemoteScript {
-    std::string origin = "Remote";
-    std::map<std::string, std::int64_t> values;
+    Platform::Sdk::ConfigOrigin origin = Platform::Sdk::ConfigOrigin::Remote;
+    // As the service holds them, as text: one that is not a 32-bit integer reads as missing in the game.
+    std::map<std::string, std::string> values;
     std::int64_t delayMs = 0;
-    bool fail = false;
+    bool fail = false;            // the fetch's answer reports a failure
+    bool failInitialize = false;  // an offline start: the service's initialisation fails
+    bool failSignIn = false;      // an offline start: the anonymous sign-in fails
 };
 
 struct HostOptions {
+    // Limits of the host's input. A time (--max-time, --until time:S, --taps) of at most a billion seconds keeps
+    // every sum of virtual time far inside its 64-bit count of microseconds.
+    static constexpr double MaxSeconds = 1e9;
+    static constexpr std::size_t RemoteFileMaxBytes = 1024 * 1024;
+
     std::filesystem::path dataDir = "brask-data";
     std::uint64_t seed = 1;
     int fps = 60;
@@ -53,12 +65,21 @@ struct HostOptions {
 
 // Each parser throws std::invalid_argument with a message that names the bad text.
 Goal ParseGoal(const std::string& text);
+std::int64_t ParseMaxTime(const std::string& text);
+std::uint64_t ParseSeed(const std::string& text);
 PlayMode ParsePlay(const std::string& text);
 AdsMode ParseAds(const std::string& text);
 std::vector<std::int64_t> ParseTaps(const std::string& text);
 std::vector<std::string> SplitList(const std::string& text);
-// A file of JSON ({"origin": ..., "delayMs": ..., "fail": ..., "values": {...}}) or an inline list
-// "Health_Player=0,origin=Cached,delayMs=500".
+// A file of JSON ({"origin": ..., "delayMs": ..., "fail": ..., "failInitialize": ..., "failSignIn": ...,
+// "values": {...}}) or an inline list "Health_Player=0,origin=Cached,delayMs=500". A file must be a regular file of
+// at most RemoteFileMaxBytes.
 RemoteScript ParseRemote(const std::string& text);
+RemoteScript ParseRemoteList(std::string_view text);
+RemoteScript ParseRemoteJson(std::string_view json, const std::string& fileName);
+// The text of a regular file of at most `maxBytes`; nothing when no file stands at the path.
+std::optional<std::string> ReadRemoteFile(const std::string& path, std::size_t maxBytes);
+// One line for each value the game will read as missing.
+std::vector<std::string> RemoteNotes(const RemoteScript& script);
 
 }  // namespace Kavu::Host

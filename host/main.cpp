@@ -4,6 +4,7 @@
 #include <iostream>
 #include <set>
 
+#include "core/utils/logs/KavuLogger.h"
 #include "host/Driver.h"
 #include "host/HostOptions.h"
 
@@ -20,12 +21,28 @@ Examples:
   brask play --remote Health_Player=0 --until first-scene           # an unusable remote value: the fatal-error screen
 )";
 
+// The notes on what the game will not see of --remote; they change nothing of the run.
+void WarnAboutRemote(const HostOptions& options) {
+    if (!options.remote) {
+        return;
+    }
+    for (const auto& note : RemoteNotes(*options.remote)) {
+        std::cerr << "brask: " << note << "\n";
+    }
+    if (options.remote->origin != Kavu::Platform::Sdk::ConfigOrigin::Cached &&
+        options.remote->delayMs >= options.maxTimeUs / 1000) {
+        std::cerr << "brask: --remote delayMs=" << options.remote->delayMs
+                  << ": the answer would come after the end of the run; the game goes on without it\n";
+    }
+}
+
 int Play(const HostOptions& options) {
     // The automatic player taps the timing bar and clicks the hub's menus; neither exists in the game yet.
     if (options.play != PlayMode::None || !options.menu.empty()) {
         std::cerr << "brask: --play, --taps and --menu have no effect yet: the game has no timing bar or hub menu\n";
     }
-    Driver driver(options);
+    WarnAboutRemote(options);
+    // Opened before the driver takes the data directory and deletes anything for --fresh.
     std::ofstream out;
     if (options.out) {
         out.open(*options.out);
@@ -34,6 +51,7 @@ int Play(const HostOptions& options) {
             return 1;
         }
     }
+    Driver driver(options);
     const std::set<std::string> channels(options.logChannels.begin(), options.logChannels.end());
     driver.OnRecord([&](const Kavu::Platform::Engine::LogRecord& record) {
         if (channels.count(record.channel) != 0 || record.channel == "log") {
@@ -45,9 +63,13 @@ int Play(const HostOptions& options) {
     });
     const auto summary = driver.Run();
     PrintSummary(std::cout, options, summary);
+    if (options.out && !out.flush()) {
+        std::cerr << "brask: cannot write " << options.out->string() << "\n";
+        return 1;
+    }
     int nonFatalErrors = 0;
     for (const auto& line : summary.problems) {
-        if (line.rfind("Fatal |", 0) != 0) {
+        if (!Kavu::Brask::Core::Utils::Logs::KavuLogger::IsFatal(line)) {
             ++nonFatalErrors;
         }
     }
@@ -81,11 +103,13 @@ int main(int argc, char** argv) {
     std::string log = "scene,sdk,file";
     std::string outFile;
     std::string dataDir = options.dataDir.string();
+    std::string seed = std::to_string(options.seed);
 
     play->add_option("--data-dir", dataDir, "the persistent data directory")->capture_default_str();
-    play->add_option("--seed", options.seed, "random seed")->capture_default_str();
-    play->add_option("--fps", options.fps, "frames per second of virtual time")->capture_default_str()->check(
-        CLI::Range(1, 1000));
+    play->add_option("--seed", seed, "random seed")->capture_default_str();
+    play->add_option("--fps", options.fps, "frames per second of virtual time")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000));
     play->add_option("--until", until, "goal: first-scene | hub | episode-end[:n] | death[:n] | time:S")
         ->capture_default_str();
     play->add_option("--max-time", maxTime, "seconds of virtual time before giving up")->capture_default_str();
@@ -93,7 +117,9 @@ int main(int argc, char** argv) {
         play->add_option("--play", playMode, "automatic player: auto:perfect | auto:normal | auto:bad | auto:random");
     play->add_option("--taps", taps, "taps at scripted times, e.g. 3.2s,5.0s")->excludes(playOption);
     play->add_option("--menu", menu, "hub choices in order: episode buttons, upgrades, settings reset");
-    play->add_option("--remote", remote, "remote configuration: a JSON file or KEY=VALUE,... (origin, delayMs, fail)");
+    play->add_option(
+        "--remote", remote,
+        "remote configuration: a JSON file or KEY=VALUE,... (origin, delayMs, fail, failInitialize, failSignIn)");
     play->add_option("--ads", ads, "the fake ad network: never | ready | decline")->capture_default_str();
     play->add_option("--log", log, "channels printed")->capture_default_str();
     play->add_option("--out", outFile, "write the whole event log as JSON lines");
@@ -104,8 +130,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         options.dataDir = dataDir;
+        options.seed = ParseSeed(seed);
         options.goal = ParseGoal(until);
-        options.maxTimeUs = ParseGoal("time:" + maxTime).timeUs;
+        options.maxTimeUs = ParseMaxTime(maxTime);
         if (!playMode.empty()) {
             options.play = ParsePlay(playMode);
         }

@@ -1,5 +1,6 @@
 #include "app/server_configs/ServerConfigFactory.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -35,9 +36,9 @@ Async::Task<std::shared_ptr<IServerConfig>> ServerConfigFactory::CreateAsync() {
 }
 
 Async::Task<> ServerConfigFactory::Initializing(ResultSource result, Async::CancellationSource timer) {
-    co_await _remoteConfigService->InitializeAsync(std::string(EnvironmentName));
-    if (!_remoteConfigService->IsSignedIn()) {
-        co_await _remoteConfigService->SignInAnonymouslyAsync();
+    const bool connected = co_await Connecting();
+    if (!connected) {
+        co_return;
     }
     auto pending = std::make_shared<PendingFetch>();
     pending->result = result;
@@ -54,6 +55,20 @@ Async::Task<> ServerConfigFactory::Initializing(ResultSource result, Async::Canc
         pending->result.TrySetResult(std::move(config));
     });
     _remoteConfigService->FetchConfigsAsync(Sdk::UserAttributes{}, Sdk::AppAttributes{}).Forget();
+}
+
+Async::Task<bool> ServerConfigFactory::Connecting() {
+    try {
+        co_await _remoteConfigService->InitializeAsync(std::string(EnvironmentName));
+        if (!_remoteConfigService->IsSignedIn()) {
+            co_await _remoteConfigService->SignInAnonymouslyAsync();
+        }
+    } catch (const std::exception&) {
+        // An offline start is no error: no fetch is made, and the timer answers with what the service holds (its
+        // defaults when nothing was ever fetched).
+        co_return false;
+    }
+    co_return true;
 }
 
 Async::Task<> ServerConfigFactory::Timing(ResultSource result, Async::CancellationToken token) {

@@ -34,6 +34,8 @@ private:
     using ResultSource = Platform::Async::CompletionSource<std::shared_ptr<IServerConfig>>;
 
     Platform::Async::Task<> Initializing(ResultSource result, Platform::Async::CancellationSource timer);
+    // Initialises the service and signs in; false when either failed.
+    Platform::Async::Task<bool> Connecting();
     Platform::Async::Task<> Timing(ResultSource result, Platform::Async::CancellationToken token);
 
     std::shared_ptr<Platform::Sdk::IRemoteConfigService> _remoteConfigService;

@@ -70,9 +70,9 @@ protected:
         options.localWallClock = false;
         Kavu::Host::RemoteScript remote;
         remote.delayMs = 300;
-        remote.values = {{"Health_Player", 120},  {"Health_ScorpionBoss", 900}, {"Health_GiantBoss", 900},
-                         {"Health_Mara", 60},     {"Health_Biface", 60},        {"Health_Headgut", 60},
-                         {"Health_Predator", 60}, {"Ads_IntAfterDeath", 3},     {"Ads_IntAfterTeleport", 2}};
+        remote.values = {{"Health_Player", "120"},  {"Health_ScorpionBoss", "900"}, {"Health_GiantBoss", "900"},
+                         {"Health_Mara", "60"},     {"Health_Biface", "60"},        {"Health_Headgut", "60"},
+                         {"Health_Predator", "60"}, {"Ads_IntAfterDeath", "3"},     {"Ads_IntAfterTeleport", "2"}};
         options.remote = remote;
         return options;
     }
@@ -181,7 +181,7 @@ TEST_F(StartUpTest, TheSavedPlaythroughChoosesTheHubOrTheTutorial) {
 
 TEST_F(StartUpTest, AFatalLineShowsTheFatalErrorScreenBesideTheStartUpAndReplayStartsAgain) {
     auto options = Options(GoalKind::FirstScene);
-    options.remote->values["Health_Player"] = 0;
+    options.remote->values["Health_Player"] = "0";
     Driver driver(options);
     const auto summary = driver.Run();
     ASSERT_TRUE(summary.goalReached);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/utils/logs/KavuLogger.h"
+
 namespace Kavu::Testing {
 namespace Eng = Kavu::Platform::Engine;
 namespace {
@@ -11,7 +13,7 @@ bool IsProblemLine(const Eng::LogRecord& record) {
     if (record.channel != "log" || record.fields.empty()) {
         return false;
     }
-    return record.verb == "Error" || record.fields.front().second.rfind("Fatal |", 0) == 0;
+    return record.verb == "Error" || Kavu::Brask::Core::Utils::Logs::KavuLogger::IsFatal(record.fields.front().second);
 }
 
 std::filesystem::path MakeTemporaryDirectory() {

@@ -1,5 +1,9 @@
 #include "app/episodes/managers/EpisodeManager.h"
 
+#include <string>
+
+#include "core/utils/logs/GameLog.h"
+
 namespace Kavu::Brask::Application::Episodes::Managers {
 
 using Configs::Base::EpisodeKind;
@@ -51,6 +55,16 @@ void EpisodeManager::SelectEpisode(EpisodeKind episodeKind) {
 void EpisodeManager::SetUpEpisode(EpisodeKind episodeKind) {
     _enemyChanceBalance = _enemyChanceBalanceFactory->Create(episodeKind);
     _analyticsLogger = _analyticsLoggerFactory->Create(episodeKind);
+}
+
+void EpisodeManager::LogEpisodeEnd() {
+    _analyticsLogger->LogEpisodeEnd();
+    Core::Utils::Logs::GameLog::Record(std::string(Subject), EpisodeEndedVerb);
+}
+
+void EpisodeManager::LogPlayerDied() {
+    _analyticsLogger->LogPlayerDied();
+    Core::Utils::Logs::GameLog::Record(std::string(Subject), PlayerDiedVerb);
 }
 
 Platform::Async::Task<> EpisodeManager::LoadEpisodeAsync() {

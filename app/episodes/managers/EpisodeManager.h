@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "app/analytics/episodes/IEpisodeAnalyticsLogger.h"
 #include "app/episodes/configs/IEpisodeConfigFactory.h"
@@ -30,6 +31,12 @@ public:
                            Configs::Base::IEpisodeTitles, Configs::Base::IEpisodeLoader, Configs::Base::IEpisodeSkin,
                            Analytics::Episodes::IEpisodeAnalyticsLogger, Configs::Base::IEpisodeAudio>;
     using MusicController = Audio::Controllers::IAudioController<Audio::Music::MusicKind>;
+
+    // The game's records of an episode's end (its finish reached) and of the player's death. Every caller reports
+    // them through this manager's analytics logging, so they are recorded here once, whoever detects them.
+    static constexpr std::string_view Subject = "EpisodeManager";
+    static constexpr std::string_view EpisodeEndedVerb = "EpisodeEnded";
+    static constexpr std::string_view PlayerDiedVerb = "PlayerDied";
 
     // Throws "Unexpected Playthrough" when the playthrough has no current episode.
     EpisodeManager(std::shared_ptr<Generated::Factories::ByKey::IEpisodeConfigFactory> episodeConfigFactory,
@@ -80,9 +87,9 @@ public:
 
     // IEpisodeAnalyticsLogger
     void LogEpisodeStart() override { _analyticsLogger->LogEpisodeStart(); }
-    void LogEpisodeEnd() override { _analyticsLogger->LogEpisodeEnd(); }
+    void LogEpisodeEnd() override;
     void LogEpisodeComplete() override { _analyticsLogger->LogEpisodeComplete(); }
-    void LogPlayerDied() override { _analyticsLogger->LogPlayerDied(); }
+    void LogPlayerDied() override;
 
     // IEpisodeAudio
     void PlayContextMusic(std::shared_ptr<MusicController> music) override {

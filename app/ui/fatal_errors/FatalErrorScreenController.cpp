@@ -1,6 +1,7 @@
 #include "app/ui/fatal_errors/FatalErrorScreenController.h"
 
 #include "app/ui/buttons/ButtonClick.h"
+#include "core/utils/logs/GameLog.h"
 #include "platform/async/Cancellation.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
@@ -25,6 +26,7 @@ Platform::Async::Task<> FatalErrorScreenController::AwaitReplayAsync() {
     // Held for the whole wait: the component drops its references when it is destroyed meanwhile.
     const auto screen = _screen;
     const auto replayButton = _replayButton;
+    Core::Utils::Logs::GameLog::Record(SceneObject().Path(), ShownVerb);
     co_await screen->ShowAsync(true);
     const Buttons::ButtonClick click = co_await replayButton->AwaitClickAsync(true);
     // Nothing here cancels the button, so Canceled means a newer wait took it over (a second fatal line): that

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "app/ui/buttons/NoSoundButtonController.h"
 #include "app/ui/fatal_errors/IFatalErrorScreenController.h"
@@ -14,6 +15,9 @@ class FatalErrorScreenController : public Core::DI::Components::KavuComponent,
                                    public virtual IFatalErrorScreenController {
 public:
     using Interfaces = Platform::DI::List<IFatalErrorScreenController>;
+
+    // The game's record, on its own channel, that the screen is put up.
+    static constexpr std::string_view ShownVerb = "FatalErrorScreenShown";
 
     // Set by content.
     std::shared_ptr<Buttons::NoSoundButtonController> _replayButton;

@@ -8,7 +8,7 @@
 namespace Kavu::Brask::Core::Utils::Logs {
 
 bool KavuLogger::IsFatal(std::string_view logText) {
-    return logText.rfind("Fatal |", 0) == 0;
+    return logText.substr(0, FatalPrefix.size()) == FatalPrefix;
 }
 
 KavuLoggerMessage KavuLogger::With(std::string_view category, std::string_view message) {

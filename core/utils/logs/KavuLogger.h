@@ -13,6 +13,8 @@ namespace Kavu::Brask::Core::Utils::Logs {
 class KavuLogger {
 public:
     static constexpr std::string_view FatalCategory = "Fatal";
+    // What begins every fatal line, and only those: the fatal-error restart, the host and the tests key on it.
+    static constexpr std::string_view FatalPrefix = "Fatal |";
 
     static bool IsFatal(std::string_view logText);
 

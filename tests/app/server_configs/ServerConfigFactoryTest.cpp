@@ -42,17 +42,18 @@ Values With(std::string key, std::optional<std::string> value) {
 }
 
 struct Case {
-    std::string name;
-    std::optional<Values> cached;
-    std::vector<FakeRemoteConfigService::Answer> answers;
+    std::string name = {};
+    std::optional<Values> cached = {};
+    std::vector<FakeRemoteConfigService::Answer> answers = {};
     bool signInFails = false;
     std::int64_t resultMs = 0;
-    Health health;
-    AdsValues ads;
+    Health health = {};
+    AdsValues ads = {};
     int fatalLines = 0;
     // Configurations built from a non-default origin: a timer that was not cancelled, or a handler that ran twice,
     // reads the values once more.
     int valueReads = 0;
+    bool initializeFails = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -77,6 +78,9 @@ TEST_P(ServerConfigFactoryTest, GivesTheConfigurationOfTheFirstOfferWithItsFallb
     if (c.signInFails) {
         service->SetSignIn(100, true);
     }
+    if (c.initializeFails) {
+        service->SetInitialize(100, true);
+    }
     auto factory = std::make_shared<ServerConfigFactory>(service);
 
     const auto task = factory->CreateAsync();
@@ -97,9 +101,6 @@ TEST_P(ServerConfigFactoryTest, GivesTheConfigurationOfTheFirstOfferWithItsFallb
     EXPECT_EQ(Engine().FatalLineCount(), c.fatalLines);
     for (int i = 0; i < c.fatalLines; ++i) {
         ExpectErrorLine("Fatal | 12:00:00.000000 | Invalid remote config");
-    }
-    if (c.signInFails) {
-        ExpectErrorLine("Unobserved task error: InvalidOperationError: Anonymous sign-in failed");
     }
     if (!c.answers.empty()) {
         EXPECT_FALSE(service->HasFetchCompletedSubscribers());
@@ -194,7 +195,41 @@ INSTANTIATE_TEST_SUITE_P(
              DefaultHealth,
              {0, 0},
              0,
-             0}),
+             0},
+        // An offline start: no fetch, no error line; the timer gives what the service holds.
+        Case{.name = "FailedInitialisationStillGivesTheTimersResult",
+             .answers = {At(500, AllValid())},
+             .resultMs = 2000,
+             .health = DefaultHealth,
+             .ads = {0, 0},
+             .initializeFails = true},
+        Case{.name = "FailedSignInKeepsTheCachedConfiguration",
+             .cached = AllValid(),
+             .signInFails = true,
+             .resultMs = 2000,
+             .health = ConfiguredHealth,
+             .ads = {3, 2},
+             .valueReads = 1},
+        Case{.name = "HealthOutOfRangeOfAnIntegerFallsBack",
+             .answers = {At(500, With("Health_Player", "1e300"))},
+             .resultMs = 500,
+             .health = DefaultHealth,
+             .ads = {3, 2},
+             .fatalLines = 1,
+             .valueReads = 1},
+        Case{.name = "HealthBeyondThirtyTwoBitsFallsBack",
+             .answers = {At(500, With("Health_Biface", "9223372036854775807"))},
+             .resultMs = 500,
+             .health = DefaultHealth,
+             .ads = {3, 2},
+             .fatalLines = 1,
+             .valueReads = 1},
+        Case{.name = "AdsValueBeyondThirtyTwoBitsReadsZero",
+             .answers = {At(500, With("Ads_IntAfterDeath", "4294967299"))},
+             .resultMs = 500,
+             .health = ConfiguredHealth,
+             .ads = {0, 2},
+             .valueReads = 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/logs/KavuLogger.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Waits.h"
 #include "tests/support/EngineFixture.h"
@@ -87,7 +88,7 @@ TEST_F(TaskTest, ForgottenFaultsBecomeOneErrorLineAndCancellationsStaySilent) {
     const auto lines = ErrorLines();
     ASSERT_EQ(lines.size(), 3U);
     for (const auto& line : lines) {
-        EXPECT_NE(line.rfind("Fatal |", 0), 0U);
+        EXPECT_FALSE(Kavu::Brask::Core::Utils::Logs::KavuLogger::IsFatal(line));
     }
     ExpectErrorLine("Unobserved task error: runtime_error: broken");
     ExpectErrorLine("Unobserved task error: logic_error: late");

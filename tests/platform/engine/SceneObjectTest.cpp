@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/logs/KavuLogger.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Scene.h"
@@ -140,7 +141,7 @@ TEST_F(SceneObjectTest, GuardTurnsAnEscapingExceptionIntoOneErrorLineAndTheFrame
     const auto lines = ErrorLines();
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0], "Exception in OnUpdate of Test/Thrower/Kid (Recorder): runtime_error: broken bad");
-    EXPECT_NE(lines[0].rfind("Fatal |", 0), 0U);
+    EXPECT_FALSE(Kavu::Brask::Core::Utils::Logs::KavuLogger::IsFatal(lines[0]));
     ExpectErrorLine("broken bad");
     ExpectErrorLine("broken bad");
 }

@@ -7,6 +7,7 @@
 #include "app/episodes/managers/EpisodeManager.h"
 #include "app/episodes/playthrough/PlaythroughProvider.h"
 #include "app/keys/KeysIssuer.h"
+#include "core/utils/logs/GameLog.h"
 #include "platform/sdk/FakeAnalyticsService.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/support/EngineFixture.h"
@@ -140,6 +141,23 @@ TEST_F(EpisodeManagerTest, AdvanceLogsOneLevelUpWithTheCompletedEpisodesLoggerAn
     EXPECT_EQ(LevelUps(), 2U);
     ExpectLogged(LogQuery{"sdk", "AnalyticsService", "LogEvent", {{"name", "level_up"}, {"level_name", "Scorpion"}}});
     EXPECT_TRUE(manager->IsLast());
+}
+
+TEST_F(EpisodeManagerTest, AnEpisodesEndAndAPlayersDeathAreTheGamesOwnRecordsBesideTheirAnalyticsEvents) {
+    using Brask::Core::Utils::Logs::GameLog;
+    const auto manager = Make(P::TutorialComplete);
+    manager->LogPlayerDied();
+    manager->LogEpisodeStart();
+    manager->LogPlayerDied();
+    manager->LogEpisodeEnd();
+    const auto& log = Engine().Events();
+    EXPECT_EQ(log.Find(GameLog::Query(EpisodeManager::PlayerDiedVerb)).size(), 2U);
+    EXPECT_EQ(log.Find(GameLog::Query(EpisodeManager::EpisodeEndedVerb)).size(), 1U);
+    EXPECT_EQ(log.Find(LogQuery{"game", "", "", {}}).size(), 3U);
+    ExpectSequence({LogQuery{"sdk", "", "LogEvent", {{"name", "player_died"}}},
+                    LogQuery{"game", "EpisodeManager", "PlayerDied", {}},
+                    LogQuery{"sdk", "", "LogEvent", {{"name", "level_end"}}},
+                    LogQuery{"game", "EpisodeManager", "EpisodeEnded", {}}});
 }
 
 TEST_F(EpisodeManagerTest, KeyEventsGoToTheCurrentKeysProvider) {
