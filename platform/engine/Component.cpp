@@ -35,11 +35,10 @@ void Component::SetEnabled(bool value) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    if (_destroyed || !_enabled) {
+    if (_destroyed || !_enabled || _object.expired()) {
         return false;
     }
-    const auto object = _object.lock();
-    return object && object->IsAlive() && object->ActiveInHierarchy();
+    return _owner->IsAlive() && _owner->ActiveInHierarchyUnchecked();
 }
 
 bool Component::IsAlive() const {

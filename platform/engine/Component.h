@@ -81,10 +81,18 @@ protected:
 private:
     friend class Platform::Engine::SceneObject;
     friend class HeadlessEngine;
+    friend class ComponentList;
+    friend class ComponentIndex;
 
     void ThrowIfDestroyed() const;
 
     std::weak_ptr<Platform::Engine::SceneObject> _object;
+    // The object itself, for the engine's per-frame passes: valid while the component is in the component index,
+    // which it leaves before its object is released.
+    Platform::Engine::SceneObject* _owner = nullptr;
+    // Order of addition on its object.
+    std::uint32_t _sequence = 0;
+    bool _indexed = false;
     bool _enabled = true;
     bool _woken = false;
     bool _started = false;

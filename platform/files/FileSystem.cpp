@@ -16,16 +16,13 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/files/FileError.h"
+#include "platform/files/FileFaults.h"
 
 namespace Kavu::Platform::Files {
 namespace {
 
 namespace fs = std::filesystem;
 namespace Eng = Kavu::Platform::Engine;
-
-struct FileFaults {
-    bool failBeforeRename = false;
-};
 
 // The path relative to the data directory; throws when it leaves it.
 std::string Relative(const std::string& path) {
