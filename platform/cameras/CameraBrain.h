@@ -10,8 +10,8 @@
 namespace Kavu::Platform::Cameras {
 
 // Sits on the main camera and, in the late phase of every frame from its wake on, picks the live virtual camera
-// among all loaded ones. Every change of live camera after the first starts a blend of `blendSeconds` from the view at that moment
-// (mid-blend included) to the new camera.
+// among all loaded ones. Every change of live camera after the first starts a blend of `blendSeconds` from the view at
+// that moment (mid-blend included) to the new camera.
 class CameraBrain : public Engine::Component {
 public:
     // Set by content.

@@ -65,9 +65,8 @@ void ComponentList::Add(const std::shared_ptr<Component>& component) {
 }
 
 void ComponentList::Insert(Entry entry) {
-    const auto at = std::upper_bound(_entries.begin(), _entries.end(), entry, [](const Entry& a, const Entry& b) {
-        return Before(*a.component, *b.component);
-    });
+    const auto at = std::upper_bound(_entries.begin(), _entries.end(), entry,
+                                     [](const Entry& a, const Entry& b) { return Before(*a.component, *b.component); });
     _entries.insert(at, std::move(entry));
 }
 

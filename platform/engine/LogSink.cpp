@@ -31,8 +31,9 @@ void LogSink::Write(LogLevel level, std::string_view text) {
     try {
         _messageLogged.Raise(line, std::string(), level);
     } catch (const std::exception& error) {
-        const auto message = "Exception in log message handler of Log (Log): " +
-                             Text::TypeName(std::type_index(typeid(error))) + ": " + error.what();
+        const auto message =
+            "Exception in log message handler of Log (Log): " + Text::TypeName(std::type_index(typeid(error))) + ": " +
+            error.what();
         Write(LogLevel::Error, message);
     }
     --_raiseDepth;
