@@ -43,6 +43,11 @@ public:
         Walk walk(*this);
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
+            if (i + PrefetchAhead < count) {
+                // Components lie scattered on the heap; asking early for the one a few turns ahead hides most of
+                // the wait for its memory once the list outgrows the cache.
+                __builtin_prefetch(_entries[i + PrefetchAhead].component.get());
+            }
             const Entry& entry = _entries[i];
             if (IsLive(*entry.component)) {
                 visit(*static_cast<T*>(entry.typed));
@@ -61,9 +66,6 @@ public:
         }
         return nullptr;
     }
-
-    // Live components plus the ones destroyed since the last walk.
-    std::size_t Size() const { return _entries.size() + _added.size(); }
 
 private:
     friend class ComponentIndex;
@@ -85,6 +87,8 @@ private:
     };
 
     using Cast = void* (*)(Component&);
+
+    static constexpr std::size_t PrefetchAhead = 8;
 
     explicit ComponentList(Cast cast) : _cast(cast) {}
 

@@ -242,8 +242,7 @@ void HeadlessEngine::RunTicks() {
 void HeadlessEngine::RunUpdates() {
     _index.All().ForEach<Component>([this](Component& component) {
         // Each component's turn tests its state at that moment: an earlier update may have disabled it.
-        if (component._started && component._enabled && !component._destroyed && component._owner->_alive &&
-            component._owner->ActiveInHierarchyUnchecked()) {
+        if (component._started && component.IsActiveAndEnabled()) {
             Guard("OnUpdate", component, [&] { component.OnUpdate(); });
         }
     });
@@ -314,7 +313,7 @@ void HeadlessEngine::Destroy(SceneObject& object) {
     }
     Record("object", object.Path(), "Destroy");
     const auto mark = [](const auto& self, SceneObject& o) -> void {
-        o._alive = false;
+        o.MarkNotAlive();
         for (const auto& child : o._children) {
             self(self, *child);
         }
@@ -324,7 +323,7 @@ void HeadlessEngine::Destroy(SceneObject& object) {
 }
 
 void HeadlessEngine::RunDestroyCallbacks(SceneObject& object) {
-    object._alive = false;
+    object.MarkNotAlive();
     const auto children = object._children;
     for (const auto& child : children) {
         if (!child->_destroyed) {

@@ -57,8 +57,18 @@ void SceneObject::ForgetActivity() {
         return;
     }
     _activityKnown = false;
+    for (const auto& component : _components) {
+        component->_ownerRunsKnown = false;
+    }
     for (const auto& child : _children) {
         child->ForgetActivity();
+    }
+}
+
+void SceneObject::MarkNotAlive() {
+    _alive = false;
+    for (const auto& component : _components) {
+        component->_ownerRunsKnown = false;
     }
 }
 
@@ -170,6 +180,7 @@ const std::vector<std::shared_ptr<Component>>& SceneObject::Components() const {
 void SceneObject::Attach(const std::shared_ptr<Component>& component) {
     component->_object = SharedFromThis();
     component->_owner = this;
+    component->_ownerRunsKnown = false;
     component->_sequence = _nextComponentSequence++;
     _components.push_back(component);
     HeadlessEngine::Current().OnComponentAttached(*this, component);

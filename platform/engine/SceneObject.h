@@ -137,6 +137,8 @@ private:
     bool ActiveInHierarchyUnchecked() const { return _activityKnown ? _activeInHierarchy : ComputeActivity(); }
     bool ComputeActivity() const;
     void ForgetActivity();
+    // IsAlive() turns false: its components forget what they cached of it.
+    void MarkNotAlive();
     const SceneObject* RootUnchecked() const;
 
     template <class T>
@@ -188,12 +190,13 @@ private:
     bool _activeSelf = true;
     // Set on the root of a template instance while its builder runs: nothing below it wakes until the batch.
     bool _constructing = false;
+    // Beside each other: the update pass reads these three of every object.
     bool _alive = true;
+    mutable bool _activityKnown = false;
+    mutable bool _activeInHierarchy = false;
     bool _destroyed = false;
     bool _hidden = false;
     bool _kept = false;
-    mutable bool _activityKnown = false;
-    mutable bool _activeInHierarchy = false;
     std::uint32_t _nextComponentSequence = 0;
     OrderNode _order;
 };
