@@ -107,41 +107,53 @@ struct ActivityCase {
                        Eng::SceneObject& elsewhere)>
         change;
     bool updates;
+    // Differs from `updates` only for an object marked for destruction, which stays active until it goes.
+    bool activeInHierarchy;
 };
 
 TEST_F(ComponentIndexTest, CachedActivityFollowsEveryChangeAboveTheObject) {
     const std::vector<ActivityCase> cases{
         {.name = "root deactivated",
          .change = [](auto& root, auto&, auto&, auto&) { root.SetActive(false); },
-         .updates = false},
+         .updates = false,
+         .activeInHierarchy = false},
         {.name = "root deactivated and activated again",
          .change =
              [](auto& root, auto&, auto&, auto&) {
                  root.SetActive(false);
                  root.SetActive(true);
              },
-         .updates = true},
+         .updates = true,
+         .activeInHierarchy = true},
         {.name = "parent moved under an inactive root",
          .change = [](auto&, auto& parent, auto&,
                       auto& elsewhere) { parent.Transform().SetParent(&elsewhere.Transform()); },
-         .updates = false},
+         .updates = false,
+         .activeInHierarchy = false},
         {.name = "moved under an inactive root and back",
          .change =
              [](auto& root, auto&, auto& object, auto& elsewhere) {
                  object.Transform().SetParent(&elsewhere.Transform());
                  object.Transform().SetParent(&root.Transform());
              },
-         .updates = true},
+         .updates = true,
+         .activeInHierarchy = true},
         {.name = "inactive root kept across loads",
          .change =
              [](auto& root, auto&, auto&, auto&) {
                  root.SetActive(false);
                  root.KeepAcrossLoads();
              },
-         .updates = false},
+         .updates = false,
+         .activeInHierarchy = false},
+        {.name = "parent marked for destruction",
+         .change = [](auto&, auto& parent, auto&, auto&) { Eng::Destroy(parent); },
+         .updates = false,
+         .activeInHierarchy = true},
         {.name = "parent made a root of its scene",
          .change = [](auto&, auto& parent, auto&, auto&) { parent.Transform().SetParent(nullptr); },
-         .updates = true},
+         .updates = true,
+         .activeInHierarchy = true},
     };
     const auto scene = Engine().CreateScene("S");
     for (const auto& c : cases) {
@@ -155,12 +167,14 @@ TEST_F(ComponentIndexTest, CachedActivityFollowsEveryChangeAboveTheObject) {
         RunFrames(1);
         EXPECT_TRUE(object->ActiveInHierarchy());
         c.change(*root, *parent, *object, *elsewhere);
-        EXPECT_EQ(object->ActiveInHierarchy(), c.updates);
+        EXPECT_EQ(object->ActiveInHierarchy(), c.activeInHierarchy);
         EXPECT_EQ(updater->IsActiveAndEnabled(), c.updates);
         EXPECT_EQ(OneFrame() == Calls{c.name}, c.updates);
-        Eng::Destroy(root);
-        Eng::Destroy(elsewhere);
-        Eng::Destroy(object);
+        for (const auto& left : {root, elsewhere, object}) {
+            if (!left->IsDestroyed()) {
+                Eng::Destroy(left);
+            }
+        }
         RunFrames(1);
     }
 }
