@@ -44,9 +44,12 @@ public:
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (i + PrefetchAhead < count) {
-                // Components lie scattered on the heap; asking early for the one a few turns ahead hides most of
-                // the wait for its memory once the list outgrows the cache.
-                __builtin_prefetch(_entries[i + PrefetchAhead].component.get());
+                // Components lie scattered on the heap; asking early for the one a few turns ahead (its flags and
+                // the start of its own fields) hides most of the wait for its memory once the list outgrows the
+                // cache.
+                const auto* ahead = reinterpret_cast<const char*>(_entries[i + PrefetchAhead].component.get());
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
             }
             const Entry& entry = _entries[i];
             if (IsLive(*entry.component)) {
