@@ -51,6 +51,7 @@ TEST(SteadyFrameAllocationTest, IdleFramesAfterTheHostsFirstSceneMakeNoAllocatio
     {
         Kavu::Host::Driver driver(options);
         ASSERT_TRUE(driver.Run().goalReached);
+        ASSERT_GT(Allocations(), 0U) << "the counting allocator is the one in use";
         auto& engine = driver.Engine();
         const auto records = engine.Events().Records().size();
         EXPECT_EQ(AllocationsOver(engine, SteadyFrames), 0U);
