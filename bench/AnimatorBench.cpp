@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "bench/CountingAllocator.h"
+#include "bench/Counted.h"
 #include "platform/animation/AnimationLayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerAsset.h"
@@ -54,20 +54,18 @@ private:
     Eng::HeadlessEngine _engine{{10000, 1, {}, false}};
 };
 
-void Report(benchmark::State& state, std::uint64_t allocations) {
+void Report(benchmark::State& state) {
     state.counters["per_animator"] = benchmark::Counter(static_cast<double>(state.iterations()) * Animators,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 // One whole frame: what a frame of 200 animated characters costs, engine phases included.
 void BM_FrameStepWithLoopingAnimators(benchmark::State& state) {
     LoopingAnimators animators;
-    const auto before = Kavu::Bench::AllocationCount();
-    for (auto _ : state) {
+    for (auto _ : Kavu::Bench::Counted(state)) {
         animators.Engine().Step();
     }
-    Report(state, Kavu::Bench::AllocationCount() - before);
+    Report(state);
 }
 BENCHMARK(BM_FrameStepWithLoopingAnimators);
 
@@ -75,11 +73,10 @@ BENCHMARK(BM_FrameStepWithLoopingAnimators);
 void BM_AnimationPhaseWithLoopingAnimators(benchmark::State& state) {
     LoopingAnimators animators;
     auto& layer = Anim::AnimationLayer::Current();
-    const auto before = Kavu::Bench::AllocationCount();
-    for (auto _ : state) {
-        layer.Run();
+    for (auto _ : Kavu::Bench::Counted(state)) {
+        layer.RunPhase();
     }
-    Report(state, Kavu::Bench::AllocationCount() - before);
+    Report(state);
 }
 BENCHMARK(BM_AnimationPhaseWithLoopingAnimators);
 

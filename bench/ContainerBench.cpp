@@ -3,11 +3,13 @@
 #include <memory>
 #include <utility>
 
+#include "bench/Counted.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/Managed.h"
 
 namespace {
 
+namespace Bench = Kavu::Bench;
 namespace DI = Kavu::Platform::DI;
 namespace Eng = Kavu::Platform::Engine;
 
@@ -42,7 +44,7 @@ void Resolve(benchmark::State& state, DI::Lifetime lifetime) {
     builder.SetParent(parent);
     builder.Register<ThreeDependencies>(lifetime).AsInterfaces();
     const auto container = builder.Build();
-    for (auto _ : state) {
+    for (auto _ : Bench::Counted(state)) {
         benchmark::DoNotOptimize(container->Resolve<IThreeDependencies>());
     }
     container->Dispose();
@@ -114,7 +116,7 @@ void RegisterFifty(DI::ContainerBuilder& builder, std::integer_sequence<int, N..
 
 // What a scope's wake does with its container: register, build, and later dispose.
 void BM_BuildScopeWithFiftyRegistrations(benchmark::State& state) {
-    for (auto _ : state) {
+    for (auto _ : Bench::Counted(state)) {
         DI::ContainerBuilder builder;
         RegisterFifty(builder, std::make_integer_sequence<int, 50>{});
         const auto container = builder.Build();

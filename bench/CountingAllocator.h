@@ -4,7 +4,8 @@
 
 namespace Kavu::Bench {
 
-// Heap allocations made through the global operator new since the program started.
-std::uint64_t AllocationCount();
+// Heap allocations made by the process so far: the executable that links CountingAllocator.cpp replaces the
+// global operator new and delete with counting ones.
+std::uint64_t Allocations();
 
 }  // namespace Kavu::Bench

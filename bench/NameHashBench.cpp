@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "bench/Counted.h"
 #include "platform/animation/NameHash.h"
 
 namespace {
 
+namespace Bench = Kavu::Bench;
+
 void BM_NameHash(benchmark::State& state) {
     const std::string name = "ChasmSetFastRunToJump";
-    for (auto _ : state) {
+    for (auto _ : Bench::Counted(state)) {
         benchmark::DoNotOptimize(Kavu::Platform::Animation::NameHash(name));
     }
 }

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Counted.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
 #include "platform/async/WhenAny.h"
@@ -8,6 +9,7 @@
 namespace {
 
 namespace Async = Kavu::Platform::Async;
+namespace Bench = Kavu::Bench;
 namespace Eng = Kavu::Platform::Engine;
 
 Async::Task<int> Immediate(int value) {
@@ -20,7 +22,7 @@ Async::Task<int> AwaitOne(Async::Task<int> task) {
 }
 
 void BM_TaskCreateCompleted(benchmark::State& state) {
-    for (auto _ : state) {
+    for (auto _ : Bench::Counted(state)) {
         benchmark::DoNotOptimize(Immediate(1).Result());
     }
 }
@@ -28,7 +30,7 @@ BENCHMARK(BM_TaskCreateCompleted);
 
 void BM_TaskAwaitAndResume(benchmark::State& state) {
     Eng::HeadlessEngine engine({10000, 1, {}, false});
-    for (auto _ : state) {
+    for (auto _ : Bench::Counted(state)) {
         Async::CompletionSource<int> source;
         auto task = AwaitOne(source.GetTask());
         source.TrySetResult(1);
@@ -39,7 +41,7 @@ BENCHMARK(BM_TaskAwaitAndResume);
 
 void BM_WhenAnyOfTwo(benchmark::State& state) {
     Eng::HeadlessEngine engine({10000, 1, {}, false});
-    for (auto _ : state) {
+    for (auto _ : Bench::Counted(state)) {
         Async::CompletionSource<> first;
         Async::CompletionSource<> second;
         auto any = Async::WhenAny(first.GetTask(), second.GetTask());

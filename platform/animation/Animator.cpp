@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/animation/AnimationLayer.h"
 #include "platform/animation/NameHash.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/HeadlessEngine.h"
@@ -352,14 +351,10 @@ void Animator::SetRootRotation(Engine::Quaternion value) {
 
 void Animator::OnWake() {
     _registered = true;
-    AnimationLayer::Current().Add(std::dynamic_pointer_cast<Animator>(shared_from_this()));
 }
 
 void Animator::OnDestroy() {
-    if (_registered) {
-        _registered = false;
-        AnimationLayer::Current().Remove(*this);
-    }
+    _registered = false;
     // The behaviours may hold the game's services, which may hold this animator.
     _runtime.reset();
     _pendingVariant.reset();

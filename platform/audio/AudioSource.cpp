@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <utility>
-#include <vector>
 
+#include "platform/audio/AudioPlayback.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/NumberText.h"
@@ -21,52 +21,6 @@ std::int64_t LengthUs(const AudioClip& clip) {
 }
 
 }  // namespace
-
-// The engine's late-phase audio step: it ends one-shot plays whose clip has run out, in the order they started.
-class AudioPlayback {
-public:
-    AudioPlayback() {
-        Engine::HeadlessEngine::Current().AddPhaseHook(Engine::FramePhase::Late, [this] { Advance(); });
-    }
-
-    void Started(const std::shared_ptr<AudioSource>& source) {
-        if (!source->_listed) {
-            source->_listed = true;
-            _playing.push_back(source);
-        }
-    }
-
-private:
-    void Advance() {
-        if (_playing.empty()) {
-            return;
-        }
-        const auto nowUs = Engine::HeadlessEngine::Current().NowUs();
-        // Copied first: a source ending here must not see the list change under it.
-        auto playing = std::exchange(_playing, {});
-        std::vector<std::weak_ptr<AudioSource>> still;
-        for (const auto& weak : playing) {
-            const auto source = weak.lock();
-            if (!source) {
-                continue;
-            }
-            if (!source->_playing || source->IsDestroyed()) {
-                source->_listed = false;
-                continue;
-            }
-            // Unlisted first: a handler of the end may start the source again, which lists it anew.
-            source->_listed = false;
-            if (!source->EndIfDue(nowUs)) {
-                source->_listed = true;
-                still.push_back(weak);
-            }
-        }
-        still.insert(still.end(), _playing.begin(), _playing.end());
-        _playing = std::move(still);
-    }
-
-    std::vector<std::weak_ptr<AudioSource>> _playing;
-};
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     _clip = std::move(clip);

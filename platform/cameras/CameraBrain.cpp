@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
-#include "platform/engine/Scene.h"
+#include "platform/cameras/CameraBrains.h"
+#include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/NumberText.h"
 
@@ -13,49 +13,13 @@ namespace {
 
 namespace Eng = Kavu::Platform::Engine;
 
-std::vector<std::shared_ptr<VirtualCamera>> AllCameras() {
-    auto& engine = Eng::HeadlessEngine::Current();
-    std::vector<std::shared_ptr<VirtualCamera>> cameras;
-    auto collect = [&cameras](const std::shared_ptr<Eng::SceneObject>& root) {
-        if (!root->IsDestroyed()) {
-            for (auto& camera : root->FindComponentsUnder<VirtualCamera>()) {
-                cameras.push_back(std::move(camera));
-            }
-        }
-    };
-    for (const auto& scene : engine.Scenes()) {
-        for (const auto& root : scene->Roots()) {
-            collect(root);
-        }
-    }
-    for (const auto& root : engine.KeptRoots()) {
-        collect(root);
-    }
-    return cameras;
-}
-
 bool Shows(const VirtualCamera& camera) {
     return camera.IsAlive() && camera.IsActiveAndEnabled();
 }
 
 }  // namespace
 
-void CameraBrain::OnWake() {
-    std::weak_ptr<Eng::Managed> weak = weak_from_this();
-    _hook = Eng::HeadlessEngine::Current().AddPhaseHook(Eng::FramePhase::Late, [weak, this] {
-        if (const auto alive = weak.lock()) {
-            if (!IsDestroyed()) {
-                Choose();
-            }
-        }
-    });
-}
-
 void CameraBrain::OnDestroy() {
-    if (_hook != 0) {
-        Eng::HeadlessEngine::Current().RemovePhaseHook(_hook);
-        _hook = 0;
-    }
     _live.reset();
 }
 
@@ -91,16 +55,18 @@ float CameraBrain::BlendFraction() const {
 
 void CameraBrain::Choose() {
     auto& engine = Eng::HeadlessEngine::Current();
-    std::shared_ptr<VirtualCamera> best;
-    for (const auto& camera : AllCameras()) {
-        if (!Shows(*camera)) {
-            continue;
+    VirtualCamera* bestCamera = nullptr;
+    engine.Extension<CameraBrains>().VirtualCameras().ForEach<VirtualCamera>([&bestCamera](VirtualCamera& camera) {
+        if (!Shows(camera)) {
+            return;
         }
-        if (!best || camera->Priority() > best->Priority() ||
-            (camera->Priority() == best->Priority() && camera->LastWrite() > best->LastWrite())) {
-            best = camera;
+        if (bestCamera == nullptr || camera.Priority() > bestCamera->Priority() ||
+            (camera.Priority() == bestCamera->Priority() && camera.LastWrite() > bestCamera->LastWrite())) {
+            bestCamera = &camera;
         }
-    }
+    });
+    const auto best =
+        bestCamera != nullptr ? std::dynamic_pointer_cast<VirtualCamera>(bestCamera->shared_from_this()) : nullptr;
     const auto live = LiveCamera();
     if (!Eng::SameObject(best, live)) {
         const bool hadLive = live != nullptr || _blending;

@@ -6,19 +6,17 @@
 #include "platform/cameras/CameraState.h"
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/HeadlessEngine.h"
 
 namespace Kavu::Platform::Cameras {
 
-// Sits on the main camera and, in the late phase of every frame, picks the live virtual camera among all loaded
-// ones. Every change of live camera after the first starts a blend of `blendSeconds` from the view at that moment
-// (mid-blend included) to the new camera.
+// Sits on the main camera and, in the late phase of every frame from its wake on, picks the live virtual camera
+// among all loaded ones. Every change of live camera after the first starts a blend of `blendSeconds` from the view at
+// that moment (mid-blend included) to the new camera.
 class CameraBrain : public Engine::Component {
 public:
     // Set by content.
     float blendSeconds = 0.5f;
 
-    void OnWake() override;
     void OnDestroy() override;
 
     // Empty before the first late phase and while no virtual camera is enabled.
@@ -28,6 +26,8 @@ public:
     CameraState LiveState() const;
 
 private:
+    friend class CameraBrains;
+
     void Choose();
     float BlendFraction() const;
 
@@ -36,7 +36,6 @@ private:
     CameraState _blendFrom;
     std::int64_t _blendStartUs = 0;
     std::int64_t _blendUs = 0;
-    Engine::EntryId _hook = 0;
 };
 
 }  // namespace Kavu::Platform::Cameras

@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "platform/cameras/CameraBrains.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/NumberText.h"
 
 namespace Kavu::Platform::Cameras {
 namespace {
-
-struct WriteCounter {
-    std::uint64_t last = 0;
-};
 
 std::string TargetText(const std::shared_ptr<Engine::Transform>& target) {
     return target ? target->SceneObject().Path() : std::string();
@@ -61,7 +58,7 @@ CameraState VirtualCamera::State() const {
 }
 
 void VirtualCamera::MarkWritten() {
-    _lastWrite = ++Engine::HeadlessEngine::Current().Extension<WriteCounter>().last;
+    _lastWrite = Engine::HeadlessEngine::Current().Extension<CameraBrains>().NextWrite();
 }
 
 }  // namespace Kavu::Platform::Cameras

@@ -34,12 +34,15 @@ void Component::SetEnabled(bool value) {
     _enabled = value;
 }
 
-bool Component::IsActiveAndEnabled() const {
-    if (_destroyed || !_enabled) {
+bool Component::ComputeOwnerRuns() const {
+    if (_object.expired()) {
         return false;
     }
-    const auto object = _object.lock();
-    return object && object->IsAlive() && object->ActiveInHierarchy();
+    // Activity first, so that the object's cache is known whenever this one is and forgetting it reaches this.
+    const bool active = _owner->ActiveInHierarchyUnchecked();
+    _ownerRuns = _owner->IsAlive() && active;
+    _ownerRunsKnown = true;
+    return _ownerRuns;
 }
 
 bool Component::IsAlive() const {

@@ -48,7 +48,7 @@ public:
     // True at creation; a disabled component gets no OnUpdate().
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool value);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return !_destroyed && _enabled && OwnerRuns(); }
 
     // False from the moment the object is marked for destruction.
     bool IsAlive() const;
@@ -81,14 +81,29 @@ protected:
 private:
     friend class Platform::Engine::SceneObject;
     friend class HeadlessEngine;
+    friend class ComponentList;
+    friend class ComponentIndex;
 
     void ThrowIfDestroyed() const;
+    // Whether the object is alive and active in the hierarchy, cached: the object forgets it with its own activity
+    // and when it is marked for destruction.
+    bool OwnerRuns() const { return _ownerRunsKnown ? _ownerRuns : ComputeOwnerRuns(); }
+    bool ComputeOwnerRuns() const;
 
-    std::weak_ptr<Platform::Engine::SceneObject> _object;
+    // First, beside the vtable pointer: the update pass reads these of every component and nothing else of it.
+    bool _indexed = false;
     bool _enabled = true;
     bool _woken = false;
     bool _started = false;
     bool _destroyed = false;
+    mutable bool _ownerRunsKnown = false;
+    mutable bool _ownerRuns = false;
+    // Order of addition on its object.
+    std::uint32_t _sequence = 0;
+    // The object itself, for the engine's per-frame passes: valid while the component is in the component index,
+    // which it leaves before its object is released.
+    Platform::Engine::SceneObject* _owner = nullptr;
+    std::weak_ptr<Platform::Engine::SceneObject> _object;
     std::int64_t _wakeFrame = 0;
 };
 

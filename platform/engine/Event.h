@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,42 +16,68 @@ using SubscriptionId = std::uint64_t;
 
 // A multicast event. A raise walks a snapshot taken as it starts: handlers added meanwhile are not called,
 // handlers removed meanwhile still are; a throwing handler ends the raise and the exception reaches the raiser.
+// The snapshot is the handler list itself, walked in place: while any raise runs, an unsubscribe only marks its
+// entry, and the entries go once the outermost raise has ended, so a raise makes no allocation.
 template <class... A>
 class Event {
 public:
     using Handler = std::function<void(A...)>;
 
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    // A handler may end the life of the event's owner: the raises still running stop after that handler.
+    ~Event() {
+        for (RaiseScope* scope = _innermost; scope != nullptr; scope = scope->_outer) {
+            scope->_eventGone = true;
+        }
+    }
+
     SubscriptionId Subscribe(Handler handler) {
         const auto id = ++_lastId;
-        _handlers.push_back(Entry{id, std::make_shared<Handler>(std::move(handler))});
+        _handlers.push_back(Entry{id, std::make_shared<Handler>(std::move(handler)), 0});
+        ++_live;
         return id;
     }
 
     void Unsubscribe(SubscriptionId id) {
         for (auto it = _handlers.begin(); it != _handlers.end(); ++it) {
-            if (it->id == id) {
-                _handlers.erase(it);
+            if (it->id == id && it->removedAt == 0) {
+                Drop(it);
                 return;
             }
         }
     }
 
-    bool HasSubscribers() const { return !_handlers.empty(); }
+    bool HasSubscribers() const { return _live > 0; }
 
-    void Clear() { _handlers.clear(); }
+    void Clear() {
+        for (auto it = _handlers.begin(); it != _handlers.end();) {
+            if (it->removedAt != 0) {
+                ++it;
+                continue;
+            }
+            it = Drop(it);
+        }
+    }
 
     template <class... Args>
     void Raise(Args&&... args) const {
-        if (_handlers.empty()) {
+        if (_live == 0) {
             return;
         }
-        std::vector<std::shared_ptr<Handler>> snapshot;
-        snapshot.reserve(_handlers.size());
-        for (const auto& entry : _handlers) {
-            snapshot.push_back(entry.handler);
-        }
-        for (const auto& handler : snapshot) {
-            (*handler)(args...);
+        const std::size_t count = _handlers.size();
+        const std::uint64_t removalsBefore = _removals;
+        RaiseScope scope(*this);
+        for (std::size_t i = 0; i < count && !scope._eventGone; ++i) {
+            const Entry& entry = _handlers[i];
+            if (entry.removedAt != 0 && entry.removedAt <= removalsBefore) {
+                continue;
+            }
+            // The handler lives apart from the list, which a handler that subscribes may grow and move; it is
+            // released only after the outermost raise.
+            Handler& handler = *entry.handler;
+            handler(args...);
         }
     }
 
@@ -58,9 +85,58 @@ private:
     struct Entry {
         SubscriptionId id;
         std::shared_ptr<Handler> handler;
+        // 0 while subscribed; else the number of the removal, for raises that began before it.
+        std::uint64_t removedAt;
     };
 
-    std::vector<Entry> _handlers;
+    class RaiseScope {
+    public:
+        explicit RaiseScope(const Event& event) : _event(event), _outer(event._innermost) {
+            ++_event._raising;
+// g++ 12 sees a local's address kept in the event; the destructor takes it out again before the local goes.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+            _event._innermost = this;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+        }
+        ~RaiseScope() {
+            if (_eventGone) {
+                return;
+            }
+            _event._innermost = _outer;
+            if (--_event._raising == 0 && _event._live != _event._handlers.size()) {
+                std::erase_if(_event._handlers, [](const Entry& entry) { return entry.removedAt != 0; });
+            }
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+
+        bool _eventGone = false;
+
+    private:
+        friend class Event;
+        const Event& _event;
+        RaiseScope* _outer;
+    };
+
+    typename std::vector<Entry>::iterator Drop(typename std::vector<Entry>::iterator it) {
+        --_live;
+        if (_raising > 0) {
+            it->removedAt = ++_removals;
+            return it + 1;
+        }
+        return _handlers.erase(it);
+    }
+
+    mutable std::vector<Entry> _handlers;
+    mutable int _raising = 0;
+    mutable RaiseScope* _innermost = nullptr;
+    std::size_t _live = 0;
+    std::uint64_t _removals = 0;
     SubscriptionId _lastId = 0;
 };
 

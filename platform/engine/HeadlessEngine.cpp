@@ -1,9 +1,8 @@
 #include "platform/engine/HeadlessEngine.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -12,15 +11,12 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/StaticSlot.h"
-#include "platform/text/NumberText.h"
 #include "platform/text/TypeName.h"
 
 namespace Kavu::Platform::Engine {
 namespace {
 
 HeadlessEngine* current = nullptr;
-
-constexpr std::string_view FatalPrefix = "Fatal |";
 
 template <class T>
 void EraseOne(std::vector<std::shared_ptr<T>>& items, const T* item) {
@@ -36,6 +32,18 @@ void CollectPreOrder(const std::shared_ptr<SceneObject>& object, std::vector<std
         CollectPreOrder(child, out);
     }
 }
+
+// Clears a flag however the scope is left.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : _flag(flag) { _flag = true; }
+    ~FlagScope() { _flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& _flag;
+};
 
 }  // namespace
 
@@ -62,20 +70,22 @@ struct HeadlessEngine::PhaseHook {
     bool removed = false;
 };
 
-struct HeadlessEngine::ScriptedInput {
-    std::int64_t atUs = 0;
-    std::uint64_t sequence = 0;
-    std::string kind;
-    std::string path;
-    bool paused = false;
-};
-
 HeadlessEngine::HeadlessEngine(EngineOptions options)
-    : _options(std::move(options)), _async(std::make_unique<Async::AsyncQueue>()), _random(_options.seed) {
+    : _options(std::move(options)),
+      _random(_options.seed),
+      _wallClock(_options.localWallClock),
+      _async(std::make_unique<Async::AsyncQueue>()) {
     if (current != nullptr) {
         throw InvalidOperationError("A headless engine exists already");
     }
     current = this;
+    try {
+        InstallPlatformLayers(_layers);
+    } catch (...) {
+        _layers.Clear();
+        current = nullptr;
+        throw;
+    }
 }
 
 HeadlessEngine::~HeadlessEngine() {
@@ -83,11 +93,9 @@ HeadlessEngine::~HeadlessEngine() {
     _startEntries.clear();
     _tickEntries.clear();
     _phaseHooks.clear();
-    _inputRoutes.clear();
     _sceneOperations.clear();
-    for (auto it = _extensionOrder.rbegin(); it != _extensionOrder.rend(); ++it) {
-        _extensions.erase(*it);
-    }
+    _layers.Clear();
+    _index.Settle();
     StaticSlots::ResetAll();
     _async->Shutdown();
     current = nullptr;
@@ -105,18 +113,22 @@ bool HeadlessEngine::Exists() {
 }
 
 void HeadlessEngine::Step() {
+    if (_inFrame) {
+        throw InvalidOperationError("Step() was called from inside a frame");
+    }
+    const FlagScope inFrame(_inFrame);
     ++_frame;
     _nowUs += _options.stepUs;
     RunScenePhase();
     RunStartPhase();
-    RunInputPhase();
-    RunHooks(FramePhase::Physics);
+    _scriptedInput.RunPhase(_nowUs);
+    RunLayers(FramePhase::Physics);
     _async->RunUpdatePhase(_frame, _nowUs);
     RunTicks();
     RunUpdates();
-    RunHooks(FramePhase::Tweens);
-    RunHooks(FramePhase::Animation);
-    RunHooks(FramePhase::Late);
+    RunLayers(FramePhase::Tweens);
+    RunLayers(FramePhase::Animation);
+    RunLayers(FramePhase::Late);
     RunDestructionPhase();
 }
 
@@ -124,92 +136,81 @@ void HeadlessEngine::Step() {
 
 void HeadlessEngine::RunScenePhase() {
     // A request made while this phase runs waits for the next frame.
-    auto operations = std::exchange(_sceneOperations, {});
-    for (auto& operation : operations) {
+    _runningSceneOperations.swap(_sceneOperations);
+    for (auto& operation : _runningSceneOperations) {
         Guard("scene operation", "SceneLoading", "SceneLoading", operation);
     }
+    _runningSceneOperations.clear();
 }
 
 void HeadlessEngine::RunStartPhase() {
-    std::vector<std::shared_ptr<StartEntry>> due;
-    std::vector<std::shared_ptr<StartEntry>> later;
-    for (auto& entry : _startEntries) {
-        (entry->frame < _frame ? due : later).push_back(std::move(entry));
+    RunStartEntries();
+    if (_pendingStart.empty()) {
+        return;
     }
-    _startEntries = std::move(later);
-    for (const auto& entry : due) {
-        const auto owner = entry->owner.lock();
-        if (!owner || !owner->IsAlive()) {
-            continue;
-        }
-        Guard(entry->callback, *owner, entry->run);
-    }
-
-    auto pending = std::exchange(_pendingStart, {});
-    std::vector<std::weak_ptr<Component>> waiting;
-    for (auto& weak : pending) {
+    _starting.swap(_pendingStart);
+    for (auto& weak : _starting) {
         const auto component = weak.lock();
         if (!component || component->_destroyed || component->_started) {
             continue;
         }
         if (component->_wakeFrame >= _frame || !component->IsActiveAndEnabled()) {
-            waiting.push_back(std::move(weak));
+            _notYetStarted.push_back(std::move(weak));
             continue;
         }
         component->_started = true;
         Guard("OnStart", *component, [&] { component->OnStart(); });
     }
     // Components woken by these starts come after the ones still waiting from before.
-    waiting.insert(waiting.end(), _pendingStart.begin(), _pendingStart.end());
-    _pendingStart = std::move(waiting);
+    _notYetStarted.insert(_notYetStarted.end(), std::make_move_iterator(_pendingStart.begin()),
+                          std::make_move_iterator(_pendingStart.end()));
+    _pendingStart.swap(_notYetStarted);
+    _notYetStarted.clear();
+    _starting.clear();
 }
 
-void HeadlessEngine::RunInputPhase() {
-    std::vector<ScriptedInput> due;
-    std::vector<ScriptedInput> later;
-    for (auto& input : _scriptedInput) {
-        (input.atUs <= _nowUs ? due : later).push_back(std::move(input));
+void HeadlessEngine::RunStartEntries() {
+    if (_startEntries.empty()) {
+        return;
     }
-    _scriptedInput = std::move(later);
-    std::stable_sort(due.begin(), due.end(), [](const ScriptedInput& a, const ScriptedInput& b) {
-        return a.atUs != b.atUs ? a.atUs < b.atUs : a.sequence < b.sequence;
-    });
-    for (const auto& input : due) {
-        if (input.kind == "pause") {
-            Record("input", "Application", "Pause", {{"paused", input.paused ? "True" : "False"}});
-            std::vector<SceneObject*> objects;
-            PreOrder(objects);
-            std::vector<std::shared_ptr<Component>> receivers;
-            for (auto* object : objects) {
-                for (const auto& component : object->_components) {
-                    if (component->_started) {
-                        receivers.push_back(component);
-                    }
-                }
-            }
-            for (const auto& component : receivers) {
-                if (component->_destroyed || !component->IsAlive()) {
-                    continue;
-                }
-                Guard("OnApplicationPause", *component, [&] { component->OnApplicationPause(input.paused); });
-            }
+    std::size_t later = 0;
+    for (auto& entry : _startEntries) {
+        if (entry->frame < _frame) {
+            _dueStartEntries.push_back(std::move(entry));
+        } else {
+            std::swap(_startEntries[later++], entry);
+        }
+    }
+    _startEntries.erase(_startEntries.begin() + static_cast<std::ptrdiff_t>(later), _startEntries.end());
+    for (const auto& entry : _dueStartEntries) {
+        const auto owner = entry->owner.lock();
+        if (!owner || !owner->IsAlive()) {
             continue;
         }
-        const auto route = _inputRoutes.find(input.kind);
-        if (route == _inputRoutes.end()) {
-            Record("input", input.path, "Ignored", {{"kind", input.kind}});
-            continue;
-        }
-        Guard("input " + input.kind, input.path, "Input", [&] { route->second(input.path); });
+        Guard(entry->callback, *owner, entry->run);
     }
+    _dueStartEntries.clear();
 }
 
-void HeadlessEngine::RunHooks(FramePhase phase) {
+void HeadlessEngine::RunLayers(FramePhase phase) {
+    _layers.Run(phase);
     if (_phaseHooks.empty()) {
         return;
     }
-    const auto hooks = _phaseHooks;
-    for (const auto& hook : hooks) {
+    // In place: a hook added now joins from the next pass, one removed now is skipped and dropped after the pass.
+    ++_hookPasses;
+    struct PassEnd {
+        HeadlessEngine& engine;
+        ~PassEnd() {
+            if (--engine._hookPasses == 0 && engine._hookRemoved) {
+                std::erase_if(engine._phaseHooks, [](const auto& hook) { return hook->removed; });
+                engine._hookRemoved = false;
+            }
+        }
+    } passEnd{*this};
+    const std::size_t count = _phaseHooks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        PhaseHook* hook = _phaseHooks[i].get();
         if (hook->phase == phase && !hook->removed) {
             hook->run();
         }
@@ -217,75 +218,50 @@ void HeadlessEngine::RunHooks(FramePhase phase) {
 }
 
 void HeadlessEngine::RunTicks() {
-    if (_tickEntries.empty()) {
-        return;
-    }
-    const auto ticks = _tickEntries;
-    for (const auto& tick : ticks) {
+    // In place: a tick added now is not due before the next frame, one removed now is dropped after the pass.
+    const std::size_t count = _tickEntries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TickEntry* tick = _tickEntries[i].get();
         if (tick->removed || tick->frame >= _frame) {
             continue;
         }
         const auto owner = tick->owner.lock();
         if (!owner || !owner->IsAlive()) {
             tick->removed = true;
+            _tickRemoved = true;
             continue;
         }
         Guard(tick->callback, *owner, tick->run);
     }
-    std::erase_if(_tickEntries, [](const auto& tick) { return tick->removed; });
+    if (_tickRemoved) {
+        std::erase_if(_tickEntries, [](const auto& tick) { return tick->removed; });
+        _tickRemoved = false;
+    }
 }
 
 void HeadlessEngine::RunUpdates() {
-    std::vector<SceneObject*> objects;
-    PreOrder(objects);
-    std::vector<std::shared_ptr<Component>> components;
-    for (auto* object : objects) {
-        for (const auto& component : object->_components) {
-            if (component->_started && component->_enabled) {
-                components.push_back(component);
-            }
+    _index.All().ForEach<Component>([this](Component& component) {
+        // Each component's turn tests its state at that moment: an earlier update may have disabled it.
+        if (component._started && component.IsActiveAndEnabled()) {
+            Guard("OnUpdate", component, [&] { component.OnUpdate(); });
         }
-    }
-    // Each component's turn tests its state at that moment: an earlier update may have disabled it.
-    for (const auto& component : components) {
-        if (component->IsActiveAndEnabled()) {
-            Guard("OnUpdate", *component, [&] { component->OnUpdate(); });
-        }
-    }
+    });
 }
 
 void HeadlessEngine::RunDestructionPhase() {
     while (!_pendingDestroy.empty()) {
-        auto objects = std::exchange(_pendingDestroy, {});
-        for (const auto& object : objects) {
+        _destroying.swap(_pendingDestroy);
+        for (const auto& object : _destroying) {
             if (!object->_destroyed) {
                 DestroyNow(*object);
             }
         }
+        _destroying.clear();
     }
+    _index.Settle();
 }
 
 // ---- Objects
-
-void HeadlessEngine::PreOrder(std::vector<SceneObject*>& out) const {
-    const auto walk = [&out](const auto& self, SceneObject& object) -> void {
-        out.push_back(&object);
-        for (const auto& child : object._children) {
-            self(self, *child);
-        }
-    };
-    for (const auto& scene : _scenes) {
-        if (!scene->_loaded) {
-            continue;
-        }
-        for (const auto& root : scene->_roots) {
-            walk(walk, *root);
-        }
-    }
-    for (const auto& root : _keptRoots) {
-        walk(walk, *root);
-    }
-}
 
 void HeadlessEngine::ActivateBatch(const std::vector<SceneObject*>& roots) {
     std::vector<std::shared_ptr<SceneObject>> objects;
@@ -324,6 +300,7 @@ void HeadlessEngine::Wake(Component& component) {
 }
 
 void HeadlessEngine::OnComponentAttached(SceneObject& object, const std::shared_ptr<Component>& component) {
+    _index.Add(component);
     if (object._alive && object.ActiveInHierarchyUnchecked()) {
         Wake(*component);
     }
@@ -336,7 +313,7 @@ void HeadlessEngine::Destroy(SceneObject& object) {
     }
     Record("object", object.Path(), "Destroy");
     const auto mark = [](const auto& self, SceneObject& o) -> void {
-        o._alive = false;
+        o.MarkNotAlive();
         for (const auto& child : o._children) {
             self(self, *child);
         }
@@ -346,7 +323,7 @@ void HeadlessEngine::Destroy(SceneObject& object) {
 }
 
 void HeadlessEngine::RunDestroyCallbacks(SceneObject& object) {
-    object._alive = false;
+    object.MarkNotAlive();
     const auto children = object._children;
     for (const auto& child : children) {
         if (!child->_destroyed) {
@@ -369,19 +346,37 @@ void HeadlessEngine::DestroyNow(SceneObject& object) {
     const auto keep = object.SharedFromThis();
     RunDestroyCallbacks(object);
     Detach(object);
+    Release(object);
+}
+
+void HeadlessEngine::Release(SceneObject& object) {
     // Nothing can use a destroyed subtree, so its links go now; whoever still holds a part keeps only that part.
-    const auto release = [](const auto& self, SceneObject& o) -> void {
-        const auto children = std::exchange(o._children, {});
-        for (const auto& child : children) {
-            child->_parent.reset();
-            self(self, *child);
-        }
-        o._components.clear();
-    };
-    release(release, object);
+    _index.Unlink(object);
+    for (const auto& component : object._components) {
+        _index.Remove(*component);
+    }
+    object._activityKnown = false;
+    const auto children = std::exchange(object._children, {});
+    for (const auto& child : children) {
+        child->_parent.reset();
+        Release(*child);
+    }
+    object._components.clear();
+}
+
+void HeadlessEngine::Placed(SceneObject& object) {
+    object.ForgetActivity();
+    if (const auto parent = object._parent.lock()) {
+        _index.Place(object, parent->_children, parent->_order);
+    } else if (object._kept) {
+        _index.Place(object, _keptRoots, _index.KeptSection());
+    } else if (const auto scene = object._scene.lock()) {
+        _index.Place(object, scene->_roots, scene->_order);
+    }
 }
 
 void HeadlessEngine::Detach(SceneObject& object) {
+    object.ForgetActivity();
     if (const auto parent = object._parent.lock()) {
         EraseOne(parent->_children, &object);
         object._parent.reset();
@@ -406,6 +401,7 @@ void HeadlessEngine::DestroyEverything() {
     }
     _pendingDestroy.clear();
     _pendingStart.clear();
+    _index.Settle();
 }
 
 // ---- Scenes
@@ -417,6 +413,7 @@ std::shared_ptr<Scene> HeadlessEngine::CreateScene(std::string name) {
 std::shared_ptr<Scene> HeadlessEngine::BuildScene(std::string name, const std::function<void(Scene&)>& build) {
     auto scene = Scene::Make(std::move(name));
     _scenes.push_back(scene);
+    _index.PlaceScene(scene->_order);
     if (build) {
         try {
             build(*scene);
@@ -426,6 +423,9 @@ std::shared_ptr<Scene> HeadlessEngine::BuildScene(std::string name, const std::f
         }
     }
     scene->_loaded = true;
+    for (const auto& root : scene->_roots) {
+        root->ForgetActivity();
+    }
     if (!_activeScene.lock()) {
         _activeScene = scene;
     }
@@ -446,6 +446,7 @@ void HeadlessEngine::UnloadScene(const std::shared_ptr<Scene>& scene) {
         DestroyNow(*scene->_roots.front());
     }
     scene->_loaded = false;
+    _index.UnlinkScene(scene->_order);
     EraseOne(_scenes, scene.get());
     if (_activeScene.lock() == scene) {
         _activeScene.reset();
@@ -456,6 +457,7 @@ void HeadlessEngine::UnloadScene(const std::shared_ptr<Scene>& scene) {
             }
         }
     }
+    _index.Settle();
 }
 
 std::shared_ptr<Scene> HeadlessEngine::FindScene(std::string_view name) const {
@@ -492,16 +494,19 @@ std::shared_ptr<SceneObject> HeadlessEngine::BuildObject(const std::shared_ptr<S
         root = scene->CreateChild(std::move(name));
     }
     root->_constructing = true;
+    root->ForgetActivity();
     if (build) {
         try {
             build(*root);
         } catch (...) {
             root->_constructing = false;
             DestroyNow(*root);
+            _index.Settle();
             throw;
         }
     }
     root->_constructing = false;
+    root->ForgetActivity();
     if (root->_alive && root->ActiveInHierarchyUnchecked()) {
         ActivateBatch({root.get()});
     }
@@ -532,6 +537,7 @@ void HeadlessEngine::RemoveTickEntry(EntryId id) {
     for (const auto& tick : _tickEntries) {
         if (tick->id == id) {
             tick->removed = true;
+            _tickRemoved = true;
         }
     }
 }
@@ -546,21 +552,13 @@ void HeadlessEngine::RemovePhaseHook(EntryId id) {
     for (const auto& hook : _phaseHooks) {
         if (hook->id == id) {
             hook->removed = true;
+            _hookRemoved = true;
         }
     }
-    std::erase_if(_phaseHooks, [id](const auto& hook) { return hook->id == id; });
-}
-
-void HeadlessEngine::SetInputRoute(std::string kind, std::function<void(const std::string& path)> route) {
-    _inputRoutes[std::move(kind)] = std::move(route);
-}
-
-void HeadlessEngine::ScheduleInput(std::int64_t atUs, std::string kind, std::string path) {
-    _scriptedInput.push_back(ScriptedInput{atUs, ++_scriptedInputSeq, std::move(kind), std::move(path), false});
-}
-
-void HeadlessEngine::SchedulePause(std::int64_t atUs, bool paused) {
-    _scriptedInput.push_back(ScriptedInput{atUs, ++_scriptedInputSeq, "pause", std::string(), paused});
+    if (_hookPasses == 0 && _hookRemoved) {
+        std::erase_if(_phaseHooks, [](const auto& hook) { return hook->removed; });
+        _hookRemoved = false;
+    }
 }
 
 // ---- Guard
@@ -582,8 +580,8 @@ void HeadlessEngine::ReportException(std::string_view callback, std::string_view
         what = exception.what();
     } catch (...) {
     }
-    WriteLog(LogLevel::Error,
-             fmt::format("Exception in {} of {} ({}): {}: {}", callback, subject, type, errorType, what));
+    _logSink.Write(LogLevel::Error,
+                   fmt::format("Exception in {} of {} ({}): {}: {}", callback, subject, type, errorType, what));
 }
 
 // ---- Log
@@ -593,45 +591,7 @@ void HeadlessEngine::Record(std::string channel, std::string subject, std::strin
         LogRecord{_frame, _nowUs, std::move(channel), std::move(subject), std::move(verb), std::move(fields)});
 }
 
-void HeadlessEngine::WriteLog(LogLevel level, std::string_view text) {
-    const std::string line(text);
-    Record("log", "Log", std::string(LogLevelName(level)), {{"text", line}});
-    if (level == LogLevel::Error) {
-        ++_errorLines;
-    }
-    if (line.rfind(FatalPrefix, 0) == 0) {
-        ++_fatalLines;
-    }
-    // A handler that fails while handling a line written by a failing handler would recurse without end; that
-    // second failure is recorded but raised to nobody.
-    if (_logRaiseDepth > 1) {
-        return;
-    }
-    ++_logRaiseDepth;
-    try {
-        _messageLogged.Raise(line, std::string(), level);
-    } catch (const std::exception& error) {
-        const auto message =
-            "Exception in log message handler of Log (Log): " + Text::TypeName(std::type_index(typeid(error))) + ": " +
-            error.what();
-        WriteLog(LogLevel::Error, message);
-    }
-    --_logRaiseDepth;
-}
-
-std::int64_t HeadlessEngine::TimeOfDay() const {
-    if (!_options.localWallClock) {
-        return 12LL * 3600 * 1000000;
-    }
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
-    return ((local.tm_hour * 60LL + local.tm_min) * 60LL + local.tm_sec) * 1000000LL + micros;
-}
-
-// ---- Time, display, random
+// ---- Time and display
 
 float HeadlessEngine::DeltaTime() const {
     return static_cast<float>(static_cast<double>(_options.stepUs) / 1e6);
@@ -644,76 +604,6 @@ float HeadlessEngine::GameTime() const {
 void HeadlessEngine::SetTargetFrameRate(int rate) {
     _targetFrameRate = rate;
     Record("scene", "Application", "SetTargetFrameRate", {{"rate", std::to_string(rate)}});
-}
-
-float HeadlessEngine::RandomValue() {
-    if (!_queuedRandom.empty()) {
-        const float value = _queuedRandom.front();
-        _queuedRandom.pop_front();
-        return value;
-    }
-    // 24 bits fill a float's mantissa exactly, so the largest value is 1 - 2^-24 and never rounds up to 1.
-    return static_cast<float>(_random() >> 40) * 0x1p-24f;
-}
-
-std::int32_t HeadlessEngine::RandomInt(std::int32_t n) {
-    if (n <= 0) {
-        throw OutOfRangeError("Random::Int needs a bound greater than zero, got " + std::to_string(n));
-    }
-    return static_cast<std::int32_t>(_random() % static_cast<std::uint64_t>(n));
-}
-
-std::uint64_t HeadlessEngine::NewSeed() {
-    return _random();
-}
-
-RandomKey HeadlessEngine::NewKey() {
-    const auto high = _random();
-    const auto low = _random();
-    return RandomKey{high, low};
-}
-
-void HeadlessEngine::QueueRandom(const std::vector<float>& values) {
-    for (const float value : values) {
-        if (!(value >= 0.0f && value < 1.0f)) {
-            throw OutOfRangeError("A queued random value must lie in [0, 1), got " + Text::FormatFloat(value));
-        }
-    }
-    _queuedRandom.insert(_queuedRandom.end(), values.begin(), values.end());
-}
-
-// ---- Facades
-
-std::string_view LogLevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info:
-            return "Info";
-        case LogLevel::Warning:
-            return "Warning";
-        case LogLevel::Error:
-            return "Error";
-    }
-    return "Info";
-}
-
-void Log::Info(std::string_view text) {
-    HeadlessEngine::Current().WriteLog(LogLevel::Info, text);
-}
-
-void Log::Warning(std::string_view text) {
-    HeadlessEngine::Current().WriteLog(LogLevel::Warning, text);
-}
-
-void Log::Error(std::string_view text) {
-    HeadlessEngine::Current().WriteLog(LogLevel::Error, text);
-}
-
-EventView<const std::string&, const std::string&, LogLevel> Log::MessageLogged() {
-    return HeadlessEngine::Current().MessageLogged();
-}
-
-std::int64_t WallClock::TimeOfDay() {
-    return HeadlessEngine::Current().TimeOfDay();
 }
 
 }  // namespace Kavu::Platform::Engine

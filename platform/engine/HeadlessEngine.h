@@ -1,22 +1,28 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/async/AsyncQueue.h"
+#include "platform/engine/ComponentIndex.h"
+#include "platform/engine/Errors.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogSink.h"
+#include "platform/engine/PlatformLayers.h"
+#include "platform/engine/RandomSource.h"
+#include "platform/engine/ScriptedInput.h"
+#include "platform/engine/WallClockSource.h"
+#include "platform/text/TypeName.h"
 
 namespace Kavu::Platform::Engine {
 
@@ -32,28 +38,21 @@ struct EngineOptions {
     bool localWallClock = false;
 };
 
-// The phases that later engine layers (physics, tweens, animators, cameras and audio) plug into.
-enum class FramePhase { Physics, Tweens, Animation, Late };
-
 struct RefreshRate {
     std::uint32_t numerator = 60;
     std::uint32_t denominator = 1;
 };
 
-struct RandomKey {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    friend auto operator<=>(const RandomKey&, const RandomKey&) = default;
-};
-
 using EntryId = std::uint64_t;
 
-// Owns virtual time, every scene object, the frame loop and the event log. One exists at a time.
+// Owns virtual time, every scene object and its lifecycle, the frame loop and the event log; one exists at a time.
+// The log sink, the random source, scripted input, the wall clock, the component index and the platform layers
+// are parts of their own that it owns.
 class HeadlessEngine {
 public:
     explicit HeadlessEngine(EngineOptions options);
-    // Destroys every object (OnDestroy(), scope disposal), then shuts the async queue down and resets the static
-    // slots.
+    // Destroys every object (OnDestroy(), scope disposal), then the platform layers, then shuts the async queue
+    // down and resets the static slots.
     ~HeadlessEngine();
 
     HeadlessEngine(const HeadlessEngine&) = delete;
@@ -68,7 +67,7 @@ public:
     std::int64_t Frame() const { return _frame; }
     std::int64_t NowUs() const { return _nowUs; }
 
-    // Runs one frame.
+    // Runs one frame; throws InvalidOperationError when called from inside a frame.
     void Step();
 
     EventLog& Events() { return _events; }
@@ -77,13 +76,14 @@ public:
     // Appends a record stamped with the current frame and time.
     void Record(std::string channel, std::string subject, std::string verb, LogFields fields = {});
 
-    void WriteLog(LogLevel level, std::string_view text);
-    EventView<const std::string&, const std::string&, LogLevel> MessageLogged() { return EventView(_messageLogged); }
+    Platform::Engine::LogSink& LogSink() { return _logSink; }
+    int ErrorLineCount() const { return _logSink.ErrorLines(); }
+    int FatalLineCount() const { return _logSink.FatalLines(); }
 
-    int ErrorLineCount() const { return _errorLines; }
-    int FatalLineCount() const { return _fatalLines; }
-
-    std::int64_t TimeOfDay() const;
+    Platform::Engine::RandomSource& RandomSource() { return _random; }
+    Platform::Engine::ScriptedInput& ScriptedInput() { return _scriptedInput; }
+    const Platform::Engine::WallClockSource& WallClockSource() const { return _wallClock; }
+    Platform::Engine::ComponentIndex& ComponentIndex() { return _index; }
 
     Async::AsyncQueue& AsyncQueue() { return *_async; }
 
@@ -131,30 +131,32 @@ public:
     EntryId AddTickEntry(const std::shared_ptr<Component>& owner, std::string callback, std::function<void()> tick);
     void RemoveTickEntry(EntryId id);
 
-    // ---- Hooks for the later engine layers
+    // ---- Layers and phase hooks
 
-    // Runs in its phase of every frame, hooks of one phase in the order they were added.
+    // An installed platform layer or engine-lifetime service (see InstallPlatformLayers); lookups never create,
+    // so a type that is not installed throws InvalidOperationError.
+    template <class T>
+    T& Extension() {
+        if (T* found = _layers.Find<T>()) {
+            return *found;
+        }
+        throw InvalidOperationError("No platform layer " + Text::TypeName(std::type_index(typeid(T))) +
+                                    " is installed in the engine");
+    }
+
+    // Runs in its phase of every frame after that phase's layers, hooks of one phase in the order they were
+    // added; a hook added during its phase's pass runs from the next frame.
     EntryId AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(EntryId id);
 
-    // Routes scripted input of a kind ("click", "collider") to the layer that owns it.
-    void SetInputRoute(std::string kind, std::function<void(const std::string& path)> route);
-    // Delivered in the input phase of the first frame whose time is at least `atUs`.
-    void ScheduleInput(std::int64_t atUs, std::string kind, std::string path);
-    void SchedulePause(std::int64_t atUs, bool paused);
-
-    // A service of a later layer that lives as long as this engine: made on first use, destroyed after every
-    // object and before the async queue shuts down.
-    template <class T>
-    T& Extension() {
-        const std::type_index key(typeid(T));
-        auto it = _extensions.find(key);
-        if (it == _extensions.end()) {
-            _extensionOrder.push_back(key);
-            it = _extensions.emplace(key, std::make_shared<T>()).first;
-        }
-        return *static_cast<T*>(it->second.get());
+    // Scripted input (also reachable through ScriptedInput()).
+    void SetInputRoute(std::string kind, ScriptedInput::Route route) {
+        _scriptedInput.SetRoute(std::move(kind), std::move(route));
     }
+    void ScheduleInput(std::int64_t atUs, std::string kind, std::string path) {
+        _scriptedInput.Schedule(atUs, std::move(kind), std::move(path));
+    }
+    void SchedulePause(std::int64_t atUs, bool paused) { _scriptedInput.SchedulePause(atUs, paused); }
 
     // ---- The engine guard
 
@@ -180,7 +182,7 @@ public:
     void ReportException(std::string_view callback, std::string_view subject, std::string_view type,
                          std::exception_ptr error);
 
-    // ---- Time, display, random
+    // ---- Time and display
 
     float DeltaTime() const;
     float GameTime() const;
@@ -189,12 +191,8 @@ public:
     Platform::Engine::RefreshRate DisplayRefreshRate() const { return _refreshRate; }
     void SetDisplayRefreshRate(Platform::Engine::RefreshRate rate) { _refreshRate = rate; }
 
-    float RandomValue();
-    std::int32_t RandomInt(std::int32_t n);
-    std::uint64_t NewSeed();
-    RandomKey NewKey();
-    // Values served by RandomValue() before the generator; each must lie in [0, 1).
-    void QueueRandom(const std::vector<float>& values);
+    // Values served by Random::Value() before the generator; each must lie in [0, 1).
+    void QueueRandom(const std::vector<float>& values) { _random.Queue(values); }
 
 private:
     friend class SceneObject;
@@ -204,12 +202,11 @@ private:
     struct StartEntry;
     struct TickEntry;
     struct PhaseHook;
-    struct ScriptedInput;
 
     void RunScenePhase();
     void RunStartPhase();
-    void RunInputPhase();
-    void RunHooks(FramePhase phase);
+    void RunStartEntries();
+    void RunLayers(FramePhase phase);
     void RunTicks();
     void RunUpdates();
     void RunDestructionPhase();
@@ -217,45 +214,52 @@ private:
     void ActivateBatch(const std::vector<SceneObject*>& roots);
     void Wake(Component& component);
     void OnComponentAttached(SceneObject& object, const std::shared_ptr<Component>& component);
+    // Puts a new or moved object (the last of its siblings) in its place in the component index's order.
+    void Placed(SceneObject& object);
     void DestroyNow(SceneObject& object);
     void RunDestroyCallbacks(SceneObject& object);
     void Detach(SceneObject& object);
-    void PreOrder(std::vector<SceneObject*>& out) const;
+    void Release(SceneObject& object);
     void DestroyEverything();
 
     EngineOptions _options;
     std::int64_t _frame = 0;
     std::int64_t _nowUs = 0;
+    bool _inFrame = false;
     EventLog _events;
-    Event<const std::string&, const std::string&, LogLevel> _messageLogged;
-    int _errorLines = 0;
-    int _fatalLines = 0;
-    int _logRaiseDepth = 0;
+    Platform::Engine::LogSink _logSink{*this};
+    Platform::Engine::RandomSource _random;
+    Platform::Engine::WallClockSource _wallClock;
+    Platform::Engine::ScriptedInput _scriptedInput{*this};
     int _unobservedErrors = 0;
     std::unique_ptr<Async::AsyncQueue> _async;
+    Platform::Engine::ComponentIndex _index;
 
     std::vector<std::shared_ptr<Scene>> _scenes;
     std::weak_ptr<Scene> _activeScene;
     std::vector<std::shared_ptr<SceneObject>> _keptRoots;
     std::vector<std::shared_ptr<SceneObject>> _pendingDestroy;
+    std::vector<std::shared_ptr<SceneObject>> _destroying;
     std::vector<std::weak_ptr<Component>> _pendingStart;
+    std::vector<std::weak_ptr<Component>> _starting;
+    std::vector<std::weak_ptr<Component>> _notYetStarted;
     std::vector<std::function<void()>> _sceneOperations;
+    std::vector<std::function<void()>> _runningSceneOperations;
 
     EntryId _lastEntryId = 0;
     std::vector<std::shared_ptr<StartEntry>> _startEntries;
+    std::vector<std::shared_ptr<StartEntry>> _dueStartEntries;
     std::vector<std::shared_ptr<TickEntry>> _tickEntries;
+    bool _tickRemoved = false;
     std::vector<std::shared_ptr<PhaseHook>> _phaseHooks;
-    std::map<std::string, std::function<void(const std::string&)>> _inputRoutes;
-    std::vector<ScriptedInput> _scriptedInput;
-    std::uint64_t _scriptedInputSeq = 0;
+    bool _hookRemoved = false;
+    int _hookPasses = 0;
 
-    std::map<std::type_index, std::shared_ptr<void>> _extensions;
-    std::vector<std::type_index> _extensionOrder;
+    // Last: layers may use every other part while they are made and destroyed.
+    PlatformLayers _layers;
 
     int _targetFrameRate = -1;
     Platform::Engine::RefreshRate _refreshRate;
-    std::mt19937_64 _random;
-    std::deque<float> _queuedRandom;
 };
 
 }  // namespace Kavu::Platform::Engine

@@ -1,6 +1,7 @@
 #include "platform/engine/Scene.h"
 
 #include "platform/engine/Errors.h"
+#include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Kavu::Platform::Engine {
@@ -26,6 +27,7 @@ std::shared_ptr<SceneObject> Scene::CreateChild(std::string name) {
     auto object = SceneObject::Make(std::move(name));
     object->_scene = _self;
     _roots.push_back(object);
+    HeadlessEngine::Current().Placed(*object);
     return object;
 }
 

@@ -36,6 +36,8 @@ private:
     std::string _name;
     std::weak_ptr<Scene> _self;
     std::vector<std::shared_ptr<SceneObject>> _roots;
+    // The scene's place in the engine's pre-order; its roots follow it.
+    OrderNode _order;
     bool _loaded = false;
     bool _unloaded = false;
 };

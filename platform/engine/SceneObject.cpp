@@ -36,23 +36,40 @@ bool SceneObject::ActiveSelf() const {
     return _activeSelf;
 }
 
-bool SceneObject::ActiveInHierarchyUnchecked() const {
-    const SceneObject* object = this;
-    while (true) {
-        if (!object->_activeSelf || object->_constructing) {
-            return false;
+bool SceneObject::ComputeActivity() const {
+    bool active = _activeSelf && !_constructing;
+    if (active) {
+        if (const auto parent = _parent.lock()) {
+            active = parent->ActiveInHierarchyUnchecked();
+        } else if (!_kept) {
+            const auto scene = _scene.lock();
+            active = scene && scene->_loaded;
         }
-        const auto parent = object->_parent.lock();
-        if (!parent) {
-            break;
-        }
-        object = parent.get();
     }
-    if (object->_kept) {
-        return true;
+    _activeInHierarchy = active;
+    _activityKnown = true;
+    return active;
+}
+
+void SceneObject::ForgetActivity() {
+    // A known object has known ancestors, so an unknown one has no known descendant: the walk stops there.
+    if (!_activityKnown) {
+        return;
     }
-    const auto scene = object->_scene.lock();
-    return scene && scene->_loaded;
+    _activityKnown = false;
+    for (const auto& component : _components) {
+        component->_ownerRunsKnown = false;
+    }
+    for (const auto& child : _children) {
+        child->ForgetActivity();
+    }
+}
+
+void SceneObject::MarkNotAlive() {
+    _alive = false;
+    for (const auto& component : _components) {
+        component->_ownerRunsKnown = false;
+    }
 }
 
 bool SceneObject::ActiveInHierarchy() const {
@@ -66,6 +83,7 @@ void SceneObject::SetActive(bool value) {
         return;
     }
     _activeSelf = value;
+    ForgetActivity();
     auto& engine = HeadlessEngine::Current();
     engine.Record("object", Path(), "SetActive", {{"value", value ? "True" : "False"}});
     if (value && ActiveInHierarchyUnchecked()) {
@@ -106,6 +124,7 @@ void SceneObject::KeepAcrossLoads() {
     engine.Detach(*root);
     root->_kept = true;
     engine._keptRoots.push_back(root);
+    engine.Placed(*root);
     engine.Record("scene", root->Path(), "KeepAcrossLoads");
 }
 
@@ -149,6 +168,7 @@ std::shared_ptr<SceneObject> SceneObject::CreateChild(std::string name) {
     auto child = Make(std::move(name));
     child->_parent = SharedFromThis();
     _children.push_back(child);
+    HeadlessEngine::Current().Placed(*child);
     return child;
 }
 
@@ -159,6 +179,9 @@ const std::vector<std::shared_ptr<Component>>& SceneObject::Components() const {
 
 void SceneObject::Attach(const std::shared_ptr<Component>& component) {
     component->_object = SharedFromThis();
+    component->_owner = this;
+    component->_ownerRunsKnown = false;
+    component->_sequence = _nextComponentSequence++;
     _components.push_back(component);
     HeadlessEngine::Current().OnComponentAttached(*this, component);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentIndex.h"
 #include "platform/engine/Managed.h"
 #include "platform/engine/Transform.h"
 
@@ -123,12 +124,21 @@ private:
     friend class HeadlessEngine;
     friend class Platform::Engine::Scene;
     friend class Platform::Engine::Transform;
+    friend class Platform::Engine::Component;
+    friend class ComponentList;
+    friend class ComponentIndex;
 
     static std::shared_ptr<SceneObject> Make(std::string name);
 
     void Attach(const std::shared_ptr<Component>& component);
     void ThrowIfDestroyed() const;
-    bool ActiveInHierarchyUnchecked() const;
+    // Cached: an object's activity changes only when it, an ancestor or its scene changes, and each of those
+    // changes forgets the cache below it.
+    bool ActiveInHierarchyUnchecked() const { return _activityKnown ? _activeInHierarchy : ComputeActivity(); }
+    bool ComputeActivity() const;
+    void ForgetActivity();
+    // IsAlive() turns false: its components forget what they cached of it.
+    void MarkNotAlive();
     const SceneObject* RootUnchecked() const;
 
     template <class T>
@@ -180,10 +190,15 @@ private:
     bool _activeSelf = true;
     // Set on the root of a template instance while its builder runs: nothing below it wakes until the batch.
     bool _constructing = false;
+    // Beside each other: the update pass reads these three of every object.
     bool _alive = true;
+    mutable bool _activityKnown = false;
+    mutable bool _activeInHierarchy = false;
     bool _destroyed = false;
     bool _hidden = false;
     bool _kept = false;
+    std::uint32_t _nextComponentSequence = 0;
+    OrderNode _order;
 };
 
 // Marks the object and its subtree for destruction at the end of the frame (IsAlive() is false at once).

@@ -161,6 +161,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
             scene->_roots.push_back(self);
         }
     }
+    engine.Placed(object);
     if (keepWorldPose) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

@@ -19,6 +19,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/files/FileError.h"
+#include "platform/files/FileFaults.h"
 
 namespace Kavu::Platform::Files {
 namespace {
@@ -27,13 +28,6 @@ namespace fs = std::filesystem;
 namespace Eng = Kavu::Platform::Engine;
 
 constexpr int MaxTemporaryAttempts = 1000;
-
-struct FileFaults {
-    bool failBeforeRename = false;
-    std::string failReads;
-    bool readOnly = false;
-    std::uint64_t temporaryFiles = 0;
-};
 
 FileFaults& Faults() {
     return Eng::HeadlessEngine::Current().Extension<FileFaults>();

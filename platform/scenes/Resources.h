@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <utility>
 
 #include "platform/engine/HeadlessEngine.h"
+#include "platform/scenes/ResourceRegistry.h"
 
 namespace Kavu::Platform::Scenes {
 
@@ -15,7 +15,7 @@ class Resources {
 public:
     template <class T>
     static void Register(const std::string& path, std::shared_ptr<T> asset) {
-        Store().entries[path] = Entry{std::type_index(typeid(T)), std::move(asset)};
+        Store().entries[path] = ResourceRegistry::Entry{std::type_index(typeid(T)), std::move(asset)};
     }
 
     // Empty when nothing of type T is registered under the path.
@@ -30,15 +30,7 @@ public:
     }
 
 private:
-    struct Entry {
-        std::type_index type = std::type_index(typeid(void));
-        std::shared_ptr<void> asset;
-    };
-    struct Registry {
-        std::map<std::string, Entry> entries;
-    };
-
-    static Registry& Store() { return Engine::HeadlessEngine::Current().Extension<Registry>(); }
+    static ResourceRegistry& Store() { return Engine::HeadlessEngine::Current().Extension<ResourceRegistry>(); }
 };
 
 }  // namespace Kavu::Platform::Scenes

@@ -7,17 +7,13 @@
 #include "platform/engine/Errors.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/scenes/Instantiate.h"
+#include "platform/scenes/SceneRegistry.h"
 #include "platform/scenes/Template.h"
 
 namespace Kavu::Platform::Scenes {
 namespace {
 
 namespace Eng = Kavu::Platform::Engine;
-
-struct SceneRegistry {
-    std::map<std::string, SceneDefinition> scenes;
-    std::map<std::string, std::shared_ptr<const Template>> templates;
-};
 
 SceneRegistry& Registry() {
     return Eng::HeadlessEngine::Current().Extension<SceneRegistry>();

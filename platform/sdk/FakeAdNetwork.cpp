@@ -30,7 +30,10 @@ void FakeAdNetwork::Init(std::string appKey, std::vector<AdUnit> adUnits) {
     static_cast<void>(appKey);
     std::string units;
     for (const auto unit : adUnits) {
-        units += (units.empty() ? "" : ",") + Text::EnumName(unit);
+        if (!units.empty()) {
+            units += ',';
+        }
+        units += Text::EnumName(unit);
     }
     Record("Init", {{"adUnits", units}});
     if (_initializationDelayMs) {

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Kavu::Platform::Text {
@@ -95,10 +97,17 @@ private:
     std::size_t _pos = 0;
 };
 
+// Built anew rather than replaced in place: g++ 12 at -O3 reports a false -Wrestrict inside string::replace.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+    std::string result;
+    std::size_t start = 0;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+        result.append(text, start, at - start);
+        result.append(to);
+        start = at + from.size();
     }
+    result.append(text, start);
+    text = std::move(result);
 }
 
 bool IsDefaultArgument(const Node& arg) {

@@ -76,9 +76,7 @@ bool Tween::TargetGone() const {
 
 TweenRunner::TweenRunner()
     // A fixed offset keeps this stream apart from the game's generator, which takes the same seed.
-    : _shakeRandom(Engine::HeadlessEngine::Current().Options().seed ^ 0x9E3779B97F4A7C15ULL) {
-    Engine::HeadlessEngine::Current().AddPhaseHook(Engine::FramePhase::Tweens, [this] { Run(); });
-}
+    : _shakeRandom(Engine::HeadlessEngine::Current().Options().seed ^ 0x9E3779B97F4A7C15ULL) {}
 
 TweenRunner::~TweenRunner() {
     for (const auto& tween : _tweens) {
@@ -92,7 +90,7 @@ float TweenRunner::ShakeValue() {
     return static_cast<float>(_shakeRandom() >> 40) * 0x1p-23f - 1.0f;
 }
 
-void TweenRunner::Run() {
+void TweenRunner::RunPhase() {
     if (_tweens.empty()) {
         return;
     }

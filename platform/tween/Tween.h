@@ -11,6 +11,7 @@
 #include "platform/async/Task.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/Managed.h"
+#include "platform/engine/PlatformLayers.h"
 
 namespace Kavu::Platform::Engine {
 class SceneObject;
@@ -78,12 +79,12 @@ private:
     Async::CompletionSource<> _source;
 };
 
-// The engine's tween step and the second random generator that shakes draw from (seeded from the engine's
-// options, never from the game's random source or its test queue).
-class TweenRunner {
+// The engine's tween step (update phase (d)) and the second random generator that shakes draw from (seeded from
+// the engine's options, never from the game's random source or its test queue).
+class TweenRunner : public Engine::PlatformLayer {
 public:
     TweenRunner();
-    ~TweenRunner();
+    ~TweenRunner() override;
     TweenRunner(const TweenRunner&) = delete;
     TweenRunner& operator=(const TweenRunner&) = delete;
 
@@ -91,9 +92,9 @@ public:
     // In [-1, 1).
     float ShakeValue();
 
-private:
-    void Run();
+    void RunPhase() override;
 
+private:
     std::vector<std::shared_ptr<Tween>> _tweens;
     std::mt19937_64 _shakeRandom;
 };

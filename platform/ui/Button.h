@@ -22,8 +22,6 @@ public:
     // What a routed click does: calls the listeners.
     void Press();
 
-    void OnWake() override;
-
 private:
     bool _interactable = true;
     Engine::Event<> _onClick;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "gameplay/spawning/path_items/setup/IItemSetup.h"
 #include "platform/text/Enum.h"
 #include "platform/text/NumberText.h"
@@ -23,8 +25,9 @@ public:
 
     // "[<index>]<spawner key>: <distance> / <ground level>".
     std::string ToString() const {
-        return "[" + std::to_string(_index) + "]" + Platform::Text::EnumName(_itemSetup->Key().Key()) + ": " +
-               Platform::Text::FormatFloat(_distance) + " / " + std::to_string(_itemSetup->GroundLevel());
+        // Through fmt: g++ 12 at -O3 reports a false -Wrestrict inside a chain of string concatenations.
+        return fmt::format("[{}]{}: {} / {}", _index, Platform::Text::EnumName(_itemSetup->Key().Key()),
+                           Platform::Text::FormatFloat(_distance), _itemSetup->GroundLevel());
     }
 
 private:

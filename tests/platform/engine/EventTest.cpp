@@ -27,6 +27,37 @@ TEST(EventTest, RaiseWalksTheSnapshotTakenAsItStarts) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "added"}));
 }
 
+TEST(EventTest, ARaiseInsideARaiseSkipsWhatWasRemovedBeforeItWhileTheOuterRaiseStillCallsIt) {
+    Eng::Event<int> event;
+    std::vector<std::string> calls;
+    Eng::SubscriptionId last = 0;
+    event.Subscribe([&](int depth) {
+        calls.push_back("first " + std::to_string(depth));
+        if (depth == 0) {
+            event.Unsubscribe(last);
+            event.Raise(1);
+        }
+    });
+    last = event.Subscribe([&](int depth) { calls.push_back("last " + std::to_string(depth)); });
+    event.Raise(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 0", "first 1", "last 0"}));
+    EXPECT_TRUE(event.HasSubscribers());
+    calls.clear();
+    event.Clear();
+    EXPECT_FALSE(event.HasSubscribers());
+    event.Raise(0);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(EventTest, AHandlerThatEndsTheEventsLifeEndsTheRaise) {
+    auto event = std::make_unique<Eng::Event<>>();
+    int later = 0;
+    event->Subscribe([&] { event.reset(); });
+    event->Subscribe([&] { ++later; });
+    event->Raise();
+    EXPECT_EQ(later, 0);
+}
+
 TEST(EventTest, ThrowingHandlerEndsTheRaiseAndReachesTheRaiser) {
     Eng::Event<> event;
     int called = 0;

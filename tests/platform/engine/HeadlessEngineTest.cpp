@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "platform/async/Waits.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/cameras/CameraBrain.h"
+#include "platform/cameras/VirtualCamera.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/StaticSlot.h"
+#include "platform/tween/Tween.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -84,6 +89,65 @@ TEST_F(HeadlessEngineTest, StartAndTickEntriesBeginInTheNextFrameAndRunInsideThe
     EXPECT_EQ(ticks, 2) << "a tick whose owner is marked for destruction stops";
 }
 
+struct Nester : Eng::Component {
+    void OnUpdate() override { Eng::HeadlessEngine::Current().Step(); }
+};
+
+TEST_F(HeadlessEngineTest, AStepFromInsideAFrameThrowsAndTheFrameGoesOn) {
+    Engine().CreateScene("S")->CreateChild("Nester")->AddComponent<Nester>();
+    RunFrames(2);
+    EXPECT_EQ(Engine().Frame(), 2);
+    ExpectErrorLine(
+        "Exception in OnUpdate of S/Nester (Nester): InvalidOperationError: Step() was called from "
+        "inside a frame");
+    ExpectErrorLine("Step() was called from inside a frame");
+}
+
+struct NotInstalled {};
+
+TEST_F(HeadlessEngineTest, ALookupFindsAnInstalledLayerAndNeverMakesOne) {
+    EXPECT_THROW(Engine().Extension<NotInstalled>(), Eng::InvalidOperationError);
+    EXPECT_THROW(Engine().Extension<NotInstalled>(), Eng::InvalidOperationError) << "the first lookup made none";
+    auto& runner = Engine().Extension<Kavu::Platform::Tween::TweenRunner>();
+    EXPECT_EQ(&Engine().Extension<Kavu::Platform::Tween::TweenRunner>(), &runner);
+}
+
+// The late-phase records of a scene with a camera brain and a one-shot source that ends in the first frame, the
+// source played before or after the brain is made.
+std::vector<std::string> LatePhaseRecords(bool audioFirst) {
+    Eng::HeadlessEngine engine({});
+    const auto scene = engine.CreateScene("S");
+    const auto source = scene->CreateChild("Speaker")->AddComponent<Kavu::Platform::Audio::AudioSource>();
+    source->SetClip(std::make_shared<Kavu::Platform::Audio::AudioClip>(Kavu::Platform::Audio::AudioClip{"Beep", 0}));
+    const auto makeCameras = [&] {
+        scene->CreateChild("Main")->AddComponent<Kavu::Platform::Cameras::CameraBrain>();
+        scene->CreateChild("View")->AddComponent<Kavu::Platform::Cameras::VirtualCamera>();
+    };
+    if (audioFirst) {
+        source->Play();
+        makeCameras();
+    } else {
+        makeCameras();
+        source->Play();
+    }
+    engine.Step();
+    std::vector<std::string> lines;
+    for (const auto& record : engine.Events().Records()) {
+        if (record.frame == 1) {
+            lines.push_back(record.Text());
+        }
+    }
+    return lines;
+}
+
+TEST(HeadlessEngineLayerTest, TheLatePhaseOrderDoesNotDependOnWhichLayerWasTouchedFirst) {
+    const auto audioFirst = LatePhaseRecords(true);
+    EXPECT_EQ(audioFirst, LatePhaseRecords(false));
+    EXPECT_EQ(audioFirst, (std::vector<std::string>{"0.010 f1 camera S/Main Live camera=S/View",
+                                                    "0.010 f1 audio S/Speaker Ended clip=Beep"}))
+        << "camera brains choose before audio advances";
+}
+
 Eng::StaticSlot<int> slot;
 
 TEST(HeadlessEngineLifetimeTest, DestroyingTheEngineDestroysEveryObjectAndResetsStaticSlots) {
@@ -119,8 +183,8 @@ TEST(HeadlessEngineLifetimeTest, TeardownUnwindsAComponentCoroutineStillWaiting)
     std::weak_ptr<Waiter> weak;
     {
         Eng::HeadlessEngine engine({});
-        const auto waiter = engine.CreateScene("S")->CreateChild("W")->AddComponent<Waiter>(
-            [&](Waiter& w) { w.resumed = &resumed; });
+        const auto waiter =
+            engine.CreateScene("S")->CreateChild("W")->AddComponent<Waiter>([&](Waiter& w) { w.resumed = &resumed; });
         weak = waiter;
         engine.Step();
     }

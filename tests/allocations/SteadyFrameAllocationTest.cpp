@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "bench/CountingAllocator.h"
+#include "host/Driver.h"
+#include "platform/async/Waits.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/cameras/CameraBrain.h"
+#include "platform/cameras/VirtualCamera.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/tween/Tweens.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+namespace Async = Kavu::Platform::Async;
+namespace Audio = Kavu::Platform::Audio;
+namespace Cams = Kavu::Platform::Cameras;
+namespace Eng = Kavu::Platform::Engine;
+namespace Tw = Kavu::Platform::Tween;
+using Kavu::Bench::Allocations;
+
+constexpr int SteadyFrames = 1000;
+
+// Heap allocations made by `frames` frames of `engine`.
+std::uint64_t AllocationsOver(Eng::HeadlessEngine& engine, int frames) {
+    const auto before = Allocations();
+    for (int i = 0; i < frames; ++i) {
+        engine.Step();
+    }
+    return Allocations() - before;
+}
+
+TEST(SteadyFrameAllocationTest, IdleFramesAfterTheHostsFirstSceneMakeNoAllocation) {
+    auto pattern = (std::filesystem::temp_directory_path() / "kavu-alloc-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    Kavu::Host::HostOptions options;
+    options.dataDir = pattern;
+    options.fresh = true;
+    options.localWallClock = false;
+    options.goal.kind = Kavu::Host::GoalKind::FirstScene;
+    {
+        Kavu::Host::Driver driver(options);
+        ASSERT_TRUE(driver.Run().goalReached);
+        ASSERT_GT(Allocations(), 0U) << "the counting allocator is the one in use";
+        auto& engine = driver.Engine();
+        const auto records = engine.Events().Records().size();
+        EXPECT_EQ(AllocationsOver(engine, SteadyFrames), 0U);
+        EXPECT_EQ(engine.Events().Records().size(), records) << "the frames were idle";
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
+}
+
+struct Spinner : Eng::Component {
+    int updates = 0;
+    void OnUpdate() override { ++updates; }
+};
+
+class BusyFrameAllocationTest : public Kavu::Testing::EngineFixture {};
+
+// Every per-frame pass of the engine at once: updates, ticks, phase hooks, event raises, pending delays, running
+// tweens, a playing source and a camera brain choosing among cameras.
+TEST_F(BusyFrameAllocationTest, FramesWithPendingDelaysRunningTweensAndEveryPassMakeNoAllocation) {
+    const auto scene = Engine().CreateScene("S");
+    std::vector<std::shared_ptr<Spinner>> spinners;
+    for (int i = 0; i < 100; ++i) {
+        const auto parent = scene->CreateChild("Group");
+        for (int j = 0; j < 10; ++j) {
+            spinners.push_back(parent->CreateChild("Item")->AddComponent<Spinner>());
+        }
+        static_cast<void>(Tw::ScaleTo(parent->Transform(), Eng::Vector3{2.0f, 2.0f, 2.0f}, 1.0e5f));
+    }
+    std::vector<Async::Task<>> delays;
+    for (int i = 0; i < 1000; ++i) {
+        delays.push_back(Async::Delay(1000LL * 1000 * 1000));
+    }
+    Eng::Event<int> changed;
+    int heard = 0;
+    changed.Subscribe([&heard](int value) { heard += value; });
+    Engine().AddTickEntry(spinners.front(), "Tick", [&changed] { changed.Raise(1); });
+    Engine().AddPhaseHook(Eng::FramePhase::Late, [&changed] { changed.Raise(1); });
+    const auto camera = scene->CreateChild("Main");
+    camera->AddComponent<Cams::CameraBrain>();
+    scene->CreateChild("Near")->AddComponent<Cams::VirtualCamera>()->SetPriority(2);
+    scene->CreateChild("Far")->AddComponent<Cams::VirtualCamera>()->SetPriority(1);
+    const auto source = scene->CreateChild("Music")->AddComponent<Audio::AudioSource>();
+    source->SetClip(std::make_shared<Audio::AudioClip>(Audio::AudioClip{"Theme", 1.0f}));
+    source->SetLoop(true);
+    source->Play();
+    RunFrames(3);
+    const int updates = spinners.back()->updates;
+    const int raises = heard;
+
+    EXPECT_EQ(AllocationsOver(Engine(), SteadyFrames), 0U);
+    EXPECT_EQ(spinners.back()->updates, updates + SteadyFrames) << "every pass ran in every frame";
+    EXPECT_EQ(heard, raises + 2 * SteadyFrames);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+}  // namespace
