@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Scene.h"
@@ -19,6 +20,8 @@ void BM_FrameStepWithSuspendedDelays(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) {
         delays.push_back(Async::Delay(1000LL * 1000 * 1000));
     }
+    engine.Step();
+    Kavu::Bench::AllocationsPerIteration allocations(state);
     for (auto _ : state) {
         engine.Step();
     }

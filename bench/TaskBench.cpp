@@ -1,7 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
+#include <cstddef>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
+#include "platform/async/Waits.h"
 #include "platform/async/WhenAny.h"
 #include "platform/engine/HeadlessEngine.h"
 
@@ -9,6 +17,104 @@ namespace {
 
 namespace Async = Kavu::Platform::Async;
 namespace Eng = Kavu::Platform::Engine;
+using Kavu::Bench::AllocationsPerIteration;
+
+// The yardstick: a bare C++20 coroutine suspended and resumed, with nothing shared and nothing to complete.
+struct Bare {
+    struct promise_type {
+        Bare get_return_object() { return Bare{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+Bare BareLoop(long* resumptions) {
+    for (;;) {
+        co_await std::suspend_always{};
+        benchmark::DoNotOptimize(++*resumptions);
+    }
+}
+
+void BM_BareCoroutineSuspendAndResume(benchmark::State& state) {
+    long resumptions = 0;
+    auto loop = BareLoop(&resumptions);
+    loop.handle.resume();
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        loop.handle.resume();
+    }
+    loop.handle.destroy();
+}
+BENCHMARK(BM_BareCoroutineSuspendAndResume);
+
+struct Channel {
+    Async::CompletionSource<int> next;
+};
+
+Async::Task<> Consume(Channel* channel, long* sum) {
+    for (;;) {
+        const int value = co_await channel->next.GetTask();
+        benchmark::DoNotOptimize(*sum += value);
+    }
+}
+
+// One iteration: a coroutine awaiting a pending task is resumed by its completion and awaits the next one (a new
+// completion source each time, as in a real wait).
+void BM_TaskAwaitPendingAndResume(benchmark::State& state) {
+    Channel channel;
+    long sum = 0;
+    auto consumer = Consume(&channel, &sum);
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        auto completing = std::move(channel.next);
+        channel.next = Async::CompletionSource<int>();
+        completing.TrySetResult(1);
+    }
+}
+BENCHMARK(BM_TaskAwaitPendingAndResume);
+
+struct Batch {
+    static constexpr std::size_t Size = 256;
+    std::vector<Async::CompletionSource<int>> sources = std::vector<Async::CompletionSource<int>>(Size + 1);
+    std::size_t next = 0;
+
+    // The awaited source moves to the front; the completed ones are replaced, outside the timed part.
+    void Refill() {
+        std::swap(sources[0], sources[Size]);
+        for (std::size_t i = 1; i <= Size; ++i) {
+            sources[i] = Async::CompletionSource<int>();
+        }
+        next = 0;
+    }
+};
+
+Async::Task<> ConsumeBatch(Batch* batch, long* sum) {
+    for (;;) {
+        const int value = co_await batch->sources[batch->next].GetTask();
+        benchmark::DoNotOptimize(*sum += value);
+    }
+}
+
+// The same with the sources made and destroyed outside the timed part: only the await, the completion and the
+// resumption remain.
+void BM_TaskAwaitPendingAndResumeOnly(benchmark::State& state) {
+    Batch batch;
+    long sum = 0;
+    auto consumer = ConsumeBatch(&batch, &sum);
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        batch.sources[batch.next++].TrySetResult(1);
+        if (batch.next == Batch::Size) {
+            state.PauseTiming();
+            batch.Refill();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_TaskAwaitPendingAndResumeOnly);
 
 Async::Task<int> Immediate(int value) {
     co_return value;
@@ -19,15 +125,19 @@ Async::Task<int> AwaitOne(Async::Task<int> task) {
     co_return value + 1;
 }
 
+// A coroutine task made and completed: its frame is the one allocation.
 void BM_TaskCreateCompleted(benchmark::State& state) {
+    AllocationsPerIteration allocations(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(Immediate(1).Result());
     }
 }
 BENCHMARK(BM_TaskCreateCompleted);
 
+// A source, a coroutine awaiting it, and its completion: the coroutine's frame is the one allocation.
 void BM_TaskAwaitAndResume(benchmark::State& state) {
     Eng::HeadlessEngine engine({10000, 1, {}, false});
+    AllocationsPerIteration allocations(state);
     for (auto _ : state) {
         Async::CompletionSource<int> source;
         auto task = AwaitOne(source.GetTask());
@@ -37,8 +147,30 @@ void BM_TaskAwaitAndResume(benchmark::State& state) {
 }
 BENCHMARK(BM_TaskAwaitAndResume);
 
+Async::Task<> EveryFrame(long* frames) {
+    for (;;) {
+        co_await Async::NextFrame();
+        benchmark::DoNotOptimize(++*frames);
+    }
+}
+
+// One iteration: the update pass resumes a coroutine waiting for the next frame, which registers its next wait.
+// Only the queue's pass runs, so the figure is the wait's own, without the rest of a frame.
+void BM_NextFrameWaitInTheUpdatePass(benchmark::State& state) {
+    Eng::HeadlessEngine engine({10000, 1, {}, false});
+    long frames = 0;
+    auto ticking = EveryFrame(&frames);
+    auto& queue = engine.AsyncQueue();
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        queue.RunUpdatePhase(engine.Frame() + 1, engine.NowUs());
+    }
+}
+BENCHMARK(BM_NextFrameWaitInTheUpdatePass);
+
 void BM_WhenAnyOfTwo(benchmark::State& state) {
     Eng::HeadlessEngine engine({10000, 1, {}, false});
+    AllocationsPerIteration allocations(state);
     for (auto _ : state) {
         Async::CompletionSource<> first;
         Async::CompletionSource<> second;

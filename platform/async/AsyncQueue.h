@@ -3,12 +3,30 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/async/Cancellation.h"
+#include "platform/async/Task.h"
 #include "platform/async/TaskState.h"
 
 namespace Kavu::Platform::Async {
+
+namespace Detail {
+
+// A pending delay or predicate: the wait is its own task's state, so registering one takes a pooled block and
+// nothing else.
+class WaitState final : public State<void> {
+public:
+    std::uint64_t sequence = 0;
+    std::shared_ptr<CancelCore> token;
+    std::int64_t minFrame = 0;
+    std::int64_t dueUs = 0;
+    std::function<bool()> predicate;  // empty for a delay
+    bool done = false;
+};
+
+}  // namespace Detail
 
 // The engine's queue of pending waits (delays, next-frame waits, wait-until predicates, cancellations). The
 // engine owns one, runs it in update phase (a) of every frame and shuts it down when it is destroyed.
@@ -36,30 +54,28 @@ public:
     std::size_t PendingWaits() const { return _waits.size(); }
 
     // Registration, for the waits and the cancellation layer.
-    void AddDelay(std::shared_ptr<Detail::State<void>> state, std::int64_t dueUs, std::int64_t minFrame,
-                  const CancellationToken& token);
-    void AddPredicate(std::shared_ptr<Detail::State<void>> state, std::function<bool()> predicate,
-                      std::int64_t minFrame, const CancellationToken& token);
+    Task<> AddDelay(std::int64_t dueUs, std::int64_t minFrame, const CancellationToken& token);
+    Task<> AddPredicate(std::function<bool()> predicate, std::int64_t minFrame, const CancellationToken& token);
     void RequestCancel(std::shared_ptr<Detail::CancelCore> core);
-    void Drop(std::vector<Detail::Continuation> continuations);
+    void Drop(Detail::AwaiterList dropped) { _drops.Append(std::move(dropped)); }
     std::uint64_t NextSequence() { return ++_sequence; }
 
 private:
-    struct Wait {
-        std::uint64_t sequence;
-        std::shared_ptr<Detail::State<void>> state;
-        std::shared_ptr<Detail::CancelCore> token;
-        std::int64_t minFrame;
-        std::int64_t dueUs;
-        std::function<bool()> predicate;  // empty for a delay
-        bool done = false;
-    };
-
+    Task<> Add(Detail::WaitState* wait, std::int64_t minFrame, const CancellationToken& token);
     void Process(std::int64_t frame, std::int64_t nowUs, bool cancelAll);
+    void CollectCancelCallbacks();
+    void RunCancelCallback(std::function<void()>& callback);
+    void Settle(Detail::WaitState& wait, std::int64_t frame, std::int64_t nowUs, bool cancelAll);
+    void RemoveSettled();
+    void AbandonAll();
 
-    std::vector<std::shared_ptr<Wait>> _waits;
+    // Each holds one reference to its wait, in registration order.
+    std::vector<Detail::WaitState*> _waits;
     std::vector<std::shared_ptr<Detail::CancelCore>> _pendingCancels;
-    std::vector<std::vector<Detail::Continuation>> _drops;
+    // Scratch lists of a pass, kept so that a steady frame allocates nothing.
+    std::vector<std::shared_ptr<Detail::CancelCore>> _cancelling;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> _callbacks;
+    Detail::AwaiterList _drops;
     std::uint64_t _sequence = 0;
     bool _shuttingDown = false;
 };

@@ -76,6 +76,7 @@ HeadlessEngine::HeadlessEngine(EngineOptions options)
         throw InvalidOperationError("A headless engine exists already");
     }
     current = this;
+    Async::AsyncHost::Register(this);
 }
 
 HeadlessEngine::~HeadlessEngine() {
@@ -90,6 +91,7 @@ HeadlessEngine::~HeadlessEngine() {
     }
     StaticSlots::ResetAll();
     _async->Shutdown();
+    Async::AsyncHost::Register(nullptr);
     current = nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/async/AsyncHost.h"
 #include "platform/async/AsyncQueue.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/EventLog.h"
@@ -49,7 +50,7 @@ struct RandomKey {
 using EntryId = std::uint64_t;
 
 // Owns virtual time, every scene object, the frame loop and the event log. One exists at a time.
-class HeadlessEngine {
+class HeadlessEngine : public virtual Async::AsyncHost {
 public:
     explicit HeadlessEngine(EngineOptions options);
     // Destroys every object (OnDestroy(), scope disposal), then shuts the async queue down and resets the static
@@ -65,8 +66,8 @@ public:
 
     const EngineOptions& Options() const { return _options; }
 
-    std::int64_t Frame() const { return _frame; }
-    std::int64_t NowUs() const { return _nowUs; }
+    std::int64_t Frame() const override { return _frame; }
+    std::int64_t NowUs() const override { return _nowUs; }
 
     // Runs one frame.
     void Step();
@@ -85,11 +86,11 @@ public:
 
     std::int64_t TimeOfDay() const;
 
-    Async::AsyncQueue& AsyncQueue() { return *_async; }
+    Async::AsyncQueue& AsyncQueue() override { return *_async; }
 
     // Faults of forgotten tasks, each also written as an error line.
     int UnobservedErrors() const { return _unobservedErrors; }
-    void CountUnobservedError() { ++_unobservedErrors; }
+    void CountUnobservedError() override { ++_unobservedErrors; }
 
     // ---- Scenes and objects
 
