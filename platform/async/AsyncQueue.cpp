@@ -24,25 +24,28 @@ AsyncQueue& AsyncQueue::Current() {
     return AsyncHost::Current().AsyncQueue();
 }
 
-Task<> AsyncQueue::Add(Detail::WaitState* wait, std::int64_t minFrame, const CancellationToken& token) {
-    wait->sequence = NextSequence();
+Task<> AsyncQueue::Add(Detail::WaitState* wait, std::int64_t minFrame, std::int64_t dueUs,
+                       const CancellationToken& token) {
     wait->token = token.Core();
-    wait->minFrame = minFrame;
-    _waits.push_back(wait);
+    _waits.push_back(Entry{.wait = wait,
+                           .sequence = NextSequence(),
+                           .minFrame = minFrame,
+                           .dueUs = dueUs,
+                           .token = wait->token.get(),
+                           .hasPredicate = static_cast<bool>(wait->predicate),
+                           .done = false});
     return Task<>(Detail::Ref<Detail::State<void>>::Share(wait));
 }
 
 Task<> AsyncQueue::AddDelay(std::int64_t dueUs, std::int64_t minFrame, const CancellationToken& token) {
-    auto* wait = new Detail::WaitState();
-    wait->dueUs = dueUs;
-    return Add(wait, minFrame, token);
+    return Add(new Detail::WaitState(), minFrame, dueUs, token);
 }
 
 Task<> AsyncQueue::AddPredicate(std::function<bool()> predicate, std::int64_t minFrame,
                                 const CancellationToken& token) {
     auto* wait = new Detail::WaitState();
     wait->predicate = std::move(predicate);
-    return Add(wait, minFrame, token);
+    return Add(wait, minFrame, 0, token);
 }
 
 void AsyncQueue::RequestCancel(std::shared_ptr<Detail::CancelCore> core) {
@@ -80,18 +83,19 @@ void AsyncQueue::RunCancelCallback(std::function<void()>& callback) {
     }
 }
 
-void AsyncQueue::Settle(Detail::WaitState& wait, std::int64_t frame, std::int64_t nowUs, bool cancelAll) {
-    if (cancelAll || (wait.token && wait.token->effective)) {
-        wait.done = true;
+void AsyncQueue::Settle(Entry& entry, std::int64_t frame, std::int64_t nowUs, bool cancelAll) {
+    auto& wait = *entry.wait;
+    if (cancelAll || (entry.token != nullptr && entry.token->effective)) {
+        entry.done = true;
         wait.Cancel();
         return;
     }
-    if (frame < wait.minFrame) {
+    if (frame < entry.minFrame) {
         return;
     }
-    if (!wait.predicate) {
-        if (nowUs >= wait.dueUs) {
-            wait.done = true;
+    if (!entry.hasPredicate) {
+        if (nowUs >= entry.dueUs) {
+            entry.done = true;
             wait.TrySetValue();
         }
         return;
@@ -101,12 +105,12 @@ void AsyncQueue::Settle(Detail::WaitState& wait, std::int64_t frame, std::int64_
         holds = wait.predicate();
     } catch (...) {
         // The predicate's own exception faults the wait.
-        wait.done = true;
+        entry.done = true;
         wait.Fail(std::current_exception());
         return;
     }
     if (holds) {
-        wait.done = true;
+        entry.done = true;
         wait.TrySetValue();
     }
 }
@@ -122,31 +126,46 @@ void AsyncQueue::Process(std::int64_t frame, std::int64_t nowUs, bool cancelAll)
     std::size_t nextCallback = 0;
     while (next < count || nextCallback < _callbacks.size()) {
         if (nextCallback < _callbacks.size() &&
-            (next >= count || _callbacks[nextCallback].first < _waits[next]->sequence)) {
+            (next >= count || _callbacks[nextCallback].first < _waits[next].sequence)) {
             RunCancelCallback(_callbacks[nextCallback++].second);
             continue;
         }
-        auto* wait = _waits[next++];
-        if (!wait->done) {
-            Settle(*wait, frame, nowUs, cancelAll);
+        const auto& entry = _waits[next];
+        const bool mayEnd = cancelAll || (entry.token != nullptr && entry.token->effective) ||
+                            (frame >= entry.minFrame && (entry.hasPredicate || nowUs >= entry.dueUs));
+        if (!entry.done && mayEnd) {
+            // Settling resumes awaiters, which may register waits: the entry is copied, then written back.
+            auto settling = entry;
+            Settle(settling, frame, nowUs, cancelAll);
+            if (settling.done) {
+                _waits[next].done = true;
+                ++_settled;
+            }
         }
+        ++next;
     }
     _callbacks.clear();
-    RemoveSettled();
+    if (_settled > 0) {
+        RemoveSettled();
+    }
 }
 
 void AsyncQueue::RemoveSettled() {
     // Kept waits move forward in order; the settled ones end behind them and are released there. Releasing may
     // write a line whose handler registers a wait, so the range is fixed before.
+    _settled = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _waits.size(); ++i) {
-        if (!_waits[i]->done) {
-            std::swap(_waits[kept++], _waits[i]);
+        if (!_waits[i].done) {
+            if (kept != i) {
+                std::swap(_waits[kept], _waits[i]);
+            }
+            ++kept;
         }
     }
     const auto end = _waits.size();
     for (std::size_t i = kept; i < end; ++i) {
-        _waits[i]->Release();
+        _waits[i].wait->Release();
     }
     _waits.erase(_waits.begin() + static_cast<std::ptrdiff_t>(kept), _waits.begin() + static_cast<std::ptrdiff_t>(end));
 }
@@ -154,9 +173,10 @@ void AsyncQueue::RemoveSettled() {
 void AsyncQueue::AbandonAll() {
     auto waits = std::move(_waits);
     _waits.clear();
-    for (auto* wait : waits) {
-        wait->Abandon();
-        wait->Release();
+    _settled = 0;
+    for (auto& entry : waits) {
+        entry.wait->Abandon();
+        entry.wait->Release();
     }
 }
 

@@ -18,12 +18,8 @@ namespace Detail {
 // nothing else.
 class WaitState final : public State<void> {
 public:
-    std::uint64_t sequence = 0;
     std::shared_ptr<CancelCore> token;
-    std::int64_t minFrame = 0;
-    std::int64_t dueUs = 0;
     std::function<bool()> predicate;  // empty for a delay
-    bool done = false;
 };
 
 }  // namespace Detail
@@ -61,16 +57,29 @@ public:
     std::uint64_t NextSequence() { return ++_sequence; }
 
 private:
-    Task<> Add(Detail::WaitState* wait, std::int64_t minFrame, const CancellationToken& token);
+    Task<> Add(Detail::WaitState* wait, std::int64_t minFrame, std::int64_t dueUs, const CancellationToken& token);
     void Process(std::int64_t frame, std::int64_t nowUs, bool cancelAll);
     void CollectCancelCallbacks();
     void RunCancelCallback(std::function<void()>& callback);
-    void Settle(Detail::WaitState& wait, std::int64_t frame, std::int64_t nowUs, bool cancelAll);
+    // What the pass tests of every wait every frame, kept in the list itself so that a frame with many pending
+    // waits reads them in one sweep; the wait's own block is touched only when it ends or has a predicate.
+    struct Entry {
+        Detail::WaitState* wait;  // one reference
+        std::uint64_t sequence;
+        std::int64_t minFrame;
+        std::int64_t dueUs;
+        const Detail::CancelCore* token;  // held by the wait; null for a default token
+        bool hasPredicate;
+        bool done;
+    };
+
+    void Settle(Entry& entry, std::int64_t frame, std::int64_t nowUs, bool cancelAll);
     void RemoveSettled();
     void AbandonAll();
 
-    // Each holds one reference to its wait, in registration order.
-    std::vector<Detail::WaitState*> _waits;
+    // In registration order.
+    std::vector<Entry> _waits;
+    std::size_t _settled = 0;
     std::vector<std::shared_ptr<Detail::CancelCore>> _pendingCancels;
     // Scratch lists of a pass, kept so that a steady frame allocates nothing.
     std::vector<std::shared_ptr<Detail::CancelCore>> _cancelling;

@@ -212,9 +212,9 @@ public:
     Watch GetWatch() const { return _watch; }
     const std::exception_ptr& Error() const { return _error; }
 
-    // Links an awaiter of a pending state; on an abandoned one, the awaiter is dropped.
+    // Links an awaiter of a pending state (whoever awaits has marked it observed); on an abandoned one, the
+    // awaiter is dropped.
     void Link(AwaiterNode& node) {
-        MarkObserved();
         if (_outcome == Outcome::Abandoned) {
             DropOne(node);
             return;
