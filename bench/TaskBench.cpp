@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
-#include <cstddef>
 #include <exception>
 #include <utility>
-#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "platform/async/CompletionSource.h"
@@ -75,46 +73,6 @@ void BM_TaskAwaitPendingAndResume(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TaskAwaitPendingAndResume);
-
-struct Batch {
-    static constexpr std::size_t Size = 256;
-    std::vector<Async::CompletionSource<int>> sources = std::vector<Async::CompletionSource<int>>(Size + 1);
-    std::size_t next = 0;
-
-    // The awaited source moves to the front; the completed ones are replaced, outside the timed part.
-    void Refill() {
-        std::swap(sources[0], sources[Size]);
-        for (std::size_t i = 1; i <= Size; ++i) {
-            sources[i] = Async::CompletionSource<int>();
-        }
-        next = 0;
-    }
-};
-
-Async::Task<> ConsumeBatch(Batch* batch, long* sum) {
-    for (;;) {
-        const int value = co_await batch->sources[batch->next].GetTask();
-        benchmark::DoNotOptimize(*sum += value);
-    }
-}
-
-// The same with the sources made and destroyed outside the timed part: only the await, the completion and the
-// resumption remain.
-void BM_TaskAwaitPendingAndResumeOnly(benchmark::State& state) {
-    Batch batch;
-    long sum = 0;
-    auto consumer = ConsumeBatch(&batch, &sum);
-    AllocationsPerIteration allocations(state);
-    for (auto _ : state) {
-        batch.sources[batch.next++].TrySetResult(1);
-        if (batch.next == Batch::Size) {
-            state.PauseTiming();
-            batch.Refill();
-            state.ResumeTiming();
-        }
-    }
-}
-BENCHMARK(BM_TaskAwaitPendingAndResumeOnly);
 
 Async::Task<int> Immediate(int value) {
     co_return value;
