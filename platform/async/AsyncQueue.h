@@ -3,12 +3,26 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/async/Cancellation.h"
+#include "platform/async/Task.h"
 #include "platform/async/TaskState.h"
 
 namespace Kavu::Platform::Async {
+
+namespace Detail {
+
+// A pending delay or predicate: the wait is its own task's state, so registering one takes a pooled block and
+// nothing else.
+class WaitState final : public State<void> {
+public:
+    std::shared_ptr<CancelCore> token;
+    std::function<bool()> predicate;  // empty for a delay
+};
+
+}  // namespace Detail
 
 // The engine's queue of pending waits (delays, next-frame waits, wait-until predicates, cancellations). The
 // engine owns one, runs it in update phase (a) of every frame and shuts it down when it is destroyed.
@@ -36,30 +50,41 @@ public:
     std::size_t PendingWaits() const { return _waits.size(); }
 
     // Registration, for the waits and the cancellation layer.
-    void AddDelay(std::shared_ptr<Detail::State<void>> state, std::int64_t dueUs, std::int64_t minFrame,
-                  const CancellationToken& token);
-    void AddPredicate(std::shared_ptr<Detail::State<void>> state, std::function<bool()> predicate,
-                      std::int64_t minFrame, const CancellationToken& token);
+    Task<> AddDelay(std::int64_t dueUs, std::int64_t minFrame, const CancellationToken& token);
+    Task<> AddPredicate(std::function<bool()> predicate, std::int64_t minFrame, const CancellationToken& token);
     void RequestCancel(std::shared_ptr<Detail::CancelCore> core);
-    void Drop(std::vector<Detail::Continuation> continuations);
+    void Drop(Detail::AwaiterList dropped) { _drops.Append(std::move(dropped)); }
     std::uint64_t NextSequence() { return ++_sequence; }
 
 private:
-    struct Wait {
+    Task<> Add(Detail::WaitState* wait, std::int64_t minFrame, std::int64_t dueUs, const CancellationToken& token);
+    void Process(std::int64_t frame, std::int64_t nowUs, bool cancelAll);
+    void CollectCancelCallbacks();
+    void RunCancelCallback(std::function<void()>& callback);
+    // What the pass tests of every wait every frame, kept in the list itself so that a frame with many pending
+    // waits reads them in one sweep; the wait's own block is touched only when it ends or has a predicate.
+    struct Entry {
+        Detail::WaitState* wait;  // one reference
         std::uint64_t sequence;
-        std::shared_ptr<Detail::State<void>> state;
-        std::shared_ptr<Detail::CancelCore> token;
         std::int64_t minFrame;
         std::int64_t dueUs;
-        std::function<bool()> predicate;  // empty for a delay
-        bool done = false;
+        const Detail::CancelCore* token;  // held by the wait; null for a default token
+        bool hasPredicate;
+        bool done;
     };
 
-    void Process(std::int64_t frame, std::int64_t nowUs, bool cancelAll);
+    void Settle(Entry& entry, std::int64_t frame, std::int64_t nowUs, bool cancelAll);
+    void RemoveSettled();
+    void AbandonAll();
 
-    std::vector<std::shared_ptr<Wait>> _waits;
+    // In registration order.
+    std::vector<Entry> _waits;
+    std::size_t _settled = 0;
     std::vector<std::shared_ptr<Detail::CancelCore>> _pendingCancels;
-    std::vector<std::vector<Detail::Continuation>> _drops;
+    // Scratch lists of a pass, kept so that a steady frame allocates nothing.
+    std::vector<std::shared_ptr<Detail::CancelCore>> _cancelling;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> _callbacks;
+    Detail::AwaiterList _drops;
     std::uint64_t _sequence = 0;
     bool _shuttingDown = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
-#include <memory>
 #include <utility>
 
 #include "platform/async/Task.h"
@@ -10,20 +10,12 @@ namespace Kavu::Platform::Async {
 
 namespace Detail {
 
+// A source's state counts its source copies beside its references: when the last source copy goes while the
+// task is pending, the task is abandoned.
 template <class T>
-struct SourceCore {
-    std::shared_ptr<State<T>> state = std::make_shared<State<T>>();
-
-    SourceCore() = default;
-    SourceCore(const SourceCore&) = delete;
-    SourceCore& operator=(const SourceCore&) = delete;
-
-    // The last copy of a pending source is gone: its task never completes.
-    ~SourceCore() {
-        if (!state->IsCompleted()) {
-            state->Abandon();
-        }
-    }
+class SourceState final : public State<T> {
+public:
+    std::uint32_t sources = 1;
 };
 
 }  // namespace Detail
@@ -33,42 +25,50 @@ struct SourceCore {
 template <class T = void>
 class CompletionSource {
 public:
-    CompletionSource() : _core(std::make_shared<Detail::SourceCore<T>>()) {}
+    CompletionSource() : _state(Detail::Ref<Detail::SourceState<T>>::Adopt(new Detail::SourceState<T>())) {}
 
-    template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
-        return _core->state->TrySetValue(std::move(value));
+    CompletionSource(const CompletionSource& other) : _state(other._state) { ++_state->sources; }
+    CompletionSource(CompletionSource&& other) noexcept = default;
+    CompletionSource& operator=(CompletionSource other) noexcept {
+        std::swap(_state, other._state);
+        return *this;
+    }
+    ~CompletionSource() {
+        // The last copy of a pending source is gone: its task never completes.
+        if (_state && --_state->sources == 0) {
+            _state->Abandon();
+        }
     }
 
     template <class U = T>
-        requires std::is_void_v<U>
-    bool TrySetResult() {
-        return _core->state->TrySetValue();
-    }
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) { return _state->TrySetValue(std::move(value)); }
+
+    template <class U = T>
+    requires std::is_void_v<U>
+    bool TrySetResult() { return _state->TrySetValue(); }
 
     bool TrySetException(std::exception_ptr error) {
-        if (_core->state->IsCompleted()) {
+        if (_state->GetOutcome() != Detail::Outcome::Pending) {
             return false;
         }
-        _core->state->Fail(std::move(error));
+        _state->Fail(std::move(error));
         return true;
     }
 
     bool TrySetCanceled() {
-        if (_core->state->IsCompleted()) {
+        if (_state->GetOutcome() != Detail::Outcome::Pending) {
             return false;
         }
-        _core->state->Cancel();
+        _state->Cancel();
         return true;
     }
 
-    bool IsCompleted() const { return _core->state->IsCompleted(); }
+    bool IsCompleted() const { return _state->IsCompleted(); }
 
-    Task<T> GetTask() const { return Task<T>(_core->state); }
+    Task<T> GetTask() const { return Task<T>(Detail::Ref<Detail::State<T>>::Share(_state.Get())); }
 
 private:
-    std::shared_ptr<Detail::SourceCore<T>> _core;
+    Detail::Ref<Detail::SourceState<T>> _state;
 };
 
 }  // namespace Kavu::Platform::Async

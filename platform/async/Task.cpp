@@ -4,85 +4,49 @@
 
 #include <typeindex>
 
+#include "platform/async/AsyncHost.h"
 #include "platform/async/AsyncQueue.h"
-#include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Log.h"
 #include "platform/text/TypeName.h"
 
 namespace Kavu::Platform::Async::Detail {
-namespace {
 
-// Frames dropped outside an engine (plain unit tests) are destroyed at once; inside one, in the next update
-// phase, so that no frame is destroyed in the middle of the code that abandoned it.
-void DropLater(std::vector<Continuation> continuations) {
-    if (continuations.empty()) {
-        return;
-    }
-    if (Engine::HeadlessEngine::Exists()) {
-        Engine::HeadlessEngine::Current().AsyncQueue().Drop(std::move(continuations));
-    }
+void StateBase::ReportUnobservedAtEnd() {
+    ReportUnobserved(_error);
 }
 
-}  // namespace
-
-StateBase::~StateBase() {
-    if (_status == Status::Faulted && !_observed && !_reported) {
-        ReportUnobserved(_error);
-    }
-}
-
-void StateBase::AddAwaiter(Continuation continuation) {
-    _observed = true;
-    if (_abandoned) {
-        std::vector<Continuation> dropped;
-        dropped.push_back(std::move(continuation));
-        DropLater(std::move(dropped));
-        return;
-    }
-    _awaiters.push_back(std::move(continuation));
+void StateBase::DropOne(AwaiterNode& node) {
+    AwaiterList dropped;
+    dropped.Append(node);
+    DropLater(std::move(dropped));
 }
 
 void StateBase::Forget() {
-    _observed = true;
-    _forgotten = true;
-    if (_status == Status::Faulted && !_reported) {
-        _reported = true;
-        ReportUnobserved(_error);
-    }
-}
-
-void StateBase::StoreError(std::exception_ptr error) {
-    _error = std::move(error);
-    _errorIsCancel = IsCancellation(_error);
-    _hasOutcome = true;
-}
-
-void StateBase::Complete() {
-    if (_status != Status::Pending || _abandoned) {
+    if (_watch == Watch::Reported) {
         return;
     }
-    // An awaiter may drop the last other reference to this state while it runs.
-    const auto self = shared_from_this();
-    _status = !_error ? Status::Succeeded : (_errorIsCancel ? Status::Canceled : Status::Faulted);
-    if (_status == Status::Faulted && _forgotten && !_reported) {
-        _reported = true;
+    if (_outcome == Outcome::Faulted) {
+        _watch = Watch::Reported;
         ReportUnobserved(_error);
-    }
-    auto awaiters = std::move(_awaiters);
-    _awaiters.clear();
-    for (auto& awaiter : awaiters) {
-        awaiter.Run();
-    }
-}
-
-void StateBase::Abandon() {
-    if (_status != Status::Pending || _abandoned) {
         return;
     }
-    _abandoned = true;
-    auto awaiters = std::move(_awaiters);
-    _awaiters.clear();
-    DropLater(std::move(awaiters));
+    _watch = Watch::Forgotten;
+}
+
+AwaiterList StateBase::SettleFailed() {
+    // Tested on the local: reading the outcome back together with the watch would stall on the store just made.
+    const auto outcome = IsCancellation(_error) ? Outcome::Canceled : Outcome::Faulted;
+    _outcome = outcome;
+    if (outcome == Outcome::Faulted && _watch == Watch::Forgotten) {
+        _watch = Watch::Reported;
+        ReportUnobserved(_error);
+    }
+    return _awaiters.Take();
+}
+
+void StateBase::AbandonPending() {
+    _outcome = Outcome::Abandoned;
+    DropLater(_awaiters.Take());
 }
 
 void StateBase::Cancel() {
@@ -95,14 +59,24 @@ void StateBase::Fail(std::exception_ptr error) {
     Complete();
 }
 
-void StateBase::ThrowIfFailed() {
-    _observed = true;
-    if (_error) {
-        std::rethrow_exception(_error);
+void ThrowSharedMoveOnlyResult() {
+    throw Engine::InvalidOperationError(
+        "A move-only result held by other tasks cannot be moved out: await the task by name and read it by "
+        "reference");
+}
+
+void DropLater(AwaiterList dropped) {
+    if (dropped.Empty()) {
+        return;
+    }
+    if (AsyncHost::Exists()) {
+        AsyncHost::Current().AsyncQueue().Drop(std::move(dropped));
+    } else {
+        dropped.DropAll();
     }
 }
 
-bool IsCancellation(std::exception_ptr error) {
+bool IsCancellation(const std::exception_ptr& error) {
     if (!error) {
         return false;
     }
@@ -115,12 +89,12 @@ bool IsCancellation(std::exception_ptr error) {
     }
 }
 
-void ReportUnobserved(std::exception_ptr error) {
-    if (!error || !Engine::HeadlessEngine::Exists() || IsCancellation(error)) {
+void ReportUnobserved(const std::exception_ptr& error) {
+    if (!error || !AsyncHost::Exists() || IsCancellation(error)) {
         return;
     }
-    auto& engine = Engine::HeadlessEngine::Current();
-    if (engine.AsyncQueue().IsShuttingDown()) {
+    auto& host = AsyncHost::Current();
+    if (host.AsyncQueue().IsShuttingDown()) {
         return;
     }
     std::string type = "unknown exception";
@@ -131,9 +105,10 @@ void ReportUnobserved(std::exception_ptr error) {
         type = Text::TypeName(std::type_index(typeid(exception)));
         what = exception.what();
     } catch (...) {
+        // A foreign exception still becomes a line, with no text of its own.
     }
     Engine::Log::Error(fmt::format("Unobserved task error: {}: {}", type, what));
-    engine.CountUnobservedError();
+    host.CountUnobservedError();
 }
 
 }  // namespace Kavu::Platform::Async::Detail

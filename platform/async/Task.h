@@ -30,11 +30,11 @@ struct FinalAwaiter {
     template <class P>
     void await_suspend(std::coroutine_handle<P> handle) const noexcept {
         auto& promise = handle.promise();
-        std::shared_ptr<StateBase> state = std::move(promise._state);
+        StateBase* state = std::exchange(promise._state, nullptr);
         std::shared_ptr<Engine::Managed> keepAlive = std::move(promise._keepAlive);
         handle.destroy();
         keepAlive.reset();
-        state->Complete();
+        state->CompleteAndRelease();
     }
 
     void await_resume() const noexcept {}
@@ -59,8 +59,9 @@ public:
 
     ~PromiseBase() {
         // A frame destroyed while suspended: its task will never complete.
-        if (_state) {
+        if (_state != nullptr) {
             _state->Abandon();
+            _state->Release();
         }
     }
 
@@ -71,7 +72,7 @@ public:
 
 protected:
     friend struct FinalAwaiter;
-    std::shared_ptr<State<T>> _state = std::make_shared<State<T>>();
+    State<T>* _state = new State<T>();
     std::shared_ptr<Engine::Managed> _keepAlive;
 };
 
@@ -82,7 +83,7 @@ public:
 
     template <class U>
     void return_value(U&& value) {
-        this->_state->StoreValue(T(std::forward<U>(value)));
+        this->_state->StoreValue(std::forward<U>(value));
     }
 };
 
@@ -94,13 +95,38 @@ public:
     void return_void() { this->_state->StoreValue(); }
 };
 
-template <class T>
-struct TaskAwaiter {
-    std::shared_ptr<State<T>> state;
+// The awaiter lives in the awaiting frame and is the node linked into the awaited state, so an await allocates
+// nothing. Awaiting a task by name reads its result by reference (it stays in the state, which that task keeps);
+// awaiting a temporary takes the result by value, moved out when nobody else holds the state.
+template <class T, bool Takes>
+class TaskAwaiter final : public AwaiterNode {
+public:
+    explicit TaskAwaiter(Ref<State<T>> state) : _state(std::move(state)) {}
 
-    bool await_ready() const noexcept { return state->IsCompleted(); }
-    void await_suspend(std::coroutine_handle<> handle) const { state->AddAwaiter(Continuation::Frame(handle)); }
-    T await_resume() const { return state->Get(); }
+    bool await_ready() const noexcept { return _state->IsCompleted(); }
+    void await_suspend(std::coroutine_handle<> handle) {
+        SetFrame(handle);
+        _state->Link(*this);
+    }
+    decltype(auto) await_resume() const {
+        if constexpr (Takes || std::is_void_v<T>) {
+            return _state->Take();
+        } else {
+            return _state->Get();
+        }
+    }
+
+private:
+    Ref<State<T>> _state;
+};
+
+template <class T>
+struct ResultOf {
+    using Type = const T&;
+};
+template <>
+struct ResultOf<void> {
+    using Type = void;
 };
 
 }  // namespace Detail
@@ -114,22 +140,19 @@ public:
     using ValueType = T;
 
     Task() = default;
-    explicit Task(std::shared_ptr<Detail::State<T>> state) : _state(std::move(state)) {}
+    explicit Task(Detail::Ref<Detail::State<T>> state) : _state(std::move(state)) {}
 
-    bool IsValid() const { return _state != nullptr; }
+    bool IsValid() const { return static_cast<bool>(_state); }
     bool IsCompleted() const { return State().IsCompleted(); }
-    bool IsCompletedSuccessfully() const { return State().GetStatus() == Detail::Status::Succeeded; }
-    bool IsFaulted() const { return State().GetStatus() == Detail::Status::Faulted; }
-    bool IsCanceled() const { return State().GetStatus() == Detail::Status::Canceled; }
+    bool IsCompletedSuccessfully() const { return State().GetOutcome() == Detail::Outcome::Succeeded; }
+    bool IsFaulted() const { return State().GetOutcome() == Detail::Outcome::Faulted; }
+    bool IsCanceled() const { return State().GetOutcome() == Detail::Outcome::Canceled; }
     std::exception_ptr Exception() const { return State().Error(); }
 
     // The result; rethrows a fault, throws OperationCanceled when cancelled, InvalidOperationError while pending.
-    T Result() const {
-        if (!IsCompleted()) {
-            throw Engine::InvalidOperationError("The task has not completed");
-        }
-        return _state->Get();
-    }
+    // Read from a task by name it stays in place; taken from a temporary it moves out when nothing else holds it.
+    typename Detail::ResultOf<T>::Type Result() const& { return CompletedState().Get(); }
+    T Result() && { return CompletedState().Take(); }
 
     // A fault, now or later, becomes an "Unobserved task error" line; a cancellation stays silent.
     void Forget() const { State().Forget(); }
@@ -138,12 +161,16 @@ public:
     template <class F>
     void ContinueWith(F fn) const;
 
-    Detail::TaskAwaiter<T> operator co_await() const {
+    Detail::TaskAwaiter<T, false> operator co_await() const& {
         State().MarkObserved();
-        return Detail::TaskAwaiter<T>{_state};
+        return Detail::TaskAwaiter<T, false>(_state);
+    }
+    Detail::TaskAwaiter<T, true> operator co_await() && {
+        State().MarkObserved();
+        return Detail::TaskAwaiter<T, true>(std::move(_state));
     }
 
-    const std::shared_ptr<Detail::State<T>>& SharedState() const { return _state; }
+    Detail::State<T>* SharedState() const { return _state.Get(); }
 
 private:
     Detail::State<T>& State() const {
@@ -153,37 +180,44 @@ private:
         return *_state;
     }
 
-    std::shared_ptr<Detail::State<T>> _state;
+    Detail::State<T>& CompletedState() const {
+        if (!IsCompleted()) {
+            throw Engine::InvalidOperationError("The task has not completed");
+        }
+        return *_state;
+    }
+
+    Detail::Ref<Detail::State<T>> _state;
 };
 
 template <class T>
 Task<T> Detail::PromiseBase<T>::get_return_object() {
-    return Task<T>(_state);
+    return Task<T>(Ref<State<T>>::Share(_state));
 }
 
 template <class T>
 Task<std::decay_t<T>> FromResult(T&& value) {
-    auto state = std::make_shared<Detail::State<std::decay_t<T>>>();
+    auto state = Detail::Ref<Detail::State<std::decay_t<T>>>::Adopt(new Detail::State<std::decay_t<T>>());
     state->TrySetValue(std::forward<T>(value));
     return Task<std::decay_t<T>>(std::move(state));
 }
 
 inline Task<> CompletedTask() {
-    auto state = std::make_shared<Detail::State<void>>();
+    auto state = Detail::Ref<Detail::State<void>>::Adopt(new Detail::State<void>());
     state->TrySetValue();
     return Task<>(std::move(state));
 }
 
 template <class T = void>
 Task<T> FromException(std::exception_ptr error) {
-    auto state = std::make_shared<Detail::State<T>>();
+    auto state = Detail::Ref<Detail::State<T>>::Adopt(new Detail::State<T>());
     state->Fail(std::move(error));
     return Task<T>(std::move(state));
 }
 
 template <class T = void>
 Task<T> FromCanceled() {
-    auto state = std::make_shared<Detail::State<T>>();
+    auto state = Detail::Ref<Detail::State<T>>::Adopt(new Detail::State<T>());
     state->Cancel();
     return Task<T>(std::move(state));
 }
@@ -196,8 +230,8 @@ Task<> RunContinuation(Task<T> task, F fn) {
         co_await task;
         fn();
     } else {
-        T value = co_await task;
-        fn(std::move(value));
+        const T& value = co_await task;
+        fn(value);
     }
 }
 

@@ -1,19 +1,30 @@
 #include "platform/async/Waits.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "platform/async/AsyncHost.h"
 #include "platform/async/AsyncQueue.h"
-#include "platform/engine/HeadlessEngine.h"
 
 namespace Kavu::Platform::Async {
 
-Task<> Delay(std::int64_t ms, CancellationToken token) {
-    auto& engine = Engine::HeadlessEngine::Current();
-    auto state = std::make_shared<Detail::State<void>>();
+namespace {
+
+constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+
+// A delay is at most INT64_MAX microseconds, and its due time saturates instead of overflowing: so long a wait
+// never comes due in practice, and it still ends cancelled or at the engine's shutdown.
+std::int64_t DueUs(std::int64_t nowUs, std::int64_t ms) {
     // A negative delay waits like Delay(0): the next frame.
-    const auto dueUs = engine.NowUs() + std::max<std::int64_t>(ms, 0) * 1000;
-    engine.AsyncQueue().AddDelay(state, dueUs, engine.Frame() + 1, token);
-    return Task<>(std::move(state));
+    const auto delayUs = ms <= 0 ? 0 : (ms > Never / 1000 ? Never : ms * 1000);
+    return nowUs > Never - delayUs ? Never : nowUs + delayUs;
+}
+
+}  // namespace
+
+Task<> Delay(std::int64_t ms, CancellationToken token) {
+    auto& host = AsyncHost::Current();
+    return host.AsyncQueue().AddDelay(DueUs(host.NowUs(), ms), host.Frame() + 1, token);
 }
 
 Task<> NextFrame(CancellationToken token) {
@@ -21,10 +32,8 @@ Task<> NextFrame(CancellationToken token) {
 }
 
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
-    auto& engine = Engine::HeadlessEngine::Current();
-    auto state = std::make_shared<Detail::State<void>>();
-    engine.AsyncQueue().AddPredicate(state, std::move(predicate), engine.Frame() + 1, token);
-    return Task<>(std::move(state));
+    auto& host = AsyncHost::Current();
+    return host.AsyncQueue().AddPredicate(std::move(predicate), host.Frame() + 1, token);
 }
 
 }  // namespace Kavu::Platform::Async

@@ -79,10 +79,12 @@ HeadlessEngine::HeadlessEngine(EngineOptions options)
         throw InvalidOperationError("A headless engine exists already");
     }
     current = this;
+    Async::AsyncHost::Register(this);
     try {
         InstallPlatformLayers(_layers);
     } catch (...) {
         _layers.Clear();
+        Async::AsyncHost::Register(nullptr);
         current = nullptr;
         throw;
     }
@@ -98,6 +100,7 @@ HeadlessEngine::~HeadlessEngine() {
     _index.Settle();
     StaticSlots::ResetAll();
     _async->Shutdown();
+    Async::AsyncHost::Register(nullptr);
     current = nullptr;
 }
 

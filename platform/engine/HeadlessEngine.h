@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/async/AsyncHost.h"
 #include "platform/async/AsyncQueue.h"
 #include "platform/engine/ComponentIndex.h"
 #include "platform/engine/Errors.h"
@@ -48,7 +49,7 @@ using EntryId = std::uint64_t;
 // Owns virtual time, every scene object and its lifecycle, the frame loop and the event log; one exists at a time.
 // The log sink, the random source, scripted input, the wall clock, the component index and the platform layers
 // are parts of their own that it owns.
-class HeadlessEngine {
+class HeadlessEngine : public virtual Async::AsyncHost {
 public:
     explicit HeadlessEngine(EngineOptions options);
     // Destroys every object (OnDestroy(), scope disposal), then the platform layers, then shuts the async queue
@@ -64,8 +65,8 @@ public:
 
     const EngineOptions& Options() const { return _options; }
 
-    std::int64_t Frame() const { return _frame; }
-    std::int64_t NowUs() const { return _nowUs; }
+    std::int64_t Frame() const override { return _frame; }
+    std::int64_t NowUs() const override { return _nowUs; }
 
     // Runs one frame; throws InvalidOperationError when called from inside a frame.
     void Step();
@@ -85,11 +86,11 @@ public:
     const Platform::Engine::WallClockSource& WallClockSource() const { return _wallClock; }
     Platform::Engine::ComponentIndex& ComponentIndex() { return _index; }
 
-    Async::AsyncQueue& AsyncQueue() { return *_async; }
+    Async::AsyncQueue& AsyncQueue() override { return *_async; }
 
     // Faults of forgotten tasks, each also written as an error line.
     int UnobservedErrors() const { return _unobservedErrors; }
-    void CountUnobservedError() { ++_unobservedErrors; }
+    void CountUnobservedError() override { ++_unobservedErrors; }
 
     // ---- Scenes and objects
 

@@ -104,6 +104,39 @@ TEST_F(TaskTest, ContinueWithRunsOnSuccessOnly) {
     ExpectErrorLine("Unobserved task error: runtime_error: broken");
 }
 
+Async::Task<std::unique_ptr<int>> MakeBox(Async::Task<> wait, int value) {
+    co_await wait;
+    co_return std::make_unique<int>(value);
+}
+
+Async::Task<int> ReadBoxByName(Async::Task<std::unique_ptr<int>> box) {
+    const auto& value = co_await box;
+    co_return *value;
+}
+
+Async::Task<int> TakeBox(Async::Task<> wait) {
+    auto box = co_await MakeBox(wait, 7);
+    co_return *box;
+}
+
+// A result read through a task by name stays in place (by const reference); one taken from a temporary moves out
+// when nothing else holds it, and a move-only one held elsewhere is never stolen.
+TEST_F(TaskTest, MoveOnlyResultsAreReadByReferenceOrMovedOutByTheirLastHolder) {
+    Async::CompletionSource<> gate;
+    auto box = MakeBox(gate.GetTask(), 5);
+    auto byName = ReadBoxByName(box);
+    auto taken = TakeBox(gate.GetTask());
+    gate.TrySetResult();
+    EXPECT_EQ(byName.Result(), 5);
+    EXPECT_EQ(taken.Result(), 7);
+    EXPECT_EQ(*box.Result(), 5);
+    EXPECT_EQ(*MakeBox(Async::CompletedTask(), 9).Result(), 9);
+
+    EXPECT_THROW(Async::Task<std::unique_ptr<int>>(box).Result(), Eng::InvalidOperationError);
+    const auto moved = std::move(box).Result();
+    EXPECT_EQ(*moved, 5);
+}
+
 struct Worker : Eng::Managed {
     explicit Worker(std::shared_ptr<int> alive) : alive(std::move(alive)) { ++*this->alive; }
     ~Worker() override { --*alive; }

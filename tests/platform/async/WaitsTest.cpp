@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -113,6 +114,23 @@ TEST_F(WaitsTest, DueWaitWhoseTokenIsCancelledEndsCancelled) {
     source.Cancel();
     RunFrames(1);
     EXPECT_TRUE(delay.IsCanceled());
+}
+
+// The largest delays saturate instead of overflowing the due time: they never come due, and a cancellation still
+// ends them.
+TEST_F(WaitsTest, DelaysTooLongToComeDueStayPendingUntilCancelled) {
+    constexpr auto max = std::numeric_limits<std::int64_t>::max();
+    // The last fits in microseconds but not once added to the time of a frame.
+    for (const auto ms : {max, max / 1000 + 1, max / 1000}) {
+        SCOPED_TRACE(ms);
+        Async::CancellationSource cancel;
+        auto wait = Async::Delay(ms, cancel.Token());
+        RunFrames(3);
+        EXPECT_FALSE(wait.IsCompleted());
+        cancel.Cancel();
+        RunFrames(1);
+        EXPECT_TRUE(wait.IsCanceled());
+    }
 }
 
 }  // namespace
