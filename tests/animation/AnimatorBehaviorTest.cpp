@@ -58,7 +58,8 @@ private:
 
 class AnimatorBehaviorTest : public Kavu::Testing::EngineFixture {
 protected:
-    std::shared_ptr<Anim::Animator> Make(const std::string& name, const std::vector<Kavu::Testing::Animations::StateSpec>& states,
+    std::shared_ptr<Anim::Animator> Make(const std::string& name,
+                                         const std::vector<Kavu::Testing::Animations::StateSpec>& states,
                                          bool bind = true) {
         auto animator = Engine().CreateScene(name + "Scene")->CreateChild(name)->AddComponent<Anim::Animator>();
         animator->SetController(Controller<TestState>(states));

@@ -57,8 +57,8 @@ private:
 class AnimatorSetTransitionProviderTest : public Kavu::Testing::EngineFixture {
 protected:
     std::shared_ptr<AnimatorSetTransitionProvider<P>> Router(std::vector<SetSpec<P>> sets = {}) {
-        auto router =
-            std::make_shared<AnimatorSetTransitionProvider<P>>(std::make_shared<Tables>(std::move(sets)), scope.Token());
+        auto router = std::make_shared<AnimatorSetTransitionProvider<P>>(std::make_shared<Tables>(std::move(sets)),
+                                                                         scope.Token());
         router->SetStarted().Subscribe([this](P set) { events.push_back("started " + Name(set)); });
         router->SetFinished().Subscribe([this](P set) { events.push_back("finished " + Name(set)); });
         return router;
@@ -101,9 +101,9 @@ TEST_F(AnimatorSetTransitionProviderTest, ASetChangeIsAnnouncedOnlyWhenTheSetCha
 TEST_F(AnimatorSetTransitionProviderTest, TheSetOfAStateIsTheLongestBeginningWithoutGoToThatEndsInSet) {
     EXPECT_EQ(AnimatorSetNameParser::Pattern.size(), 16U);
     const std::vector<std::pair<P, P>> player{{P::ChasmSetFastRunToJump, P::ChasmSet},
-                                             {P::ChasmSetGoToRunSet, P::ChasmSet},
-                                             {P::RoadSignSetGoRunSet, P::RoadSignSetGoRunSet},
-                                             {P::RunSet, P::RunSet}};
+                                              {P::ChasmSetGoToRunSet, P::ChasmSet},
+                                              {P::RoadSignSetGoRunSet, P::RoadSignSetGoRunSet},
+                                              {P::RunSet, P::RunSet}};
     for (const auto& [state, set] : player) {
         EXPECT_EQ(AnimatorSetNameParser::GetSet(state), set) << Name(state);
     }

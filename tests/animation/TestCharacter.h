@@ -148,8 +148,9 @@ protected:
         builder.Register<Anim::AnimationSelectorProvider<T>>(DI::Lifetime::Singleton).AsInterfaces();
         builder.Register<Anim::AnimatorParametersProvider<T>>(DI::Lifetime::Singleton).AsInterfaces();
         builder.Register<Anim::AnimationGroupProvider<T>>(DI::Lifetime::Singleton).AsInterfaces();
-        builder.Register<Brask::Core::DI::Enumerable::EnumerableLazyResolver<Anim::IAnimationGroup<T>>>(
-                   DI::Lifetime::Singleton)
+        builder
+            .Register<Brask::Core::DI::Enumerable::EnumerableLazyResolver<Anim::IAnimationGroup<T>>>(
+                DI::Lifetime::Singleton)
             .AsInterfaces();
         builder.Register<Anim::AnimatorStateAwaiter<T>>(DI::Lifetime::Singleton).AsInterfaces();
         builder.Register<StateProvider<T>>(DI::Lifetime::Singleton).AsInterfaces();
@@ -217,6 +218,9 @@ struct Character {
     template <class I>
     std::shared_ptr<I> Get() const {
         return scope->template Resolve<I>();
+    }
+    std::vector<std::shared_ptr<Anim::IAnimationGroup<T>>> Groups() const {
+        return scope->template ResolveAll<Anim::IAnimationGroup<T>>();
     }
 };
 
