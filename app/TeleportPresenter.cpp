@@ -12,7 +12,7 @@ using Platform::Engine::Vector3;
 TeleportPresenter::TeleportPresenter(TeleportationKind teleportationKind,
                                      std::shared_ptr<ITeleportCollectionController> teleportCollectionController,
                                      std::shared_ptr<Gameplay::ISceneObjectController> sceneObjectController,
-                                     std::shared_ptr<Core::Animations::IKavuAnimator> animator,
+                                     std::shared_ptr<Core::Animations::IKavuAnimator<>> animator,
                                      std::shared_ptr<Episodes::Playthrough::IPlaythroughProvider> playthroughProvider,
                                      std::shared_ptr<TeleportSoundController> teleportSoundController)
     : _teleportationKind(teleportationKind),

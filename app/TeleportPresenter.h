@@ -27,7 +27,7 @@ public:
     TeleportPresenter(TeleportationKind teleportationKind,
                       std::shared_ptr<ITeleportCollectionController> teleportCollectionController,
                       std::shared_ptr<Gameplay::ISceneObjectController> sceneObjectController,
-                      std::shared_ptr<Core::Animations::IKavuAnimator> animator,
+                      std::shared_ptr<Core::Animations::IKavuAnimator<>> animator,
                       std::shared_ptr<Episodes::Playthrough::IPlaythroughProvider> playthroughProvider,
                       std::shared_ptr<TeleportSoundController> teleportSoundController);
 
@@ -37,7 +37,7 @@ private:
     TeleportationKind _teleportationKind;
     std::shared_ptr<ITeleportCollectionController> _teleportCollectionController;
     std::shared_ptr<Gameplay::ISceneObjectController> _sceneObjectController;
-    std::shared_ptr<Core::Animations::IKavuAnimator> _animator;
+    std::shared_ptr<Core::Animations::IKavuAnimator<>> _animator;
     std::shared_ptr<Episodes::Playthrough::IPlaythroughProvider> _playthroughProvider;
     std::shared_ptr<TeleportSoundController> _teleportSoundController;
 };

@@ -20,14 +20,14 @@ class TeleportPresenterFactory : public virtual ITeleportPresenterFactory, publi
 public:
     using Inject = Platform::DI::Args<std::shared_ptr<ITeleportCollectionController>,
                                       std::shared_ptr<Gameplay::ISceneObjectController>,
-                                      std::shared_ptr<Core::Animations::IKavuAnimator>,
+                                      std::shared_ptr<Core::Animations::IKavuAnimator<>>,
                                       Platform::DI::Func<Episodes::Playthrough::IPlaythroughProvider>,
                                       std::shared_ptr<TeleportPresenter::TeleportSoundController>>;
     using Interfaces = Platform::DI::List<ITeleportPresenterFactory>;
 
     TeleportPresenterFactory(std::shared_ptr<ITeleportCollectionController> teleportCollectionController,
                              std::shared_ptr<Gameplay::ISceneObjectController> sceneObjectController,
-                             std::shared_ptr<Core::Animations::IKavuAnimator> animator,
+                             std::shared_ptr<Core::Animations::IKavuAnimator<>> animator,
                              Platform::DI::Func<Episodes::Playthrough::IPlaythroughProvider> playthroughProviderFunc,
                              std::shared_ptr<TeleportPresenter::TeleportSoundController> teleportSoundController)
         : _teleportCollectionController(std::move(teleportCollectionController)),
@@ -45,7 +45,7 @@ public:
 private:
     std::shared_ptr<ITeleportCollectionController> _teleportCollectionController;
     std::shared_ptr<Gameplay::ISceneObjectController> _sceneObjectController;
-    std::shared_ptr<Core::Animations::IKavuAnimator> _animator;
+    std::shared_ptr<Core::Animations::IKavuAnimator<>> _animator;
     Platform::DI::Func<Episodes::Playthrough::IPlaythroughProvider> _playthroughProviderFunc;
     std::shared_ptr<TeleportPresenter::TeleportSoundController> _teleportSoundController;
 };

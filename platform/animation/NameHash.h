@@ -59,11 +59,11 @@ constexpr bool HasNoZeroValue() {
 
 // An animator vocabulary: #define KAVU_PLAYER_ANIMATOR_STATE(X) X(RunSet) X(RunSetRun) ... then
 // KAVU_HASH_ENUM(PlayerAnimatorState, KAVU_PLAYER_ANIMATOR_STATE). Every value is the name hash of its member.
-#define KAVU_HASH_ENUM(Name, LIST)                                                                   \
-    enum class Name : std::int32_t { LIST(KAVU_HASH_ENUM_DECLARE_MEMBER_) };                         \
-    [[maybe_unused]] constexpr auto KavuEnumMembers(Name) noexcept {                                 \
-        using KavuEnumType_ = Name;                                                                  \
-        return std::array{LIST(KAVU_HASH_ENUM_LIST_MEMBER_)};                                        \
-    }                                                                                                \
-    static_assert(::Kavu::Platform::Animation::HasNoZeroValue<Name>(), #Name " has a zero hash");    \
+#define KAVU_HASH_ENUM(Name, LIST)                                                                \
+    enum class Name : std::int32_t { LIST(KAVU_HASH_ENUM_DECLARE_MEMBER_) };                      \
+    [[maybe_unused]] constexpr auto KavuEnumMembers(Name) noexcept {                              \
+        using KavuEnumType_ = Name;                                                               \
+        return std::array{LIST(KAVU_HASH_ENUM_LIST_MEMBER_)};                                     \
+    }                                                                                             \
+    static_assert(::Kavu::Platform::Animation::HasNoZeroValue<Name>(), #Name " has a zero hash"); \
     static_assert(::Kavu::Platform::Text::HasDistinctValues<Name>(), #Name " has two equal hashes")

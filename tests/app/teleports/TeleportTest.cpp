@@ -40,7 +40,7 @@ public:
     Eng::Transform& Transform() override { return Component::Transform(); }
 };
 
-class RecordingAnimator : public virtual Core::Animations::IKavuAnimator, public virtual Eng::Managed {
+class RecordingAnimator : public virtual Core::Animations::IKavuAnimator<>, public virtual Eng::Managed {
 public:
     bool Enabled() const override { return _enabled; }
     void SetEnabled(bool value) override { _enabled = value; }
@@ -72,7 +72,7 @@ struct CharacterScope : public Core::DI::LifetimeScopes::Scope {
 
     void Configure(DI::ContainerBuilder& builder) override {
         builder.RegisterInstance(character).As<Gameplay::ISceneObjectController>();
-        builder.RegisterInstance(animator).As<Core::Animations::IKavuAnimator>();
+        builder.RegisterInstance(animator).As<Core::Animations::IKavuAnimator<>>();
         builder.RegisterInstance(std::make_shared<RecordingTeleportSound>())
             .As<TeleportPresenter::TeleportSoundController>();
         auto provider = playthroughProvider;
