@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -117,15 +118,23 @@ private:
     Tasks Command(TAnimatorState state, F&& give) {
         Platform::Async::CompletionSource<> started;
         Platform::Async::CompletionSource<> finished;
-        Subscribe(_animationFinished, state, finished);
-        Subscribe(_stateStarted, state, started);
-        give();
+        const auto finishedId = Subscribe(_animationFinished, state, finished);
+        const auto startedId = Subscribe(_stateStarted, state, started);
+        try {
+            give();
+        } catch (const std::exception&) {
+            // A refused command leaves no handler waiting for it.
+            _animationFinished.Unsubscribe(finishedId);
+            _stateStarted.Unsubscribe(startedId);
+            throw;
+        }
         return std::make_shared<AnimatorStateTasks<TAnimatorState>>(state, started.GetTask(), finished.GetTask());
     }
 
     // A one-shot handler: at the first report of its own state it unsubscribes itself, then completes its source.
     // It holds the wrapper weakly, so a pending command keeps nothing alive but its source.
-    void Subscribe(StateEvent& event, TAnimatorState awaited, Platform::Async::CompletionSource<> source) {
+    Platform::Engine::SubscriptionId Subscribe(StateEvent& event, TAnimatorState awaited,
+                                               Platform::Async::CompletionSource<> source) {
         auto id = std::make_shared<Platform::Engine::SubscriptionId>();
         std::weak_ptr<Platform::Engine::Managed> weak = weak_from_this();
         *id = event.Subscribe([weak, &event, id, awaited, source](TAnimatorState state) mutable {
@@ -137,6 +146,7 @@ private:
             }
             source.TrySetResult();
         });
+        return *id;
     }
 
     StateEvent _stateStarted;

@@ -293,8 +293,9 @@ bool Animator::CallBehaviours(const Runtime& runtime, const Visit& visit, Callba
                     break;
             }
         } catch (...) {
+            const StateBehaviour& failed = *behaviour;
             Engine::HeadlessEngine::Current().ReportException(CallbackName(static_cast<int>(callback)), GuardSubject(),
-                                                              Text::TypeName(std::type_index(typeid(*behaviour))),
+                                                              Text::TypeName(std::type_index(typeid(failed))),
                                                               std::current_exception());
         }
         if (!StillRuns(runtime)) {

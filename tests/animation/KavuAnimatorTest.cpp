@@ -10,6 +10,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/NameHash.h"
 #include "platform/async/Task.h"
+#include "platform/di/ContainerBuilder.h"
+#include "platform/di/ContainerScope.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -206,6 +208,37 @@ TEST_F(KavuAnimatorTest, DisposeDropsPendingCommandsSoTheirAwaitersAreDroppedNot
     RunFrames(1);
     EXPECT_TRUE(watch.expired());
     wrapper->NotifyStateStarted(TestState::A);
+}
+
+// A character scope: the engine animator under it and the typed wrapper as a singleton.
+struct CharacterScope : public Kavu::Platform::DI::ContainerScope {
+    void Configure(Kavu::Platform::DI::ContainerBuilder& builder) override {
+        builder.RegisterComponentUnder<Anim::Animator>(Transform()).AsSelf();
+        builder.Register<KavuNoRootMotionAnimator<TestState>>(Kavu::Platform::DI::Lifetime::Singleton).AsInterfaces();
+    }
+};
+
+TEST_F(KavuAnimatorTest, TheContainerBuildsOneWrapperUnderEveryInterfaceAndDisposesItWithItsScope) {
+    using namespace Kavu::Brask;
+    const auto character = Engine().ActiveScene()->CreateChild("Character");
+    const auto characterAnimator = character->AddComponent<Anim::Animator>();
+    characterAnimator->SetController(Kavu::Testing::ScriptedController(journal));
+    const auto scope = character->AddComponent<CharacterScope>();
+    const auto typed = scope->Resolve<Core::Animations::IKavuAnimator<TestState>>();
+    EXPECT_TRUE(Eng::SameObject(typed.get(), scope->Resolve<Core::Animations::IKavuAnimator<>>().get()));
+    EXPECT_TRUE(Eng::SameObject(typed.get(), scope->Resolve<Core::Animations::IKavuAnimatorStates<TestState>>().get()));
+    EXPECT_TRUE(
+        Eng::SameObject(typed.get(), scope->Resolve<Gameplay::Tutorials::Presenters::ISlowMotionPresenter>().get()));
+    EXPECT_TRUE(Eng::SameObject(typed.get(), scope->Resolve<Core::Utils::ICanBeEnabled>().get()));
+    EXPECT_FALSE(characterAnimator->Enabled());
+
+    typed->SetEnabled(true);
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    AwaitStart(typed->CrossFade(TestState::A, false), std::move(held)).Forget();
+    Eng::Destroy(character);
+    RunFrames(2);
+    EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace
