@@ -68,13 +68,13 @@ struct Holder {
 
 void BM_ReadHeldSharedPointer(benchmark::State& state) {
     const Holder holder;
-    for (auto _ : state) {
+    for (auto _ : Bench::Counted(state)) {
         benchmark::DoNotOptimize(ReadShared(holder));
     }
 }
 void BM_ReadHeldRawPointer(benchmark::State& state) {
     const Holder holder;
-    for (auto _ : state) {
+    for (auto _ : Bench::Counted(state)) {
         benchmark::DoNotOptimize(ReadRaw(holder));
     }
 }
@@ -98,7 +98,7 @@ void BM_ResolveParentSingleton(benchmark::State& state) {
     DI::ContainerBuilder builder;
     builder.SetParent(parent);
     const auto container = builder.Build();
-    for (auto _ : state) {
+    for (auto _ : Bench::Counted(state)) {
         benchmark::DoNotOptimize(container->Resolve<Dependency<1>>());
     }
     container->Dispose();

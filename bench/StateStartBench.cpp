@@ -16,7 +16,7 @@
 #include "animation/RandomValueToSelectAnimationProvider.h"
 #include "animation/TransitionThresholds.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
-#include "bench/CountingAllocator.h"
+#include "bench/Counted.h"
 #include "core/di/enumerable/IEnumerableLazyResolver.h"
 #include "core/utils/GlobalRandom.h"
 #include "platform/animation/Animator.h"
@@ -127,19 +127,16 @@ private:
 void BM_StateStartWithRedraw(benchmark::State& state) {
     Fighter fighter;
     int i = 0;
-    const auto before = Kavu::Bench::AllocationCount();
-    for (auto _ : state) {
+    for (auto _ : Kavu::Bench::Counted(state)) {
         fighter.Start(i++);
     }
-    state.counters["allocs_per_start"] =
-        static_cast<double>(Kavu::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StateStartWithRedraw);
 
 // The bare roll that every draw makes, for the ratio.
 void BM_RollAlone(benchmark::State& state) {
     Eng::HeadlessEngine engine{{10000, 1, {}, false}};
-    for (auto _ : state) {
+    for (auto _ : Kavu::Bench::Counted(state)) {
         benchmark::DoNotOptimize(Kavu::Brask::Core::Utils::GlobalRandom::Next(100));
     }
 }
