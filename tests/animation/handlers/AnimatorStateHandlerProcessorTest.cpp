@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "animation/IAnimatorStateProvider.h"
+#include "animation/IKavuAnimator.h"
+#include "platform/animation/Animator.h"
+#include "platform/async/Task.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Managed.h"
+#include "platform/text/Enum.h"
+#include "tests/animation/TestCharacter.h"
 #include "tests/animation/handlers/HandlerTestCharacter.h"
 #include "tests/support/EngineFixture.h"
 
@@ -17,8 +22,12 @@ namespace {
 
 namespace Eng = Kavu::Platform::Engine;
 namespace H = Kavu::Brask::Core::Animations::Handlers;
+namespace Anim = Kavu::Brask::Core::Animations;
+namespace Async = Kavu::Platform::Async;
+using Kavu::Testing::Handlers::AnimatedHandlerScope;
 using Kavu::Testing::Handlers::HandlerScope;
 using Kavu::Testing::Handlers::HandlerScopeSettings;
+using Kavu::Testing::Handlers::HandlerSetup;
 using Kavu::Testing::Handlers::HandlerState;
 using Lines = std::vector<std::string>;
 
@@ -42,32 +51,73 @@ public:
     Eng::Event<HandlerState> animationFinished;
 };
 
+Async::Task<> RecordWhenStarted(Async::Task<> started) {
+    co_await started;
+    Eng::HeadlessEngine::Current().Record("animator", "Caller", "Resumed");
+}
+
 class AnimatorStateHandlerProcessorTest : public Kavu::Testing::EngineFixture {
 protected:
     struct Character {
         std::shared_ptr<HandlerScope> scope;
+        std::shared_ptr<HandlerSetup> setup;
         std::shared_ptr<ScriptedStateProvider> states;
     };
 
     // Built, then started one frame later, which is when the processor subscribes.
     Character MakeCharacter(const std::string& name, HandlerScopeSettings settings = {}) {
-        Character character{.scope = nullptr, .states = std::make_shared<ScriptedStateProvider>()};
+        Character character{.scope = nullptr, .setup = nullptr, .states = std::make_shared<ScriptedStateProvider>()};
         Engine().BuildScene(name + "Scene", [&](Eng::Scene& scene) {
-            character.scope = scene.CreateChild(name)->AddComponent<HandlerScope>();
-            character.scope->settings = settings;
-            character.scope->registerStates = [states =
-                                                   character.states](Kavu::Platform::DI::ContainerBuilder& builder) {
+            const auto object = scene.CreateChild(name);
+            character.setup = object->AddComponent<HandlerSetup>();
+            character.setup->settings = settings;
+            const auto states = character.states;
+            character.setup->registerStates = [states](Kavu::Platform::DI::ContainerBuilder& builder) {
                 builder.RegisterInstance(states).AsInterfaces();
             };
+            character.scope = object->AddComponent<HandlerScope>();
         });
-        const auto processor = character.scope->Resolve<H::IAnimatorStateHandlerProcessor>();
-        processor->StateHandled().Subscribe([](bool handled) {
+        Start(*character.scope);
+        return character;
+    }
+
+    // The processor subscribes in its scope's start, one frame after the build; StateHandled is journalled as
+    // `animator Processor StateHandled handled=<flag>`.
+    void Start(Kavu::Brask::Core::DI::LifetimeScopes::Scope& scope) {
+        scope.Resolve<H::IAnimatorStateHandlerProcessor>()->StateHandled().Subscribe([](bool handled) {
             Eng::HeadlessEngine::Current().Record("animator", "Processor", "StateHandled",
                                                   {{"handled", handled ? "true" : "false"}});
         });
         RunFrames(1);
         _mark = Engine().Events().Mark();
-        return character;
+    }
+
+    // A whole character over the animator, in the state given first; its animator is enabled once it has started.
+    std::shared_ptr<Anim::IKavuAnimator<HandlerState>> MakeAnimated(const std::string& name,
+                                                                    HandlerScopeSettings settings = {}) {
+        std::vector<Kavu::Testing::Animations::StateSpec> states = {{.name = "IdleSetHooked"}};
+        for (const auto& member : Kavu::Platform::Text::EnumMembers<HandlerState>()) {
+            if (member.value != HandlerState::IdleSetHooked) {
+                states.push_back({.name = std::string(member.name)});
+            }
+        }
+        std::shared_ptr<AnimatedHandlerScope> scope;
+        Engine().BuildScene(name + "Scene", [&](Eng::Scene& scene) {
+            const auto object = scene.CreateChild(name);
+            object->AddComponent<Kavu::Platform::Animation::Animator>()->SetController(
+                Kavu::Testing::Animations::Controller<HandlerState>(states));
+            object->AddComponent<HandlerSetup>()->settings = settings;
+            scope = object->AddComponent<AnimatedHandlerScope>();
+            // A character has at least one transition row.
+            scope->tables.rows = {
+                {.source = HandlerState::IdleSetHooked,
+                 .parameter = Kavu::Brask::Generated::Enums::Animators::Parameters::AnimatorParameter::Run,
+                 .destination = HandlerState::IdleSetQuiet}};
+        });
+        Start(*scope);
+        const auto animator = scope->Resolve<Anim::IKavuAnimator<HandlerState>>();
+        animator->SetEnabled(true);
+        return animator;
     }
 
     // What the handlers, executors and fakes did since the last call: "RootMotionSwitcher EnableRootMotion
@@ -186,7 +236,7 @@ TEST_F(AnimatorStateHandlerProcessorTest, EachHandlerBaseActsOnTheCharacterAtIts
             character.states->started.Raise(state);
             character.states->finished.Raise(state);
         }
-        character.scope->services.velocity->velocity = row.velocity;
+        character.setup->services.velocity->velocity = row.velocity;
         Take();
 
         character.states->started.Raise(row.state);
@@ -203,7 +253,7 @@ TEST_F(AnimatorStateHandlerProcessorTest, AStateSoundIsNotAwaitedAndItsFailureIs
     character.states->started.Raise(HandlerState::IdleSetSing);
     EXPECT_EQ(Take(), (Lines{"AudioController PlayAsync kind=Step loop=true", Handled}));
 
-    character.scope->services.audio->FailAll(std::make_exception_ptr(std::runtime_error("no speaker")));
+    character.setup->services.audio->FailAll(std::make_exception_ptr(std::runtime_error("no speaker")));
 
     ExpectErrorLine("Unobserved task error: runtime_error: no speaker");
 }
@@ -219,6 +269,39 @@ TEST_F(AnimatorStateHandlerProcessorTest, AStateThatTwoHandlersListFailsEveryEve
         }
     }
     EXPECT_EQ(Take(), (Lines{SoundStop}));
+}
+
+TEST_F(AnimatorStateHandlerProcessorTest,
+       ThroughTheAnimatorTheLeftStateFinishesBeforeTheNextStartsAndAnAwaiterResumesLast) {
+    const auto animator = MakeAnimated("Runner");
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Lines{"Handler HandleStateStarted", "VelocityProvider SetVelocity velocity=0",
+                             "RootMotionSwitcher EnableRootMotion enable=true velocity=0", Handled}));
+
+    RecordWhenStarted(animator->CrossFade(HandlerState::IdleSetTurn, false)->Started()).Forget();
+    RunFrames(1);
+
+    EXPECT_EQ(
+        Take(),
+        (Lines{SoundStop, "Handler HandleStateFinished", "RootMotionSwitcher EnableRootMotion enable=false velocity=0",
+               "VelocityProvider SetVelocity velocity=0", "VelocityProvider SetBackwardDirection backward=true",
+               "RotationProvider InvertRotation backward=true",
+               "RootMotionSwitcher EnableRootMotion enable=true velocity=0", Handled, "Caller Resumed"}));
+}
+
+TEST_F(AnimatorStateHandlerProcessorTest,
+       ThroughTheAnimatorADuplicateKeyIsAnErrorLineAtEachStateEventAndTheFramesGoOn) {
+    const auto animator = MakeAnimated("Twice", {.duplicateKey = true});
+    RunFrames(1);
+    animator->CrossFade(HandlerState::IdleSetQuiet, false);
+    RunFrames(50);
+
+    const auto lines = ErrorLines();
+    ASSERT_GE(lines.size(), 2u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ExpectErrorLine("invalid_argument: An item with the same key has already been added. Key: IdleSetRooted");
+    }
+    ExpectLogged({.channel = "animator", .subject = "*/Twice", .verb = "Enter", .fields = {{"state", "IdleSetQuiet"}}});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,10 +23,12 @@
 #include "core/di/lifetime_scopes/Scope.h"
 #include "platform/animation/NameHash.h"
 #include "platform/di/ContainerBuilder.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/Enum.h"
+#include "tests/animation/TestCharacter.h"
 #include "tests/support/fakes/RecordingKinematics.h"
 #include "tests/support/fakes/RecordingRootMotionSwitcher.h"
 #include "tests/support/fakes/RecordingSounds.h"
@@ -38,10 +41,11 @@ namespace H = Brask::Core::Animations::Handlers;
 namespace Addons = Brask::Core::Animations::Handlers::Addons;
 
 // States named as a character's are, so that the router can read their sets.
-#define KAVU_HANDLER_TEST_STATE(X)                                                                                    \
-    X(IdleSet)                                                                                                        \
-    X(IdleSetQuiet) X(IdleSetDetect) X(IdleSetRooted) X(IdleSetFree) X(IdleSetFall) X(IdleSetTurn) X(IdleSetTurnBack) \
-        X(IdleSetHooked) X(IdleSetSing)
+#define KAVU_HANDLER_TEST_STATE(X) \
+    X(IdleSet)                     \
+    X(IdleSetQuiet)                \
+    X(IdleSetDetect)               \
+    X(IdleSetRooted) X(IdleSetFree) X(IdleSetFall) X(IdleSetTurn) X(IdleSetTurnBack) X(IdleSetHooked) X(IdleSetSing)
 KAVU_HASH_ENUM(HandlerState, KAVU_HANDLER_TEST_STATE);
 
 #define KAVU_HANDLER_TEST_SOUND(X) X(Silence, 0) X(Step, 1)
@@ -110,9 +114,16 @@ struct HandlerServices {
         std::make_shared<RecordingAudioController<HandlerSound>>();
 };
 
-class HandlerScope;
+// The test's settings and fakes, on the character's object beside its scope, written before activation.
+class HandlerSetup : public Platform::Engine::Component {
+public:
+    HandlerScopeSettings settings;
+    HandlerServices services;
+    // Registers what reports the states, when the scope does not: a scripted provider.
+    std::function<void(Platform::DI::ContainerBuilder&)> registerStates;
+};
 
-// Registers the handlers and the fakes; the character's state provider comes from the scope's `registerStates`.
+// Registers the handlers, the processors and the fakes.
 class HandlerInstaller : public Brask::Core::DI::Installers::KavuInstaller {
 public:
     using KavuInstaller::KavuInstaller;
@@ -132,29 +143,39 @@ protected:
     }
 };
 
-class HandlerScope : public Brask::Core::DI::LifetimeScopes::Scope {
-public:
-    HandlerScopeSettings settings;
-    HandlerServices services;
-    // Registers what reports the states: a scripted provider, or the whole animation framework.
-    std::function<void(Platform::DI::ContainerBuilder&)> registerStates;
+// The installers of the handlers, after whatever a scope lists first.
+inline void RegisterHandlerInstallers(Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar,
+                                      const HandlerSetup& setup) {
+    registrar.RegisterInstaller<Brask::Core::Animations::AnimatorStateHandlerAddonsInstaller>();
+    if (setup.settings.rootMotionAndSoundExecutors) {
+        registrar.RegisterInstaller<HandlerExecutorsInstaller>();
+    }
+    registrar.RegisterInstaller<HandlerInstaller>();
+}
 
+// A scope of handlers alone, fed by whatever `registerStates` registers.
+class HandlerScope : public Brask::Core::DI::LifetimeScopes::Scope {
 protected:
     void RegisterInstallers(Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
-        registrar.RegisterInstaller<Brask::Core::Animations::AnimatorStateHandlerAddonsInstaller>();
-        if (settings.rootMotionAndSoundExecutors) {
-            registrar.RegisterInstaller<HandlerExecutorsInstaller>();
-        }
-        registrar.RegisterInstaller<HandlerInstaller>();
+        RegisterHandlerInstallers(registrar, *SceneObject().FindComponent<HandlerSetup>());
+    }
+};
+
+// A whole character: the animation framework reports the animator's states to the handlers.
+class AnimatedHandlerScope : public Animations::CharacterScope<HandlerState> {
+protected:
+    void RegisterInstallers(Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
+        CharacterScope::RegisterInstallers(registrar);
+        RegisterHandlerInstallers(registrar, *SceneObject().FindComponent<HandlerSetup>());
     }
 };
 
 inline void HandlerInstaller::RegisterSingletons(Brask::Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
     auto& builder = InstallerBuilder();
-    const auto scope = InstallerTransform().SceneObject().FindComponent<HandlerScope>();
-    builder.RegisterInstance(scope->services.velocity).AsInterfaces();
-    builder.RegisterInstance(scope->services.rotation).AsInterfaces();
-    builder.RegisterInstance(scope->services.audio).AsInterfaces();
+    const auto setup = InstallerTransform().SceneObject().FindComponent<HandlerSetup>();
+    builder.RegisterInstance(setup->services.velocity).AsInterfaces();
+    builder.RegisterInstance(setup->services.rotation).AsInterfaces();
+    builder.RegisterInstance(setup->services.audio).AsInterfaces();
     builder.RegisterInstance(std::make_shared<RecordingRootMotionSwitcher>()).AsInterfaces();
     builder.RegisterInstance(std::make_shared<RecordingAnimationSoundController>()).AsInterfaces();
     registrar.RegisterSingleton<H::AnimatorStateAddonHandlerProcessor<HandlerState>>()
@@ -169,11 +190,11 @@ inline void HandlerInstaller::RegisterSingletons(Brask::Core::DI::Registrars::IK
         .RegisterSingleton<Turn>()
         .RegisterSingleton<Hooked>()
         .RegisterSingleton<Sing>();
-    if (scope->settings.duplicateKey) {
+    if (setup->settings.duplicateKey) {
         registrar.RegisterSingleton<SecondRooted>();
     }
-    if (scope->registerStates) {
-        scope->registerStates(builder);
+    if (setup->registerStates) {
+        setup->registerStates(builder);
     }
 }
 
