@@ -142,7 +142,7 @@ protected:
 
     void RegisterSingletons(Brask::Core::DI::Registrars::IKavuSingletonRegistrar&) override {
         namespace DI = Platform::DI;
-        auto& builder = InstallerBuilder();
+        Platform::DI::ContainerBuilder& builder = this->InstallerBuilder();
         builder.Register<Anim::KavuNoRootMotionAnimator<T>>(DI::Lifetime::Singleton).AsInterfaces();
         builder.Register<Anim::AnimationGroupTransitionsProviderFactory<T>>(DI::Lifetime::Singleton).AsInterfaces();
         builder.Register<Anim::AnimationSelectorProvider<T>>(DI::Lifetime::Singleton).AsInterfaces();
