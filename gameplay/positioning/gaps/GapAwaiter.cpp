@@ -11,7 +11,6 @@
 namespace Kavu::Brask::Gameplay::Gaps {
 
 namespace Async = Platform::Async;
-using Horizontal::IHasDistance;
 using Platform::Engine::Time;
 
 namespace {

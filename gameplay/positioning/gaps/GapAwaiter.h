@@ -21,18 +21,18 @@ public:
 
     explicit GapAwaiter(std::shared_ptr<IGapCalculatorImpl> gapCalculatorImpl);
 
-    Platform::Async::Task<> AwaitGapAsync(float gap, std::shared_ptr<const Horizontal::IHasDistance> target) override;
+    Platform::Async::Task<> AwaitGapAsync(float gap, std::shared_ptr<const IHasDistance> target) override;
     Platform::Async::Task<> AwaitGapAsync(std::shared_ptr<const IGapInterval> gapInterval,
-                                          std::shared_ptr<const Horizontal::IHasDistance> target) override;
+                                          std::shared_ptr<const IHasDistance> target) override;
     Platform::Async::Task<> AwaitGapAsync(std::shared_ptr<const IGapInterval> gapInterval,
-                                          std::shared_ptr<const Horizontal::IHasDistance> target,
+                                          std::shared_ptr<const IHasDistance> target,
                                           Platform::Async::CancellationToken cancellationToken) override;
-    bool IsGapMatch(const IGapInterval& gapInterval, const Horizontal::IHasDistance& target) const override;
-    bool IsGapMatch(float gap, const Horizontal::IHasDistance& target) const override;
+    bool IsGapMatch(const IGapInterval& gapInterval, const IHasDistance& target) const override;
+    bool IsGapMatch(float gap, const IHasDistance& target) const override;
 
 private:
     Platform::Async::Task<> PollGapAsync(std::shared_ptr<const IGapInterval> gapInterval,
-                                         std::shared_ptr<const Horizontal::IHasDistance> target,
+                                         std::shared_ptr<const IHasDistance> target,
                                          Platform::Async::CancellationToken cancellationToken);
 
     std::shared_ptr<IGapCalculatorImpl> _gapCalculatorImpl;

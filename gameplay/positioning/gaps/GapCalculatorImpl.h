@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "gameplay/positioning/IDistanceProvider.h"
+#include "gameplay/positioning/IVelocityProvider.h"
 #include "gameplay/positioning/gaps/IGapCalculator.h"
-#include "gameplay/positioning/horizontal/IDistanceProvider.h"
-#include "gameplay/positioning/horizontal/IVelocityProvider.h"
 #include "platform/di/List.h"
 #include "platform/engine/Managed.h"
 
@@ -13,20 +13,19 @@ namespace Kavu::Brask::Gameplay::Gaps {
 // Reads the owner's distance and direction afresh on every call, so a turn flips the sign of the next gap.
 class GapCalculatorImpl : public virtual IGapCalculatorImpl, public virtual Platform::Engine::Managed {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<Horizontal::IVelocityProvider>,
-                                      std::shared_ptr<Horizontal::IDistanceProvider>>;
+    using Inject = Platform::DI::Args<std::shared_ptr<IVelocityProvider>, std::shared_ptr<IDistanceProvider>>;
     using Interfaces = Platform::DI::List<IGapCalculatorImpl, IGapCalculator>;
 
-    GapCalculatorImpl(std::shared_ptr<Horizontal::IVelocityProvider> velocityProvider,
-                      std::shared_ptr<Horizontal::IDistanceProvider> distanceProvider);
+    GapCalculatorImpl(std::shared_ptr<IVelocityProvider> velocityProvider,
+                      std::shared_ptr<IDistanceProvider> distanceProvider);
 
-    float GetGapTo(const Horizontal::IHasDistance& target) const override;
-    float GetAbsGapTo(const Horizontal::IHasDistance& target) const override;
+    float GetGapTo(const IHasDistance& target) const override;
+    float GetAbsGapTo(const IHasDistance& target) const override;
     bool IsGapGreater(float maxGap, float targetDistance) const override;
 
 private:
-    std::shared_ptr<Horizontal::IVelocityProvider> _velocityProvider;
-    std::shared_ptr<Horizontal::IDistanceProvider> _distanceProvider;
+    std::shared_ptr<IVelocityProvider> _velocityProvider;
+    std::shared_ptr<IDistanceProvider> _distanceProvider;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Gaps

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/positioning/horizontal/IHasDistance.h"
+#include "gameplay/positioning/IHasDistance.h"
 #include "platform/di/List.h"
 
 namespace Kavu::Brask::Gameplay::Gaps {
@@ -9,8 +9,8 @@ namespace Kavu::Brask::Gameplay::Gaps {
 struct IGapCalculator {
     virtual ~IGapCalculator() = default;
 
-    virtual float GetGapTo(const Horizontal::IHasDistance& target) const = 0;
-    virtual float GetAbsGapTo(const Horizontal::IHasDistance& target) const = 0;
+    virtual float GetGapTo(const IHasDistance& target) const = 0;
+    virtual float GetAbsGapTo(const IHasDistance& target) const = 0;
     // Whether a target at `targetDistance` lies more than `maxGap` behind the owner.
     virtual bool IsGapGreater(float maxGap, float targetDistance) const = 0;
 };

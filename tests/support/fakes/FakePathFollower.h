@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/positioning/path_following/IPathFollower.h"
+#include "gameplay/positioning/IPathFollower.h"
 #include "platform/di/List.h"
 #include "platform/engine/Managed.h"
 #include "platform/engine/Quaternion.h"
@@ -9,17 +9,16 @@
 namespace Kavu::Testing {
 
 // A path follower whose pose the test sets; it computes nothing and its tick does nothing.
-class FakePathFollower : public virtual Brask::Gameplay::PathFollowing::IPathFollower,
-                         public virtual Platform::Engine::Managed {
+class FakePathFollower : public virtual Brask::Gameplay::IPathFollower, public virtual Platform::Engine::Managed {
 public:
-    using Interfaces = Platform::DI::List<Brask::Gameplay::PathFollowing::IPathFollower>;
+    using Interfaces = Platform::DI::List<Brask::Gameplay::IPathFollower>;
 
     float OriginalY() const override { return 0.0f; }
     Platform::Engine::Quaternion OriginalRotation() const override {
         return Platform::Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
     }
     void Actualize() override {}
-    void Actualize(const Brask::Gameplay::PathFollowing::IPositionProvider& positionProvider) override {
+    void Actualize(const Brask::Gameplay::IPositionProvider& positionProvider) override {
         position = positionProvider.Position();
         rotation = positionProvider.Rotation();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/positioning/path_following/IRootMotionSwitcher.h"
+#include "gameplay/positioning/IRootMotionSwitcher.h"
 #include "platform/di/List.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Managed.h"
@@ -9,10 +9,10 @@
 namespace Kavu::Testing {
 
 // Records each switch as `animator RootMotionSwitcher EnableRootMotion enable=<flag> velocity=<number>`.
-class RecordingRootMotionSwitcher : public virtual Brask::Gameplay::PathFollowing::IRootMotionSwitcher,
+class RecordingRootMotionSwitcher : public virtual Brask::Gameplay::IRootMotionSwitcher,
                                     public virtual Platform::Engine::Managed {
 public:
-    using Interfaces = Platform::DI::List<Brask::Gameplay::PathFollowing::IRootMotionSwitcher>;
+    using Interfaces = Platform::DI::List<Brask::Gameplay::IRootMotionSwitcher>;
 
     void EnableRootMotion(bool enable, float stateAddonRootMotionVelocity) override {
         Platform::Engine::HeadlessEngine::Current().Record(

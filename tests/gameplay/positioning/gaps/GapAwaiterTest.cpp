@@ -5,10 +5,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "gameplay/positioning/DistanceProvider.h"
+#include "gameplay/positioning/VelocityProvider.h"
 #include "gameplay/positioning/gaps/GapCalculatorImpl.h"
 #include "gameplay/positioning/gaps/GapInterval.h"
-#include "gameplay/positioning/horizontal/DistanceProvider.h"
-#include "gameplay/positioning/horizontal/VelocityProvider.h"
 #include "platform/async/Cancellation.h"
 #include "tests/support/EngineFixture.h"
 
@@ -18,7 +18,7 @@ namespace {
 namespace Async = Platform::Async;
 
 // A target that counts how often its distance is read: once per gap computation.
-class CountingTarget : public virtual Horizontal::IHasDistance {
+class CountingTarget : public virtual IHasDistance {
 public:
     float Distance() const override {
         ++reads;
@@ -35,8 +35,8 @@ public:
 
 class GapAwaiterTest : public Testing::EngineFixture {
 protected:
-    std::shared_ptr<Horizontal::VelocityProvider> velocity = std::make_shared<Horizontal::VelocityProvider>();
-    std::shared_ptr<Horizontal::DistanceProvider> distance = std::make_shared<Horizontal::DistanceProvider>();
+    std::shared_ptr<VelocityProvider> velocity = std::make_shared<VelocityProvider>();
+    std::shared_ptr<DistanceProvider> distance = std::make_shared<DistanceProvider>();
     std::shared_ptr<GapAwaiter> awaiter =
         std::make_shared<GapAwaiter>(std::make_shared<GapCalculatorImpl>(velocity, distance));
     std::shared_ptr<CountingTarget> target = std::make_shared<CountingTarget>();

@@ -4,19 +4,17 @@
 
 #include <memory>
 
-#include "gameplay/positioning/horizontal/DistanceProvider.h"
-#include "gameplay/positioning/horizontal/HasDistance.h"
-#include "gameplay/positioning/horizontal/VelocityProvider.h"
+#include "gameplay/positioning/DistanceProvider.h"
+#include "gameplay/positioning/HasDistance.h"
+#include "gameplay/positioning/VelocityProvider.h"
 
 namespace Kavu::Brask::Gameplay::Gaps {
 namespace {
 
-using Horizontal::HasDistance;
-
 class GapCalculatorImplTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Horizontal::VelocityProvider> velocity = std::make_shared<Horizontal::VelocityProvider>();
-    std::shared_ptr<Horizontal::DistanceProvider> distance = std::make_shared<Horizontal::DistanceProvider>();
+    std::shared_ptr<VelocityProvider> velocity = std::make_shared<VelocityProvider>();
+    std::shared_ptr<DistanceProvider> distance = std::make_shared<DistanceProvider>();
     GapCalculatorImpl calculator{velocity, distance};
 };
 
