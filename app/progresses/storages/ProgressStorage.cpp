@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "app/progresses/storages/ProgressFile.h"
 #include "core/utils/Argument.h"
 #include "platform/engine/Application.h"
@@ -239,7 +241,8 @@ std::string ProgressStorage::PassOver(const std::string& path, const ReadResult&
 
 std::string ProgressStorage::MoveAside(const std::string& path) {
     for (int index = 0; index < MaxAsideNames; ++index) {
-        const auto aside = path + UnreadableSuffix + (index == 0 ? std::string() : "." + std::to_string(index));
+        const auto aside = index == 0 ? fmt::format("{}{}", path, UnreadableSuffix)
+                                      : fmt::format("{}{}.{}", path, UnreadableSuffix, index);
         if (Files::FileSystem::PathExists(aside)) {
             continue;
         }
