@@ -113,6 +113,16 @@ TEST_F(ItemImplTest, AScopeWhoseFactoryMakesNoItemCompletesAtOnceAndOneWithoutAF
     EXPECT_EQ(DataValue(data, "Origin"), "Bare");
 }
 
+TEST_F(ItemImplTest, AnItemWhoseScopeEndsBeforeItStandsOnThePathIsLetGoByItsCreation) {
+    const auto scope = Scope("Wall");
+    const auto creation = scope->CreatePathItemAsync(ItemParameters(10.0f, 0));
+    std::weak_ptr<ForwardingWall> item = Factory(*scope)->last;
+    Eng::Destroy(scope->SceneObject());
+    RunFrames(3);
+    EXPECT_FALSE(creation.IsCompleted());
+    EXPECT_TRUE(item.expired());
+}
+
 TEST_F(ItemImplTest, APositionSetWithoutALevelKeepsTheLevelAndTheFlightAndOneWithALevelGrounds) {
     const auto scope = Scope("Wall");
     static_cast<void>(scope->CreatePathItemAsync(ItemParameters(10.0f, 1)));
