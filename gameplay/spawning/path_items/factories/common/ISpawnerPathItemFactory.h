@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "gameplay/items/IItem.h"
+#include "platform/async/Task.h"
+
+namespace Kavu::Brask::Gameplay::Spawning::PathItems::Factories::Common {
+
+// Turns one set of spawn parameters into a live item; resolved from a spawner scope by parameter type. An empty
+// result means no item (a ground piece of no length) and is skipped by the spawner.
+template <class TPathItemParameters>
+struct ISpawnerPathItemFactory {
+    virtual ~ISpawnerPathItemFactory() = default;
+
+    virtual Platform::Async::Task<std::shared_ptr<Items::IItem<>>> CreateAsync(TPathItemParameters parameters) = 0;
+};
+
+}  // namespace Kavu::Brask::Gameplay::Spawning::PathItems::Factories::Common
