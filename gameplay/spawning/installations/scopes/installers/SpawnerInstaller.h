@@ -30,7 +30,7 @@ protected:
     void RegisterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) override {
         using namespace PathItems::Factories;
         registrar.RegisterSingleton<Common::SpawnerPathItemFactory<Common::ItemParameters>>()
-            .RegisterSingleton<ExtraSpawnerPathItemFactory>()
+            .RegisterSingleton<Extras::ExtraSpawnerPathItemFactory>()
             .RegisterSingleton<Interactables::InteractableSpawnerPathItemFactory>()
             .RegisterSingleton<Props::PropSpawnerPathItemFactory>()
             .RegisterSingleton<Common::SpawnerPathItemFactory<Persons::PersonParameters>>()
