@@ -9,7 +9,7 @@
 #include "animation/handlers/IAnimatorStateHandlerProcessor.h"
 #include "core/di/enumerable/IEnumerableLazyResolver.h"
 #include "core/di/keyed/KeyedMultipleProvider.h"
-#include "gameplay/positioning/horizontal/IVelocityProvider.h"
+#include "gameplay/positioning/IVelocityProvider.h"
 #include "persons/IAnimationSoundController.h"
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
@@ -35,7 +35,7 @@ public:
     using Inject =
         Platform::DI::Args<std::shared_ptr<IAnimatorStateProvider<TAnimatorState>>, std::shared_ptr<Handlers>,
                            std::shared_ptr<IAnimatorStateAddonHandlerProcessor<TAnimatorState>>,
-                           std::shared_ptr<Gameplay::Horizontal::IVelocityProvider>,
+                           std::shared_ptr<Gameplay::IVelocityProvider>,
                            std::shared_ptr<Gameplay::Items::Persons::IAnimationSoundController>>;
     using Interfaces = Platform::DI::List<IAnimatorStateHandlerProcessor, Platform::DI::IAsyncStartEntry>;
 
@@ -43,7 +43,7 @@ public:
         std::shared_ptr<IAnimatorStateProvider<TAnimatorState>> animatorStateProvider,
         std::shared_ptr<Handlers> animatorStateHandlers,
         std::shared_ptr<IAnimatorStateAddonHandlerProcessor<TAnimatorState>> animatorStateAddonHandlerProcessor,
-        std::shared_ptr<Gameplay::Horizontal::IVelocityProvider> velocityProvider,
+        std::shared_ptr<Gameplay::IVelocityProvider> velocityProvider,
         std::shared_ptr<Gameplay::Items::Persons::IAnimationSoundController> animationSoundController)
         : DI::Keyed::KeyedMultipleProvider<TAnimatorState, Handlers, IAnimatorStateHandler<TAnimatorState>>(
               std::move(animatorStateHandlers)),
@@ -100,7 +100,7 @@ private:
 
     std::shared_ptr<IAnimatorStateProvider<TAnimatorState>> _animatorStateProvider;
     std::shared_ptr<IAnimatorStateAddonHandlerProcessor<TAnimatorState>> _animatorStateAddonHandlerProcessor;
-    std::shared_ptr<Gameplay::Horizontal::IVelocityProvider> _velocityProvider;
+    std::shared_ptr<Gameplay::IVelocityProvider> _velocityProvider;
     std::shared_ptr<Gameplay::Items::Persons::IAnimationSoundController> _animationSoundController;
     Platform::Engine::Event<bool> _stateHandled;
 };

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "animation/handlers/RootMotionAnimatorStateHandler.h"
-#include "gameplay/positioning/horizontal/IVelocityProvider.h"
+#include "gameplay/positioning/IVelocityProvider.h"
 #include "platform/di/Injection.h"
 
 namespace Kavu::Brask::Core::Animations::Handlers {
@@ -15,12 +15,12 @@ namespace Kavu::Brask::Core::Animations::Handlers {
 template <class TAnimatorState>
 class FallAnimatorStateHandler : public RootMotionAnimatorStateHandler<TAnimatorState> {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<Gameplay::Horizontal::IVelocityProvider>>;
+    using Inject = Platform::DI::Args<std::shared_ptr<Gameplay::IVelocityProvider>>;
 
     // Path units per second.
     static constexpr float DefaultFallVelocity = 4.0f;
 
-    explicit FallAnimatorStateHandler(std::shared_ptr<Gameplay::Horizontal::IVelocityProvider> velocityProvider)
+    explicit FallAnimatorStateHandler(std::shared_ptr<Gameplay::IVelocityProvider> velocityProvider)
         : _velocityProvider(std::move(velocityProvider)) {}
 
     bool EnableRootMotion() const override { return false; }
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Gameplay::Horizontal::IVelocityProvider> _velocityProvider;
+    std::shared_ptr<Gameplay::IVelocityProvider> _velocityProvider;
 };
 
 }  // namespace Kavu::Brask::Core::Animations::Handlers

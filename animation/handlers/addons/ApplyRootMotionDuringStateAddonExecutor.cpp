@@ -5,7 +5,7 @@
 namespace Kavu::Brask::Core::Animations::Handlers::Addons {
 
 ApplyRootMotionDuringStateAddonExecutor::ApplyRootMotionDuringStateAddonExecutor(
-    std::shared_ptr<Gameplay::PathFollowing::IRootMotionSwitcher> rootMotionSwitcher)
+    std::shared_ptr<Gameplay::IRootMotionSwitcher> rootMotionSwitcher)
     : _rootMotionSwitcher(std::move(rootMotionSwitcher)) {}
 
 void ApplyRootMotionDuringStateAddonExecutor::ExecuteOnStartGeneric(

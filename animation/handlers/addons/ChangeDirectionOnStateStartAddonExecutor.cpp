@@ -5,7 +5,7 @@
 namespace Kavu::Brask::Core::Animations::Handlers::Addons {
 
 ChangeDirectionOnStateStartAddonExecutor::ChangeDirectionOnStateStartAddonExecutor(
-    std::shared_ptr<Gameplay::Horizontal::IVelocityProvider> velocityProvider)
+    std::shared_ptr<Gameplay::IVelocityProvider> velocityProvider)
     : _velocityProvider(std::move(velocityProvider)) {}
 
 void ChangeDirectionOnStateStartAddonExecutor::ExecuteOnStartGeneric(const IChangeDirectionOnStateStartAddon&) {

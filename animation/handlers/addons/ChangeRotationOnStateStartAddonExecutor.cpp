@@ -5,7 +5,7 @@
 namespace Kavu::Brask::Core::Animations::Handlers::Addons {
 
 ChangeRotationOnStateStartAddonExecutor::ChangeRotationOnStateStartAddonExecutor(
-    std::shared_ptr<Gameplay::Horizontal::IRotationProvider> rotationProvider)
+    std::shared_ptr<Gameplay::IRotationProvider> rotationProvider)
     : _rotationProvider(std::move(rotationProvider)) {}
 
 void ChangeRotationOnStateStartAddonExecutor::ExecuteOnStartGeneric(const IChangeRotationOnStateStartAddon&) {

@@ -5,7 +5,7 @@
 namespace Kavu::Brask::Core::Animations::Handlers::Addons {
 
 ChangeVelocityOnStateStartAddonExecutor::ChangeVelocityOnStateStartAddonExecutor(
-    std::shared_ptr<Gameplay::Horizontal::IVelocityProvider> velocityProvider)
+    std::shared_ptr<Gameplay::IVelocityProvider> velocityProvider)
     : _velocityProvider(std::move(velocityProvider)) {}
 
 void ChangeVelocityOnStateStartAddonExecutor::ExecuteOnStartGeneric(

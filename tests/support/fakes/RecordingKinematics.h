@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gameplay/positioning/horizontal/IRotationProvider.h"
-#include "gameplay/positioning/horizontal/IVelocityProvider.h"
-#include "gameplay/positioning/horizontal/Rotation.h"
+#include "gameplay/positioning/IRotationProvider.h"
+#include "gameplay/positioning/IVelocityProvider.h"
+#include "gameplay/positioning/Rotation.h"
 #include "platform/di/List.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/HeadlessEngine.h"
@@ -13,10 +13,10 @@ namespace Kavu::Testing {
 
 // Keeps a person's velocity and direction and records every write, changed or not, as
 // `animator VelocityProvider SetVelocity velocity=<number>` and `... SetBackwardDirection backward=<flag>`.
-class RecordingVelocityProvider : public virtual Brask::Gameplay::Horizontal::IVelocityProvider,
+class RecordingVelocityProvider : public virtual Brask::Gameplay::IVelocityProvider,
                                   public virtual Platform::Engine::Managed {
 public:
-    using Interfaces = Platform::DI::List<Brask::Gameplay::Horizontal::IVelocityProvider>;
+    using Interfaces = Platform::DI::List<Brask::Gameplay::IVelocityProvider>;
 
     float Velocity() const override { return velocity; }
     void SetVelocity(float value) override {
@@ -31,7 +31,7 @@ public:
         backwardDirection = value;
     }
     Platform::Engine::EventView<> VelocityChanged() override { return Platform::Engine::EventView(_velocityChanged); }
-    Platform::Engine::EventView<const Brask::Gameplay::Horizontal::DirectionChangedEventArgs&> DirectionChanged()
+    Platform::Engine::EventView<const Brask::Gameplay::DirectionChangedEventArgs&> DirectionChanged()
         override {
         return Platform::Engine::EventView(_directionChanged);
     }
@@ -41,27 +41,27 @@ public:
 
 private:
     Platform::Engine::Event<> _velocityChanged;
-    Platform::Engine::Event<const Brask::Gameplay::Horizontal::DirectionChangedEventArgs&> _directionChanged;
+    Platform::Engine::Event<const Brask::Gameplay::DirectionChangedEventArgs&> _directionChanged;
 };
 
 // Keeps a person's facing and records each inversion as `animator RotationProvider InvertRotation backward=<new>`.
-class RecordingRotationProvider : public virtual Brask::Gameplay::Horizontal::IRotationProvider,
+class RecordingRotationProvider : public virtual Brask::Gameplay::IRotationProvider,
                                   public virtual Platform::Engine::Managed {
 public:
-    using Interfaces = Platform::DI::List<Brask::Gameplay::Horizontal::IRotationProvider>;
+    using Interfaces = Platform::DI::List<Brask::Gameplay::IRotationProvider>;
 
-    Brask::Gameplay::Horizontal::Rotation Rotation() const override { return rotation; }
+    Brask::Gameplay::Rotation Rotation() const override { return rotation; }
     void InvertRotation() override {
-        rotation = Brask::Gameplay::Horizontal::Rotation(!rotation.Backward);
+        rotation = Brask::Gameplay::Rotation(!rotation.Backward);
         Platform::Engine::HeadlessEngine::Current().Record("animator", "RotationProvider", "InvertRotation",
                                                            {{"backward", rotation.Backward ? "true" : "false"}});
     }
     void SetRotation(bool backward, float angle) override {
-        rotation = Brask::Gameplay::Horizontal::Rotation(backward, angle);
+        rotation = Brask::Gameplay::Rotation(backward, angle);
     }
-    void SetRotation(bool backward) override { rotation = Brask::Gameplay::Horizontal::Rotation(backward); }
+    void SetRotation(bool backward) override { rotation = Brask::Gameplay::Rotation(backward); }
 
-    Brask::Gameplay::Horizontal::Rotation rotation;
+    Brask::Gameplay::Rotation rotation;
 };
 
 }  // namespace Kavu::Testing
