@@ -25,6 +25,8 @@ public:
     // Written by the spawner's keyed template.
     Spawners::Keys::SpawnerKey _key = Spawners::Keys::SpawnerKey::None;
 
+    using ISpawnerScope::GetPathItemFactory;
+
     // "PathItemsSpawnerParametersKey is not set" for None.
     Spawners::Keys::SpawnerKey Key() const override;
 
