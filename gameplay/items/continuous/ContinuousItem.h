@@ -14,8 +14,9 @@
 namespace Kavu::Brask::Gameplay::Items::Continuous {
 
 // The base of items that have a length along the path.
-class ContinuousItem : public virtual Spawning::PathItems::IItem<Spawning::PathItems::Factories::Grounds::GroundParameters>,
-                       public virtual Platform::Engine::Managed {
+class ContinuousItem
+    : public virtual Spawning::PathItems::IItem<Spawning::PathItems::Factories::Grounds::GroundParameters>,
+      public virtual Platform::Engine::Managed {
 public:
     using Interfaces =
         Platform::DI::List<Spawning::PathItems::IItem<Spawning::PathItems::Factories::Grounds::GroundParameters>>;

@@ -10,14 +10,13 @@
 
 namespace Kavu::Brask::Gameplay::Items::Extras {
 
-class ExtraFactory
-    : public virtual Spawning::PathItems::Factories::Common::IPathItemFactory<
-          Spawning::PathItems::Setup::Extras::ExtraParameters>,
-      public virtual Platform::Engine::Managed {
+class ExtraFactory : public virtual Spawning::PathItems::Factories::Common::IPathItemFactory<
+                         Spawning::PathItems::Setup::Extras::ExtraParameters>,
+                     public virtual Platform::Engine::Managed {
 public:
     using Inject = Platform::DI::Args<std::shared_ptr<Spawning::PathItems::IPathItemImplFactory>>;
-    using Interfaces = Platform::DI::List<Spawning::PathItems::Factories::Common::IPathItemFactory<
-        Spawning::PathItems::Setup::Extras::ExtraParameters>>;
+    using Interfaces = Platform::DI::List<
+        Spawning::PathItems::Factories::Common::IPathItemFactory<Spawning::PathItems::Setup::Extras::ExtraParameters>>;
 
     explicit ExtraFactory(std::shared_ptr<Spawning::PathItems::IPathItemImplFactory> pathItemImplFactory)
         : _pathItemImplFactory(std::move(pathItemImplFactory)) {}

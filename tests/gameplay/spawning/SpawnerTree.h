@@ -111,16 +111,15 @@ protected:
 
 // An item scope template as content writes one: the positionable component, then the scope.
 template <class TScope>
-TemplatePtr ItemScopeTemplate(std::string name,
-                              std::function<void(Platform::Engine::SceneObject&)> more = nullptr) {
-    return std::make_shared<const Platform::Scenes::Template>(Platform::Scenes::Template{
-        std::move(name), [more = std::move(more)](Platform::Engine::SceneObject& root) {
-            root.AddComponent<Gameplay::PositionableController>();
-            root.AddComponent<TScope>();
-            if (more) {
-                more(root);
-            }
-        }});
+TemplatePtr ItemScopeTemplate(std::string name, std::function<void(Platform::Engine::SceneObject&)> more = nullptr) {
+    return std::make_shared<const Platform::Scenes::Template>(
+        Platform::Scenes::Template{std::move(name), [more = std::move(more)](Platform::Engine::SceneObject& root) {
+                                       root.AddComponent<Gameplay::PositionableController>();
+                                       root.AddComponent<TScope>();
+                                       if (more) {
+                                           more(root);
+                                       }
+                                   }});
 }
 
 inline SpawnerGroupScope::SpawnerScopeTemplate SpawnerTemplate(SpawnerKey key, std::string name,
@@ -146,7 +145,8 @@ struct SceneService : public virtual Platform::Engine::Managed {
     using Interfaces = Platform::DI::List<SceneService>;
 };
 
-using GroupTable = Installations::GroupScopes::Installers::TemplateFactoryCustomInstaller<SpawnerGroupKey, SpawnerGroupScope>;
+using GroupTable =
+    Installations::GroupScopes::Installers::TemplateFactoryCustomInstaller<SpawnerGroupKey, SpawnerGroupScope>;
 
 class GameplayInstaller : public Brask::Core::DI::Installers::KavuCustomInstaller<GroupTable> {
 public:

@@ -7,7 +7,8 @@
 namespace Kavu::Brask::Gameplay::Spawning::Installations::GroupScopes {
 
 // A group scope's own registrations: the spawner scope factory (the custom step) and the provider over it.
-class SpawnerGroupInstaller : public Core::DI::Installers::KavuCustomInstaller<Installers::SpawnerGroupCustomInstaller> {
+class SpawnerGroupInstaller
+    : public Core::DI::Installers::KavuCustomInstaller<Installers::SpawnerGroupCustomInstaller> {
 public:
     using KavuCustomInstaller::KavuCustomInstaller;
 

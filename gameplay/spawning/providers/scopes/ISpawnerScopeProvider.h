@@ -13,8 +13,8 @@ namespace Kavu::Brask::Gameplay::Spawning::Providers::Scopes {
 // The spawner scopes of one group, one per spawner key.
 struct ISpawnerScopeProvider
     : public virtual Templates::ITemplateProvider<Spawners::Keys::SpawnerKey, Installations::Scopes::SpawnerScope> {
-    using Bases =
-        Platform::DI::List<Templates::ITemplateProvider<Spawners::Keys::SpawnerKey, Installations::Scopes::SpawnerScope>>;
+    using Bases = Platform::DI::List<
+        Templates::ITemplateProvider<Spawners::Keys::SpawnerKey, Installations::Scopes::SpawnerScope>>;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Spawning::Providers::Scopes

@@ -60,8 +60,9 @@ TEST_F(SpawnerTreeTest, ItemScopeHangsUnderItsSpawnerAndGroupAndResolvesEveryLev
     EXPECT_TRUE(Platform::Engine::SameObject(
         item->Resolve<Brask::Gameplay::Spawning::Providers::Scopes::ISpawnerScopeProvider>(),
         group->GetSpawnerScopeProvider()));
-    EXPECT_TRUE(Platform::Engine::SameObject(item->Resolve<Installations::Controllers::ISpawnerController>(),
-                                             spawner->SceneObject().FindComponent<Installations::Controllers::SpawnerController>()));
+    EXPECT_TRUE(Platform::Engine::SameObject(
+        item->Resolve<Installations::Controllers::ISpawnerController>(),
+        spawner->SceneObject().FindComponent<Installations::Controllers::SpawnerController>()));
 }
 
 TEST_F(SpawnerTreeTest, SpawnerKeyedNoneFailsItsGroupWithTheTemplatesName) {
@@ -74,8 +75,8 @@ TEST_F(SpawnerTreeTest, SpawnerKeyedNoneFailsItsGroupWithTheTemplatesName) {
 
     const auto unkeyed = Engine().ActiveScene()->CreateChild("Loose")->AddComponent<SpawnerScope>();
     ExpectErrorLine("PathItemScope is not set\nOrigin: Loose");
-    const auto data = ExpectKavuException([&] { (void)unkeyed->Key(); }, "PathItemsSpawnerParametersKey is not set",
-                                          {"Origin"});
+    const auto data =
+        ExpectKavuException([&] { (void)unkeyed->Key(); }, "PathItemsSpawnerParametersKey is not set", {"Origin"});
     EXPECT_EQ(DataValue(data, "Origin"), "Loose");
 }
 

@@ -21,8 +21,9 @@ template <class TKey, class TScope>
 class KeyedTemplate : public virtual Core::DI::Keyed::IKeyed<TKey> {
 public:
     KeyedTemplate(TKey key, std::string name, std::function<void(Platform::Engine::SceneObject& root)> build)
-        : _key(key), _template(std::make_shared<const Platform::Scenes::Template>(
-                         Platform::Scenes::Template{std::move(name), WithKey(key, std::move(build))})) {}
+        : _key(key),
+          _template(std::make_shared<const Platform::Scenes::Template>(
+              Platform::Scenes::Template{std::move(name), WithKey(key, std::move(build))})) {}
 
     TKey Key() const override { return TScope::ValidKey(_key, _template->name); }
 

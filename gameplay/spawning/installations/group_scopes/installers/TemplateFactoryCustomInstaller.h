@@ -25,16 +25,14 @@ public:
         : _spawnerLifetimeScopesByKey(std::make_shared<ByKey>()) {
         for (const auto& templ : templates) {
             Core::DI::Keyed::KeyedMap<TKey, const Platform::Scenes::Template>::Add(*_spawnerLifetimeScopesByKey,
-                                                                                templ.Key(), templ.Template());
+                                                                                   templ.Key(), templ.Template());
         }
     }
 
     void Register(Core::DI::Installers::IKavuInstaller& installer) override {
         // The factory outlives this step: it shares the table, not the step.
-        installer.RegisterTemplateFactory<TKey, T>(
-            [byKey = std::shared_ptr<const ByKey>(_spawnerLifetimeScopesByKey)](TKey key) {
-                return GetSpawnerLifetimeScope(*byKey, key);
-            });
+        installer.RegisterTemplateFactory<TKey, T>([byKey = std::shared_ptr<const ByKey>(_spawnerLifetimeScopesByKey)](
+                                                       TKey key) { return GetSpawnerLifetimeScope(*byKey, key); });
     }
 
     std::shared_ptr<const Platform::Scenes::Template> GetSpawnerLifetimeScope(TKey key) const {

@@ -13,7 +13,8 @@ class PooledSpawnerPathItemFactory : public PooledSpawnerPathItemBaseFactory<TSp
 public:
     static constexpr std::int32_t PoolSize = 8;
 
-    using Inject = Platform::DI::Args<std::shared_ptr<Core::Factories::IKavuFactory<Items::Installations::IPathItemScope>>>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<Core::Factories::IKavuFactory<Items::Installations::IPathItemScope>>>;
 
     explicit PooledSpawnerPathItemFactory(
         std::shared_ptr<Core::Factories::IKavuFactory<Items::Installations::IPathItemScope>> pathItemScopeFactory)

@@ -6,9 +6,9 @@
 
 namespace Kavu::Brask::Gameplay::Spawning::Providers::Scopes::Groups {
 
-class SpawnerGroupScopeProvider
-    : public Templates::TemplateProvider<Spawners::Keys::SpawnerGroupKey, Installations::GroupScopes::SpawnerGroupScope>,
-      public virtual ISpawnerGroupScopeProvider {
+class SpawnerGroupScopeProvider : public Templates::TemplateProvider<Spawners::Keys::SpawnerGroupKey,
+                                                                     Installations::GroupScopes::SpawnerGroupScope>,
+                                  public virtual ISpawnerGroupScopeProvider {
 public:
     using Interfaces = Platform::DI::List<ISpawnerGroupScopeProvider>;
 

@@ -26,10 +26,10 @@ protected:
     void SetUp() override {
         SpawnerTreeFixture::SetUp();
         const auto item = ItemScopeTemplate<CoreItemScope<PathItems::Factories::Common::ItemParameters>>("Item");
-        BuildTree({MakeGroupTemplate(SpawnerGroupKey::Extra, "Extras",
-                                     {SpawnerTemplate(SpawnerKey::Extra, "Four", item,
-                                                      {Plain("A"), Plain("B"), Plain("C"), Plain("D")}),
-                                      SpawnerTemplate(SpawnerKey::ExtraEpisode1, "One", item, {Plain("A")})})});
+        BuildTree({MakeGroupTemplate(
+            SpawnerGroupKey::Extra, "Extras",
+            {SpawnerTemplate(SpawnerKey::Extra, "Four", item, {Plain("A"), Plain("B"), Plain("C"), Plain("D")}),
+             SpawnerTemplate(SpawnerKey::ExtraEpisode1, "One", item, {Plain("A")})})});
     }
 
     std::shared_ptr<Installations::Controllers::ISpawnerController> Controller(SpawnerKey key) {
@@ -42,8 +42,8 @@ TEST_F(SpawnerControllerTest, CountStaysAndEveryCycleRepeatsTheFirst) {
     EXPECT_EQ(controller->Count(), 4);
     std::vector<std::string> order;
     for (int i = 0; i < 12; ++i) {
-        const auto scope = std::dynamic_pointer_cast<PlainScope>(
-            controller->CreateNext<Brask::Core::DI::LifetimeScopes::IScope>());
+        const auto scope =
+            std::dynamic_pointer_cast<PlainScope>(controller->CreateNext<Brask::Core::DI::LifetimeScopes::IScope>());
         ASSERT_NE(scope, nullptr);
         EXPECT_EQ(scope->Container()->Parent(), Spawner(SpawnerGroupKey::Extra, SpawnerKey::Extra)->Container());
         order.push_back(scope->SceneObject().Name());

@@ -15,10 +15,10 @@
 namespace Kavu::Testing::SpawnerTree {
 namespace {
 
+using Brask::Gameplay::Timings::Pendulum::PendulumKind;
 using PathItems::Factories::Interactables::InteractableItemParameters;
 using PathItems::Factories::Props::PropParameters;
 using PathItems::Setup::Extras::ExtraParameters;
-using Brask::Gameplay::Timings::Pendulum::PendulumKind;
 using Item = std::shared_ptr<PathItems::IItem<>>;
 
 std::vector<TemplatePtr> ExtraTemplates(int count) {
@@ -46,21 +46,21 @@ protected:
             MakeGroupTemplate(SpawnerGroupKey::Trap, "Traps",
                               {SpawnerTemplate(SpawnerKey::WallTrap, "WallSpawner", trap),
                                SpawnerTemplate(SpawnerKey::DeadEndTrap, "DeadEndSpawner", trap)}),
-            MakeGroupTemplate(SpawnerGroupKey::Extra, "Extras",
-                              {SpawnerTemplate(SpawnerKey::ExtraEpisode1, "ExtraSpawner", ExtraTemplates(1)[0],
-                                               ExtraTemplates(4)),
-                               SpawnerTemplate(SpawnerKey::ExtraEpisode2, "EmptyExtraSpawner", ExtraTemplates(1)[0])}),
-            MakeGroupTemplate(SpawnerGroupKey::KeyElement, "KeyElements",
-                              {SpawnerTemplate(SpawnerKey::PropBench, "PropSpawner", PropTemplates(1)[0],
-                                               PropTemplates(3))}),
+            MakeGroupTemplate(
+                SpawnerGroupKey::Extra, "Extras",
+                {SpawnerTemplate(SpawnerKey::ExtraEpisode1, "ExtraSpawner", ExtraTemplates(1)[0], ExtraTemplates(4)),
+                 SpawnerTemplate(SpawnerKey::ExtraEpisode2, "EmptyExtraSpawner", ExtraTemplates(1)[0])}),
+            MakeGroupTemplate(
+                SpawnerGroupKey::KeyElement, "KeyElements",
+                {SpawnerTemplate(SpawnerKey::PropBench, "PropSpawner", PropTemplates(1)[0], PropTemplates(3))}),
         });
     }
 
     template <class TParameters>
     Item Create(SpawnerKey key, TParameters parameters) {
         const auto group = key == SpawnerKey::WallTrap || key == SpawnerKey::DeadEndTrap ? SpawnerGroupKey::Trap
-                           : key == SpawnerKey::PropBench                               ? SpawnerGroupKey::KeyElement
-                                                                                        : SpawnerGroupKey::Extra;
+                           : key == SpawnerKey::PropBench                                ? SpawnerGroupKey::KeyElement
+                                                                                         : SpawnerGroupKey::Extra;
         return Await(Spawner(group, key)->GetPathItemFactory<TParameters>()->CreateAsync(parameters));
     }
 
@@ -102,12 +102,14 @@ TEST_F(SpawnerPathItemFactoriesTest, ExtrasInstantiateEachTemplateOnceInTheContr
     std::vector<std::string> templates;
     for (std::size_t i = 0; i < names.size(); ++i) {
         templates.push_back(names[i].substr(0, names[i].find('[')));
-        EXPECT_EQ(names[i].substr(names[i].find('[')), "[" + std::to_string(i) + "](0-" + std::to_string(10 * (i + 1)) + ")");
+        EXPECT_EQ(names[i].substr(names[i].find('[')),
+                  "[" + std::to_string(i) + "](0-" + std::to_string(10 * (i + 1)) + ")");
     }
     std::vector<std::string> sorted = templates;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::string>{"Extra0", "Extra1", "Extra2", "Extra3"})) << "each template once";
 
+    EXPECT_EQ(extras[0]->ItemKind(), Gameplay::Items::ItemKind::Extra);
     EXPECT_TRUE(Platform::Engine::SameObject(extras[4], extras[0]));
     const auto moved = Create(SpawnerKey::ExtraEpisode1, ExtraParameters(100.0F, 2));
     EXPECT_TRUE(Platform::Engine::SameObject(moved, extras[1]));
@@ -118,7 +120,8 @@ TEST_F(SpawnerPathItemFactoriesTest, ExtrasInstantiateEachTemplateOnceInTheContr
 }
 
 TEST_F(SpawnerPathItemFactoriesTest, ExtraSpawnerWithoutTemplatesRefusesToCreate) {
-    const auto factory = Spawner(SpawnerGroupKey::Extra, SpawnerKey::ExtraEpisode2)->GetPathItemFactory<ExtraParameters>();
+    const auto factory =
+        Spawner(SpawnerGroupKey::Extra, SpawnerKey::ExtraEpisode2)->GetPathItemFactory<ExtraParameters>();
     ExpectKavuException([&] { (void)Await(factory->CreateAsync(ExtraParameters(10.0F, 0))); },
                         "SpawnerController scopes are empty", {});
     EXPECT_TRUE(ScopeNames(SpawnerGroupKey::Extra, SpawnerKey::ExtraEpisode2).empty());
@@ -127,8 +130,8 @@ TEST_F(SpawnerPathItemFactoriesTest, ExtraSpawnerWithoutTemplatesRefusesToCreate
 TEST_F(SpawnerPathItemFactoriesTest, PropsAreNeverReUsedAndFollowTheControllersCycle) {
     std::vector<Item> props;
     for (int i = 0; i < 6; ++i) {
-        props.push_back(Create(SpawnerKey::PropBench, PropParameters(5.0F * static_cast<float>(i), 0, false,
-                                                                     PendulumKind::None)));
+        props.push_back(
+            Create(SpawnerKey::PropBench, PropParameters(5.0F * static_cast<float>(i), 0, false, PendulumKind::None)));
     }
     const auto names = ScopeNames(SpawnerGroupKey::KeyElement, SpawnerKey::PropBench);
     ASSERT_EQ(names.size(), 6U);

@@ -75,7 +75,8 @@ protected:
         Engine().BuildScene("Gameplay", [this](Eng::Scene& scene) {
             owner = scene.CreateChild("Owner")->AddComponent<OwnerScope>();
             owner->shelves = {
-                ShelfTemplate(TestShelf::Top, "TopShelf", [](Eng::SceneObject& root) { root.AddComponent<ShelfScope>(); }),
+                ShelfTemplate(TestShelf::Top, "TopShelf",
+                              [](Eng::SceneObject& root) { root.AddComponent<ShelfScope>(); }),
                 ShelfTemplate(TestShelf::Bottom, "BottomShelf",
                               [](Eng::SceneObject& root) {
                                   root.AddComponent<ShelfScope>();
