@@ -7,6 +7,7 @@
 
 #include "gameplay/items/extras/ExtraScope.h"
 #include "gameplay/spawning/path_items/factories/interactables/InteractableItemParameters.h"
+#include "gameplay/spawning/path_items/factories/pooled/PooledSpawnerPathItemFactory.h"
 #include "gameplay/spawning/path_items/factories/props/PropParameters.h"
 #include "gameplay/spawning/path_items/setup/extras/ExtraParameters.h"
 #include "tests/gameplay/spawning/SpawnerTree.h"
@@ -145,3 +146,7 @@ TEST_F(SpawnerPathItemFactoriesTest, PropsAreNeverReUsedAndFollowTheControllersC
 
 }  // namespace
 }  // namespace Kavu::Testing::SpawnerTree
+
+// No spawner scope registers it; instantiated here so that it keeps compiling.
+template class Kavu::Brask::Gameplay::Spawning::PathItems::Factories::Pooled::PooledSpawnerPathItemFactory<
+    Kavu::Brask::Gameplay::Spawning::PathItems::Factories::Common::ItemParameters>;
