@@ -13,9 +13,10 @@ ItemImpl::ItemImpl(Items::ItemKind itemKind, const Spawning::PathItems::Factorie
                    std::shared_ptr<Spawning::PathItems::IItemPresenter> itemPresenter,
                    IPositionablePresenter& positionablePresenter)
     : _itemPresenter(std::move(itemPresenter)), _itemKind(itemKind) {
-    // The closure holds only the source: the presenter may outlive the core, or the core the presenter.
+    Async::CompletionSource<> positionedCompletionSource;
+    _positioned = positionedCompletionSource.GetTask();
     positionablePresenter.PositionedOnPath().Subscribe(
-        [source = _positionedCompletionSource]() mutable { source.TrySetResult(); });
+        [source = std::move(positionedCompletionSource)]() mutable { source.TrySetResult(); });
     SetPosition(parameters.Distance(), parameters.GroundLevel());
 }
 

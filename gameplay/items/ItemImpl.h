@@ -32,7 +32,7 @@ public:
     // "Kind: <kind>, Distance: <distance>".
     std::string ToString() const;
     Items::ItemKind ItemKind() const override { return _itemKind; }
-    Platform::Async::Task<> AwaitPositionedAsync() override { return _positionedCompletionSource.GetTask(); }
+    Platform::Async::Task<> AwaitPositionedAsync() override { return _positioned; }
     // An item that does not move never has anything behind it.
     bool IsItBehindMe(const IHasDistance& target) const override;
     Platform::Async::Task<> SetPositionAsync(float distance, std::int32_t groundLevel) override;
@@ -45,7 +45,9 @@ public:
 
 private:
     std::shared_ptr<Spawning::PathItems::IItemPresenter> _itemPresenter;
-    Platform::Async::CompletionSource<> _positionedCompletionSource;
+    // The core keeps the task, the positioned handler the one source: a scope that ends before its item is
+    // positioned drops the handler, which abandons the task, and whoever awaits it lets go of the item.
+    Platform::Async::Task<> _positioned;
     Items::ItemKind _itemKind;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
 #include "platform/di/IAsyncStartEntry.h"
+#include "platform/di/IDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/List.h"
 #include "platform/engine/Event.h"
@@ -21,11 +22,13 @@ namespace Kavu::Brask::Gameplay {
 // more after the item was made: the item core subscribes in that frame and never misses the signal.
 class PositionablePresenter : public virtual IPositionablePresenter,
                               public virtual Platform::DI::IAsyncStartEntry,
+                              public virtual Platform::DI::IDisposable,
                               public virtual Platform::Engine::Managed {
 public:
     using Inject = Platform::DI::Args<std::shared_ptr<IGroundLevelFollower>, std::shared_ptr<IPathFollower>,
                                       std::shared_ptr<IPositionableController>, std::shared_ptr<IPositionedHandler>>;
-    using Interfaces = Platform::DI::List<IPositionablePresenter, Platform::DI::IAsyncStartEntry>;
+    using Interfaces =
+        Platform::DI::List<IPositionablePresenter, Platform::DI::IAsyncStartEntry, Platform::DI::IDisposable>;
 
     PositionablePresenter(std::shared_ptr<IGroundLevelFollower> groundLevelFollower,
                           std::shared_ptr<IPathFollower> pathFollower,
@@ -37,6 +40,9 @@ public:
     Platform::Engine::EventView<> PositionedOnPath() override { return Platform::Engine::EventView(_positionedOnPath); }
     Platform::Async::Task<> ActualizeAsync() override;
     Platform::Async::Task<> StartAsync(Platform::Async::CancellationToken token) override;
+    // Lets go of the listeners: a core still waiting for the signal then abandons its positioned task, so an item
+    // whose scope ends before it stands on the path is not kept alive by whoever awaits it.
+    void Dispose() override { _positionedOnPath.Clear(); }
 
 private:
     Platform::Async::Task<> AwaitPlacementAsync(Platform::Async::Task<bool> placement);

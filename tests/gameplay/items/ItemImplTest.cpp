@@ -22,9 +22,9 @@ namespace {
 
 namespace Eng = Platform::Engine;
 namespace Gameplay = Brask::Gameplay;
-using Gameplay::Items::ItemKind;
 using Eng::Quaternion;
 using Eng::Vector3;
+using Gameplay::Items::ItemKind;
 
 constexpr float StoreyHeight = 2.23f;
 
@@ -113,6 +113,16 @@ TEST_F(ItemImplTest, AScopeWhoseFactoryMakesNoItemCompletesAtOnceAndOneWithoutAF
     EXPECT_EQ(DataValue(data, "Origin"), "Bare");
 }
 
+TEST_F(ItemImplTest, AnItemWhoseScopeEndsBeforeItStandsOnThePathIsLetGoByItsCreation) {
+    const auto scope = Scope("Wall");
+    const auto creation = scope->CreatePathItemAsync(ItemParameters(10.0f, 0));
+    std::weak_ptr<ForwardingWall> item = Factory(*scope)->last;
+    Eng::Destroy(scope->SceneObject());
+    RunFrames(3);
+    EXPECT_FALSE(creation.IsCompleted());
+    EXPECT_TRUE(item.expired());
+}
+
 TEST_F(ItemImplTest, APositionSetWithoutALevelKeepsTheLevelAndTheFlightAndOneWithALevelGrounds) {
     const auto scope = Scope("Wall");
     static_cast<void>(scope->CreatePathItemAsync(ItemParameters(10.0f, 1)));
@@ -151,8 +161,8 @@ TEST_F(ItemImplTest, APositionSetAsynchronouslyIsReportedAtOnceAndTheObjectStand
 
 TEST_F(ItemImplTest, AnItemNeverHasAnythingBehindItAndReadsAsItsKindAndDistance) {
     const auto scope = Scope("Wall");
-    const auto core = scope->Resolve<PathItems::IPathItemImplFactory>()->Create(ItemKind::Wall,
-                                                                                 ItemParameters(125.5f, 0));
+    const auto core =
+        scope->Resolve<PathItems::IPathItemImplFactory>()->Create(ItemKind::Wall, ItemParameters(125.5f, 0));
     EXPECT_EQ(std::dynamic_pointer_cast<Gameplay::Items::ItemImpl>(core)->ToString(), "Kind: Wall, Distance: 125.5");
     EXPECT_EQ(core->ItemKind(), ItemKind::Wall);
     EXPECT_FALSE(core->IsItBehindMe(Gameplay::HasDistance(10.0f)));

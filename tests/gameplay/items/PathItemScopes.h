@@ -35,7 +35,9 @@ public:
 
     Brask::Gameplay::Items::ItemKind ItemKind() const override { return _core->ItemKind(); }
     Platform::Async::Task<> AwaitPositionedAsync() override { return _core->AwaitPositionedAsync(); }
-    bool IsItBehindMe(const Brask::Gameplay::IHasDistance& target) const override { return _core->IsItBehindMe(target); }
+    bool IsItBehindMe(const Brask::Gameplay::IHasDistance& target) const override {
+        return _core->IsItBehindMe(target);
+    }
     Platform::Async::Task<> SetPositionAsync(float distance, std::int32_t groundLevel) override {
         return _core->SetPositionAsync(distance, groundLevel);
     }
@@ -100,9 +102,9 @@ protected:
 
 // An item scope's object as a template would give it: the positionable component, then the scope, at a pose.
 template <class TScope>
-std::shared_ptr<TScope> MakeItemScope(Platform::Engine::Scene& scene, const std::string& name,
-                                      Platform::Engine::Vector3 position = {},
-                                      Platform::Engine::Quaternion rotation = Platform::Engine::Quaternion::Identity()) {
+std::shared_ptr<TScope> MakeItemScope(
+    Platform::Engine::Scene& scene, const std::string& name, Platform::Engine::Vector3 position = {},
+    Platform::Engine::Quaternion rotation = Platform::Engine::Quaternion::Identity()) {
     auto object = scene.CreateChild(name);
     object->Transform().SetPositionAndRotation(position, rotation);
     object->template AddComponent<Brask::Gameplay::PositionableController>();
