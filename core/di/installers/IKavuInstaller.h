@@ -25,6 +25,10 @@
 
 namespace Kavu::Brask::Core::DI::Installers {
 
+// What RegisterTemplateFactory offers its scope: from a key to the T of a new instance of the key's template.
+template <class TKey, class T>
+using TemplateFactoryFunc = std::function<std::shared_ptr<T>(TKey)>;
+
 // The fourteen registration primitives: every registration of an installer goes through one of them into the
 // builder of the scope that created it. Each primitive is one form of the container builder.
 struct IKavuInstaller {
@@ -87,7 +91,7 @@ struct IKavuInstaller {
     // returns the instance's T.
     template <class TKey, class T>
     void RegisterTemplateFactory(std::function<std::shared_ptr<const Platform::Scenes::Template>(TKey)> findByKeyFunc) {
-        using Factory = std::function<std::shared_ptr<T>(TKey)>;
+        using Factory = TemplateFactoryFunc<TKey, T>;
         std::weak_ptr<Platform::Engine::Transform> parent = InstallerTransform().SharedFromThis();
         InstallerBuilder().RegisterValue<Factory>([findByKeyFunc, parent](Platform::DI::IResolver& resolver) {
             auto weak = Platform::DI::WeakResolver(resolver);

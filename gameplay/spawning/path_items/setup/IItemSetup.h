@@ -8,7 +8,7 @@
 #include "gameplay/spawning/path_items/setup/ItemKey.h"
 #include "platform/async/Task.h"
 
-namespace Kavu::Brask::Gameplay::Spawning::Spawners {
+namespace Kavu::Brask::Gameplay::Spawning::Installations::Scopes {
 struct ISpawnerScope;
 }
 
@@ -26,7 +26,7 @@ struct IItemSetup {
     virtual std::int32_t GroundLevel() const = 0;
     // Creates the item at an absolute distance.
     virtual Platform::Async::Task<std::shared_ptr<PathItems::IItem<>>> CreateAsync(
-        std::shared_ptr<Spawners::ISpawnerScope> spawnerScope, float distance) const = 0;
+        std::shared_ptr<Installations::Scopes::ISpawnerScope> spawnerScope, float distance) const = 0;
 
     // "<spawner key>: <gap> / <ground level>".
     virtual std::string ToString() const = 0;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/spawning/installations/scopes/ISpawnerScope.h"
 #include "gameplay/spawning/path_items/setup/IItemSetup.h"
-#include "gameplay/spawning/spawners/ISpawnerScope.h"
 #include "platform/text/Enum.h"
 #include "platform/text/NumberText.h"
 
@@ -21,7 +21,7 @@ public:
 
     // The parameters are built anew on every call; the setup itself does not change.
     Platform::Async::Task<std::shared_ptr<PathItems::IItem<>>> CreateAsync(
-        std::shared_ptr<Spawners::ISpawnerScope> spawnerScope, float distance) const override {
+        std::shared_ptr<Installations::Scopes::ISpawnerScope> spawnerScope, float distance) const override {
         return spawnerScope->template GetPathItemFactory<TPathItemParameters>()->CreateAsync(
             GetPathItemParameters(distance));
     }

@@ -139,7 +139,7 @@ TEST(ItemSetupsTest, TextShowsKeyGapAndLevel) {
 }
 
 // Hands each parameter record it is given to the test, and an empty item back.
-class RecordingFactory : public Factories::ISpawnerPathItemFactory<Factories::Props::PropParameters> {
+class RecordingFactory : public Factories::Common::ISpawnerPathItemFactory<Factories::Props::PropParameters> {
 public:
     Platform::Async::Task<std::shared_ptr<PathItems::IItem<>>> CreateAsync(
         Factories::Props::PropParameters parameters) override {
@@ -149,14 +149,20 @@ public:
     std::vector<Factories::Props::PropParameters> received;
 };
 
-class PropSpawnerScope : public Spawners::ISpawnerScope {
+class PropSpawnerScope : public Installations::Scopes::ISpawnerScope {
 public:
+    using Factory = Factories::Common::ISpawnerPathItemFactory<Factories::Props::PropParameters>;
+
     std::shared_ptr<RecordingFactory> factory = std::make_shared<RecordingFactory>();
 
+    SpawnerKey Key() const override { return SpawnerKey::PropAd; }
+
 protected:
-    std::shared_ptr<void> GetPathItemFactory(std::type_index parametersType) override {
+    std::shared_ptr<void> GetPathItemFactory(Platform::DI::TypeId factoryType,
+                                             std::type_index parametersType) override {
+        EXPECT_EQ(factoryType, Platform::DI::TypeId::Of<Factory>());
         EXPECT_EQ(parametersType, std::type_index(typeid(Factories::Props::PropParameters)));
-        return std::static_pointer_cast<Factories::ISpawnerPathItemFactory<Factories::Props::PropParameters>>(factory);
+        return std::static_pointer_cast<Factory>(factory);
     }
 };
 

@@ -5,9 +5,10 @@
 #include "gameplay/spawning/path_items/IItem.h"
 #include "platform/async/Task.h"
 
-namespace Kavu::Brask::Gameplay::Spawning::PathItems::Factories {
+namespace Kavu::Brask::Gameplay::Spawning::PathItems::Factories::Common {
 
-// Turns one set of spawn parameters into a live item; resolved from a spawner scope by parameter type.
+// Turns one set of spawn parameters into a live item; resolved from a spawner scope by parameter type. An empty
+// result means no item (a ground piece of no length) and is skipped by the spawner.
 template <class TPathItemParameters>
 struct ISpawnerPathItemFactory {
     virtual ~ISpawnerPathItemFactory() = default;
@@ -15,4 +16,4 @@ struct ISpawnerPathItemFactory {
     virtual Platform::Async::Task<std::shared_ptr<PathItems::IItem<>>> CreateAsync(TPathItemParameters parameters) = 0;
 };
 
-}  // namespace Kavu::Brask::Gameplay::Spawning::PathItems::Factories
+}  // namespace Kavu::Brask::Gameplay::Spawning::PathItems::Factories::Common
