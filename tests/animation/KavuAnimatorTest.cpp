@@ -45,6 +45,7 @@ public:
     }
     bool Enabled() const override { return true; }
     void SetEnabled(bool) override {}
+    void Actualize(const Kavu::Brask::Gameplay::IPositionProvider&) override {}
 
 private:
     Eng::Event<const Kavu::Brask::Gameplay::AnimatorMoveData&> _move;

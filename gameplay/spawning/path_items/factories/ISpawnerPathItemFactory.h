@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gameplay/items/IItem.h"
+#include "gameplay/spawning/path_items/IItem.h"
 #include "platform/async/Task.h"
 
 namespace Kavu::Brask::Gameplay::Spawning::PathItems::Factories {
@@ -12,7 +12,7 @@ template <class TPathItemParameters>
 struct ISpawnerPathItemFactory {
     virtual ~ISpawnerPathItemFactory() = default;
 
-    virtual Platform::Async::Task<std::shared_ptr<Items::IItem<>>> CreateAsync(TPathItemParameters parameters) = 0;
+    virtual Platform::Async::Task<std::shared_ptr<PathItems::IItem<>>> CreateAsync(TPathItemParameters parameters) = 0;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Spawning::PathItems::Factories

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "gameplay/items/IItem.h"
+#include "gameplay/spawning/path_items/IItem.h"
 #include "gameplay/spawning/path_items/setup/ItemKey.h"
 #include "platform/async/Task.h"
 
@@ -25,7 +25,7 @@ struct IItemSetup {
     virtual float Gap() const = 0;
     virtual std::int32_t GroundLevel() const = 0;
     // Creates the item at an absolute distance.
-    virtual Platform::Async::Task<std::shared_ptr<Items::IItem<>>> CreateAsync(
+    virtual Platform::Async::Task<std::shared_ptr<PathItems::IItem<>>> CreateAsync(
         std::shared_ptr<Spawners::ISpawnerScope> spawnerScope, float distance) const = 0;
 
     // "<spawner key>: <gap> / <ground level>".

@@ -20,7 +20,7 @@ public:
     std::int32_t GroundLevel() const override { return _groundLevel; }
 
     // The parameters are built anew on every call; the setup itself does not change.
-    Platform::Async::Task<std::shared_ptr<Items::IItem<>>> CreateAsync(
+    Platform::Async::Task<std::shared_ptr<PathItems::IItem<>>> CreateAsync(
         std::shared_ptr<Spawners::ISpawnerScope> spawnerScope, float distance) const override {
         return spawnerScope->template GetPathItemFactory<TPathItemParameters>()->CreateAsync(
             GetPathItemParameters(distance));

@@ -141,10 +141,10 @@ TEST(ItemSetupsTest, TextShowsKeyGapAndLevel) {
 // Hands each parameter record it is given to the test, and an empty item back.
 class RecordingFactory : public Factories::ISpawnerPathItemFactory<Factories::Props::PropParameters> {
 public:
-    Platform::Async::Task<std::shared_ptr<Items::IItem<>>> CreateAsync(
+    Platform::Async::Task<std::shared_ptr<PathItems::IItem<>>> CreateAsync(
         Factories::Props::PropParameters parameters) override {
         received.push_back(parameters);
-        return Platform::Async::FromResult(std::shared_ptr<Items::IItem<>>());
+        return Platform::Async::FromResult(std::shared_ptr<PathItems::IItem<>>());
     }
     std::vector<Factories::Props::PropParameters> received;
 };

@@ -1,0 +1,57 @@
+#include "gameplay/positioning/PositionableController.h"
+
+#include "platform/async/Waits.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Kavu::Brask::Gameplay {
+
+namespace Async = Platform::Async;
+using Platform::Engine::Quaternion;
+using Platform::Engine::Vector3;
+
+Async::Task<bool> PositionableController::TrySetAsync(Vector3 position, Quaternion rotation) {
+    if (!_enabled || IsDestroyed()) {
+        return Async::FromResult(false);
+    }
+    auto& transform = Component::Transform();
+    const bool moved = Vector3::SqrDistance(position, transform.Position()) >= MinSqrDistance;
+    const bool turned = Quaternion::Dot(rotation, transform.Rotation()) <= MaxSameRotationDot;
+    if (!moved && !turned) {
+        return Async::FromResult(false);
+    }
+    transform.SetPositionAndRotation(position, rotation);
+    return ReportNextFrameAsync();
+}
+
+Async::Task<bool> PositionableController::ReportNextFrameAsync() {
+    co_await Async::NextFrame();
+    co_return true;
+}
+
+Vector3 PositionableController::GetPosition() const {
+    return Component::Transform().Position();
+}
+
+Quaternion PositionableController::GetRotation() const {
+    return Component::Transform().Rotation();
+}
+
+void PositionableController::Destroy() {
+    if (!IsAlive()) {
+        return;
+    }
+    Platform::Engine::Destroy(SceneObject());
+    _destroyed.Raise();
+}
+
+void PositionableController::SetSceneObjectActive(bool value) {
+    if (!IsDestroyed()) {
+        SceneObject().SetActive(value);
+    }
+}
+
+void PositionableController::OnWake() {
+    _enabled = true;
+}
+
+}  // namespace Kavu::Brask::Gameplay

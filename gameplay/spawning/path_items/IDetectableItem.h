@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "app/scores/IAward.h"
+#include "gameplay/spawning/path_items/IItem.h"
+#include "persons/path_items/IPerson.h"
+#include "platform/di/List.h"
+
+namespace Kavu::Brask::Gameplay::Spawning::PathItems::Custom {
+
+// An item that persons can reach; passing it awards its Score.
+struct IDetectableItem : public virtual IItem<>, public virtual Application::Scores::IAward {
+    using Bases = Platform::DI::List<IItem<>, Application::Scores::IAward>;
+
+    virtual bool IsDetectableFor(const std::shared_ptr<Items::Persons::PathItems::IPerson>& person) const = 0;
+};
+
+}  // namespace Kavu::Brask::Gameplay::Spawning::PathItems::Custom
