@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/CountingAllocator.h"
+#include "bench/Counted.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "gameplay/items/ItemKind.h"
 #include "gameplay/positioning/HorizontalForcesPresenter.h"
@@ -59,9 +59,8 @@ std::shared_ptr<TScope> MakeScope(Eng::Scene& scene, float distance) {
     return scope;
 }
 
-void Report(benchmark::State& state, std::uint64_t allocations, std::int64_t placements) {
+void Report(benchmark::State& state, std::int64_t placements) {
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["moves_per_frame"] = static_cast<double>(placements) / frames;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -81,16 +80,14 @@ void BM_FrameWithStandingItems(benchmark::State& state) {
     for (const auto& item : items) {
         placed.push_back(item->Transform().Position());
     }
-    const auto before = Kavu::Bench::AllocationCount();
-    for (auto _ : state) {
+    for (auto _ : Kavu::Bench::Counted(state)) {
         engine.Step();
     }
-    const auto allocations = Kavu::Bench::AllocationCount() - before;
     std::int64_t moved = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         moved += items[i]->Transform().Position() == placed[i] ? 0 : 1;
     }
-    Report(state, allocations, moved);
+    Report(state, moved);
 }
 BENCHMARK(BM_FrameWithStandingItems)->Arg(100)->Arg(1000);
 
@@ -111,11 +108,10 @@ void BM_FrameWithRunningPersons(benchmark::State& state) {
         engine.Step();
     }
     placements = 0;
-    const auto before = Kavu::Bench::AllocationCount();
-    for (auto _ : state) {
+    for (auto _ : Kavu::Bench::Counted(state)) {
         engine.Step();
     }
-    Report(state, Kavu::Bench::AllocationCount() - before, placements / state.range(0));
+    Report(state, placements / state.range(0));
 }
 BENCHMARK(BM_FrameWithRunningPersons)->Arg(100)->Arg(1000);
 

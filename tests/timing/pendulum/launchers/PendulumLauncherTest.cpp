@@ -269,4 +269,16 @@ TEST_F(PendulumLauncherTest, AKindWithoutABarThrowsBeforeAnythingChanges) {
     EXPECT_EQ(log.front().rfind("Changed(", 0), 0u);
 }
 
+TEST_F(PendulumLauncherTest, TheEndOfTheScopeCancelsWhoeverAwaitsTheRunningBar) {
+    const auto result = Start(PendulumKind::Bad40Normal80Perfect1000);
+    const auto perfect = launcher->AwaitPerfectAsync();
+    RunToPercent(20);
+    container->Dispose();
+    EXPECT_TRUE(result.IsCanceled());
+    EXPECT_TRUE(perfect.IsCanceled());
+    const int changesAtEnd = changes;
+    RunFrames(3);
+    EXPECT_EQ(changes, changesAtEnd);
+}
+
 }  // namespace
