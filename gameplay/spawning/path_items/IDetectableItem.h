@@ -4,8 +4,12 @@
 
 #include "app/scores/IAward.h"
 #include "gameplay/spawning/path_items/IItem.h"
-#include "persons/path_items/IPerson.h"
 #include "platform/di/List.h"
+
+// Only named here: the person interface derives from this one.
+namespace Kavu::Brask::Gameplay::Items::Persons::PathItems {
+struct IPerson;
+}  // namespace Kavu::Brask::Gameplay::Items::Persons::PathItems
 
 namespace Kavu::Brask::Gameplay::Spawning::PathItems::Custom {
 
