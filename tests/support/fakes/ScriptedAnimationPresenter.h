@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "animation/IAnimatorStateTasks.h"
@@ -12,23 +13,36 @@
 #include "platform/di/List.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Managed.h"
+#include "platform/text/Enum.h"
 
 namespace Kavu::Testing {
 
-// Records each command as `animator AnimationPresenter <command> immediate=<flag>` and hands back tasks that the
-// test completes: StartAll() starts every state asked for so far, FinishAll() finishes them. Disposed with its
-// scope, it cancels what is still pending, so that nothing suspended on it outlives the test.
+// Records each command as `animator AnimationPresenter <command> immediate=<flag>` (and `hitPlace=<member>`) and hands
+// back tasks that the test completes: StartAll() starts every state asked for so far, FinishAll() finishes them.
+// Disposed with its scope, it cancels what is still pending, so that nothing suspended on it outlives the test.
 class ScriptedAnimationPresenter : public virtual Brask::Core::Animations::Presenters::IAnimationPresenter,
                                    public virtual Platform::DI::IDisposable,
                                    public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<Brask::Core::Animations::Presenters::IAnimationPresenter>;
 
-    std::shared_ptr<Brask::Core::Animations::IAnimatorStateTasks<>> Fail(bool immediate) override {
-        return Command("Fail", immediate);
+    using Tasks = std::shared_ptr<Brask::Core::Animations::IAnimatorStateTasks<>>;
+    using HitPlace = Brask::Gameplay::Items::Persons::Hits::HitPlace;
+
+    Tasks Run(bool immediate) override { return Command("Run", immediate); }
+    Tasks Fail(bool immediate) override { return Command("Fail", immediate); }
+    Tasks Turn(bool immediate) override { return Command("Turn", immediate); }
+    Tasks Forward() override { return Command("Forward", false); }
+    Tasks Kill(bool immediate) override { return Command("Kill", immediate); }
+    Tasks Jump(bool immediate) override { return Command("Jump", immediate); }
+    Tasks Fight() override { return Command("Fight", false); }
+    Tasks Backward() override { return Command("Backward", false); }
+    Tasks Die(HitPlace hitPlace, bool immediate) override {
+        return Command("Die", immediate, {{"hitPlace", Platform::Text::EnumName(hitPlace)}});
     }
-    std::shared_ptr<Brask::Core::Animations::IAnimatorStateTasks<>> Jump(bool immediate) override {
-        return Command("Jump", immediate);
+    Tasks Die(bool immediate) override { return Command("Die", immediate); }
+    Tasks HitReact(HitPlace hitPlace, bool immediate) override {
+        return Command("HitReact", immediate, {{"hitPlace", Platform::Text::EnumName(hitPlace)}});
     }
 
     void StartAll() {
@@ -58,9 +72,11 @@ private:
         Platform::Async::Task<> Finished() const override { return finished.GetTask(); }
     };
 
-    std::shared_ptr<StateTasks> Command(const std::string& command, bool immediate) {
+    std::shared_ptr<StateTasks> Command(const std::string& command, bool immediate,
+                                        Platform::Engine::LogFields fields = {}) {
+        fields.insert(fields.begin(), {"immediate", immediate ? "true" : "false"});
         Platform::Engine::HeadlessEngine::Current().Record("animator", "AnimationPresenter", command,
-                                                           {{"immediate", immediate ? "true" : "false"}});
+                                                           std::move(fields));
         _commands.push_back(std::make_shared<StateTasks>());
         return _commands.back();
     }

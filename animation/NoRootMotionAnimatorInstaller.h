@@ -1,0 +1,22 @@
+#pragma once
+
+#include "animation/KavuAnimator.h"
+#include "core/di/installers/KavuInstaller.h"
+#include "core/di/registrars/IKavuSingletonRegistrar.h"
+
+namespace Kavu::Brask::Core::Animations {
+
+// Binds the animator of a character that the path follower alone moves; its positioner joins with the
+// kinematics it belongs to. Without the root-motion executor the root-motion add-on does nothing here.
+template <class TAnimatorState>
+class NoRootMotionAnimatorInstaller : public DI::Installers::KavuInstaller {
+public:
+    using KavuInstaller::KavuInstaller;
+
+protected:
+    void RegisterSingletons(DI::Registrars::IKavuSingletonRegistrar& registrar) override {
+        registrar.RegisterSingleton<KavuNoRootMotionAnimator<TAnimatorState>>();
+    }
+};
+
+}  // namespace Kavu::Brask::Core::Animations
