@@ -43,8 +43,8 @@ protected:
 
     void RegisterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) final {
         registrar.RegisterSingleton<Core::Animations::AnimatorStateAwaiter<TAnimatorState>>()
-            .RegisterSingleton<TStateProvider>()
-            .RegisterSingleton<Core::DI::Enumerable::EnumerableLazyResolver<
+            .template RegisterSingleton<TStateProvider>()
+            .template RegisterSingleton<Core::DI::Enumerable::EnumerableLazyResolver<
                 Core::Animations::Handlers::IAnimatorStateHandler<TAnimatorState>>>();
         for (const auto& row : _rows) {
             registrar.RegisterSingleton<Transitions::Thresholds::TableTransitionThresholds<TAnimatorState>>(
