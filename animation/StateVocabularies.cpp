@@ -1,5 +1,6 @@
 // Every template over a state vocabulary, instantiated once per vocabulary: a vocabulary that one of them cannot
 // serve fails here, not in the character that first uses it.
+#include "animation/StateVocabularies.h"
 #include "animation/AnimationGroup.h"
 #include "animation/AnimationGroupProvider.h"
 #include "animation/AnimationGroupTransitions.h"
@@ -8,33 +9,30 @@
 #include "animation/AnimationSelectorProvider.h"
 #include "animation/AnimationStartParameters.h"
 #include "animation/AnimatorBehavior.h"
+#include "animation/AnimatorParametersInstaller.h"
 #include "animation/AnimatorParametersProvider.h"
 #include "animation/AnimatorSetTransitionInstaller.h"
 #include "animation/AnimatorSetTransitionProvider.h"
 #include "animation/AnimatorSetTransitions.h"
 #include "animation/AnimatorStateAwaiter.h"
 #include "animation/AnimatorStateProvider.h"
+#include "animation/NoRootMotionAnimatorInstaller.h"
 #include "animation/RandomValueToSelectAnimationProvider.h"
 #include "animation/RandomValuesInstaller.h"
+#include "animation/RootMotionAnimatorInstaller.h"
 #include "animation/TransitionThresholds.h"
-#include "animation_tables/enums/animators/states/DogAnimatorState.h"
-#include "animation_tables/enums/animators/states/GiantBossAnimatorState.h"
-#include "animation_tables/enums/animators/states/GirlAnimatorState.h"
-#include "animation_tables/enums/animators/states/HoboAnimatorState.h"
-#include "animation_tables/enums/animators/states/HospitalStreetGirlAnimatorState.h"
-#include "animation_tables/enums/animators/states/HospitalWardGirlAnimatorState.h"
-#include "animation_tables/enums/animators/states/HospitalWardPlayerAnimatorState.h"
-#include "animation_tables/enums/animators/states/PlayerAnimatorState.h"
-#include "animation_tables/enums/animators/states/PlayerCheckPointAnimatorState.h"
-#include "animation_tables/enums/animators/states/ScorpionBossAnimatorState.h"
+#include "animation/handlers/AnimatorStateAddonHandlerProcessor.h"
+#include "animation/handlers/AnimatorStateHandler.h"
+#include "animation/handlers/AnimatorStateHandlerProcessor.h"
+#include "animation/handlers/FallAnimatorStateHandler.h"
+#include "animation/handlers/NoRootMotionNoVelocityAnimatorStateHandler.h"
+#include "animation/handlers/RootMotionAnimatorStateHandler.h"
+#include "animation/handlers/TurnRootMotionAnimatorStateHandler.h"
+#include "animation/overrides/AnimatorOverrideInstaller.h"
+#include "animation/presenters/AnimationPresenter.h"
+#include "animation/presenters/AnimationPresenterBase.h"
 
 namespace Kavu::Brask::Core::Animations {
-
-#define KAVU_STATE_VOCABULARIES(X)                                                                         \
-    X(DogAnimatorState)                                                                                    \
-    X(GiantBossAnimatorState) X(GirlAnimatorState) X(HoboAnimatorState) X(HospitalStreetGirlAnimatorState) \
-        X(HospitalWardGirlAnimatorState) X(HospitalWardPlayerAnimatorState) X(PlayerAnimatorState)         \
-            X(PlayerCheckPointAnimatorState) X(ScorpionBossAnimatorState)
 
 #define KAVU_INSTANTIATE_FOR_VOCABULARY_(Vocabulary)                                                          \
     template class AnimatorBehavior<Generated::Enums::Animators::States::Vocabulary>;                         \
@@ -55,6 +53,24 @@ namespace Kavu::Brask::Core::Animations {
     template class AnimationGroupTransitionsProviderFactory<Generated::Enums::Animators::States::Vocabulary>; \
     template class AnimationStartParameters<Generated::Enums::Animators::States::Vocabulary>;
 
-KAVU_STATE_VOCABULARIES(KAVU_INSTANTIATE_FOR_VOCABULARY_)
+KAVU_ANIMATOR_STATE_VOCABULARIES(KAVU_INSTANTIATE_FOR_VOCABULARY_)
+
+#define KAVU_INSTANTIATE_FRAMEWORK_FOR_VOCABULARY_(Vocabulary)                                                    \
+    template class Handlers::AnimatorStateHandler<Generated::Enums::Animators::States::Vocabulary>;               \
+    template class Handlers::RootMotionAnimatorStateHandler<Generated::Enums::Animators::States::Vocabulary>;     \
+    template class Handlers::NoRootMotionNoVelocityAnimatorStateHandler<                                          \
+        Generated::Enums::Animators::States::Vocabulary>;                                                         \
+    template class Handlers::FallAnimatorStateHandler<Generated::Enums::Animators::States::Vocabulary>;           \
+    template class Handlers::TurnRootMotionAnimatorStateHandler<Generated::Enums::Animators::States::Vocabulary>; \
+    template class Handlers::AnimatorStateAddonHandlerProcessor<Generated::Enums::Animators::States::Vocabulary>; \
+    template class Handlers::AnimatorStateHandlerProcessor<Generated::Enums::Animators::States::Vocabulary>;      \
+    template class RootMotionAnimatorInstaller<Generated::Enums::Animators::States::Vocabulary>;                  \
+    template class NoRootMotionAnimatorInstaller<Generated::Enums::Animators::States::Vocabulary>;                \
+    template class AnimatorParametersInstaller<Generated::Enums::Animators::States::Vocabulary>;                  \
+    template class Overrides::AnimatorOverrideInstaller<Generated::Enums::Animators::States::Vocabulary>;         \
+    template class Presenters::AnimationPresenterBase<Generated::Enums::Animators::States::Vocabulary>;           \
+    template class Presenters::AnimationPresenter<Generated::Enums::Animators::States::Vocabulary>;
+
+KAVU_ANIMATOR_STATE_VOCABULARIES(KAVU_INSTANTIATE_FRAMEWORK_FOR_VOCABULARY_)
 
 }  // namespace Kavu::Brask::Core::Animations
