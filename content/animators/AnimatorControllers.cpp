@@ -32,8 +32,8 @@ void RegisterVariants(const Controller& controller, std::string_view suffix) {
         auto variant = std::make_shared<A::AnimatorOverrideAsset>();
         variant->name = std::string(member.name).append(suffix);
         variant->baseController = controller;
-        Platform::Scenes::Resources::Register<A::AnimatorOverrideAsset>(
-            A::AnimatorOverrideAsset::ResourcePath(variant->name), std::move(variant));
+        const auto path = A::AnimatorOverrideAsset::ResourcePath(variant->name);
+        Platform::Scenes::Resources::Register<A::AnimatorOverrideAsset>(path, std::move(variant));
     }
 }
 
