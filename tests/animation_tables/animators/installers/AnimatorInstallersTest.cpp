@@ -438,7 +438,8 @@ TEST_F(AnimatorInstallersTest, DieFromTheDownhillDeathCrossFadesIntoItselfAndRep
     player.Get<Anim::IKavuAnimator<>>()->SetEnabled(true);
     RunFrames(1);
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(draws, 1);
+    // Two rows lead into the state by Die, itself and the hit react before it: the group draws once per row.
+    EXPECT_EQ(draws, 2);
 
     const auto group = player.Group(Player::DownhillSetDie, P::Die);
     const auto tasks = group->StartAnimation(false);
@@ -450,7 +451,7 @@ TEST_F(AnimatorInstallersTest, DieFromTheDownhillDeathCrossFadesIntoItselfAndRep
     EXPECT_FALSE(player.animator->IsInTransition(0));
     // The blend of 0.25 s takes 25 frames; the new visit's first update after it reports the start.
     EXPECT_GT(starts[1], crossFadeFrame + 24);
-    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(draws, 4);
 }
 
 TEST_F(AnimatorInstallersTest, TwoHobosKeepTheirOwnProvidersAndDraws) {
