@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/animators/AnimatorControllers.h"
 #include "content/scenes/ApplicationScene.h"
 #include "content/scenes/GameScenes.h"
 
@@ -8,6 +9,7 @@ namespace Kavu::Content {
 void RegisterAll(Platform::Engine::HeadlessEngine&) {
     Scenes::RegisterApplicationScene();
     Scenes::RegisterGameScenes();
+    Animators::RegisterAnimatorOverrides();
 }
 
 }  // namespace Kavu::Content

@@ -15,6 +15,7 @@
 #include "platform/di/ContainerBuilder.h"
 #include "platform/di/ContainerError.h"
 #include "platform/di/Func.h"
+#include "platform/di/IResolver.h"
 #include "platform/di/Instantiation.h"
 #include "platform/di/WeakResolver.h"
 #include "platform/engine/SceneObject.h"
@@ -29,7 +30,7 @@ namespace Kavu::Brask::Core::DI::Installers {
 template <class TKey, class T>
 using TemplateFactoryFunc = std::function<std::shared_ptr<T>(TKey)>;
 
-// The fourteen registration primitives: every registration of an installer goes through one of them into the
+// The fifteen registration primitives: every registration of an installer goes through one of them into the
 // builder of the scope that created it. Each primitive is one form of the container builder.
 struct IKavuInstaller {
     virtual ~IKavuInstaller() = default;
@@ -43,6 +44,13 @@ struct IKavuInstaller {
     template <class T>
     void RegisterSingleton() {
         InstallerBuilder().Register<T>(Platform::DI::Lifetime::Singleton).AsInterfaces();
+    }
+
+    // The object `make` returns, made once by the registering container at its first resolution there, as every
+    // interface it has: for one class registered many times over, each time with its own constants.
+    template <class T>
+    void RegisterSingleton(std::function<std::shared_ptr<T>(Platform::DI::IResolver&)> make) {
+        InstallerBuilder().RegisterFactory<T>(std::move(make), Platform::DI::Lifetime::Singleton).AsInterfaces();
     }
 
     template <class T>

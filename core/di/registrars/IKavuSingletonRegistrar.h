@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "core/di/installers/IKavuInstaller.h"
+#include "platform/di/IResolver.h"
 
 namespace Kavu::Brask::Core::DI::Registrars {
 
@@ -11,6 +16,12 @@ struct IKavuSingletonRegistrar {
     template <class T>
     IKavuSingletonRegistrar& RegisterSingleton() {
         RegistrarInstaller().RegisterSingleton<T>();
+        return *this;
+    }
+
+    template <class T>
+    IKavuSingletonRegistrar& RegisterSingleton(std::function<std::shared_ptr<T>(Platform::DI::IResolver&)> make) {
+        RegistrarInstaller().RegisterSingleton<T>(std::move(make));
         return *this;
     }
 

@@ -85,6 +85,30 @@ protected:
     void RegisterControllers(Registrars::IKavuControllerRegistrar&) override { Journal().push_back("C:Controllers"); }
 };
 
+// The same class twice, each registration with its own constant.
+struct Numbered : public virtual IService, public virtual Eng::Managed {
+    using Interfaces = DI::List<IService>;
+    explicit Numbered(int number) : number(number) {}
+    int number;
+};
+
+class NumberedInstaller : public Installers::KavuInstaller {
+public:
+    using KavuInstaller::KavuInstaller;
+
+protected:
+    void RegisterSingletons(Registrars::IKavuSingletonRegistrar& registrar) override {
+        for (const int number : {1, 2}) {
+            registrar.RegisterSingleton<Numbered>([number](DI::IResolver& resolver) {
+                Journal().push_back("made " + std::to_string(number));
+                static_cast<void>(resolver.Resolve<IService>());
+                return std::make_shared<Numbered>(number);
+            });
+        }
+        registrar.RegisterSingleton<Service>();
+    }
+};
+
 struct TwoInstallerScope : public LifetimeScopes::Scope {
 protected:
     void RegisterInstallers(Registrars::IKavuInstallerRegistrar& registrar) override {
@@ -130,6 +154,20 @@ TEST_F(KavuInstallerTest, InstallersRegisterOneAfterTheOtherEachInTheFixedPhaseO
     EXPECT_TRUE(Eng::SameObject(scope->Container()->ResolveValue<DI::Func<IService>>()(), service));
     std::shared_ptr<Service> read;
     EXPECT_TRUE(scope->Container()->ResolveValue<Instances::TryFunc<Service>>().TryCreate(read));
+}
+
+TEST_F(KavuInstallerTest, EachSingletonOfAFactoryIsItsOwnObjectMadeOnceAtItsFirstResolutionWithTheContainersServices) {
+    Registrars::KavuInstallerRegistrar registrar(Installers::KavuInstallerParameters(builder, object->Transform()));
+    registrar.RegisterInstaller<NumberedInstaller>();
+    container = builder.Build();
+    EXPECT_TRUE(Journal().empty());
+
+    const auto services = container->ResolveAll<IService>();
+    ASSERT_EQ(services.size(), 3u);
+    EXPECT_EQ(std::dynamic_pointer_cast<Numbered>(services[0])->number, 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<Numbered>(services[1])->number, 2);
+    EXPECT_TRUE(Eng::SameObject(container->ResolveAll<IService>()[1], services[1]));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"made 1", "made 2"}));
 }
 
 TEST_F(KavuInstallerTest, CustomInstallerNeedsItsCommittedCustomStepWhichRunsFirst) {

@@ -1,0 +1,113 @@
+#include "content/animators/AnimatorControllers.h"
+
+#include <array>
+#include <string>
+
+#include "animation_tables/animators/behaviors/AnimatorBehaviors.h"
+#include "animation_tables/animators/clips/DogAnimatorOverride.h"
+#include "animation_tables/animators/clips/GiantBossAnimatorOverride.h"
+#include "animation_tables/animators/clips/GirlAnimatorOverride.h"
+#include "animation_tables/animators/clips/HoboAnimatorOverride.h"
+#include "animation_tables/animators/clips/PlayerAnimatorOverride.h"
+#include "animation_tables/animators/clips/ScorpionBossAnimatorOverride.h"
+#include "platform/animation/AnimatorOverrideAsset.h"
+#include "platform/scenes/Resources.h"
+
+namespace Kavu::Content::Animators {
+
+namespace {
+
+namespace A = Platform::Animation;
+namespace B = Brask::Generated::Animators::Behaviors;
+namespace C = Brask::Generated::Animators::Clips;
+namespace S = Brask::Generated::Enums::Animators::States;
+
+using Controller = std::shared_ptr<const A::AnimatorControllerAsset>;
+
+// One variant per member of the character's variant vocabulary, all over the character's one controller. The
+// suffixes are those the characters' controller providers load by.
+template <class TOverride>
+void RegisterVariants(const Controller& controller, std::string_view suffix) {
+    for (const auto& member : Platform::Text::EnumMembers<TOverride>()) {
+        auto variant = std::make_shared<A::AnimatorOverrideAsset>();
+        variant->name = std::string(member.name).append(suffix);
+        variant->baseController = controller;
+        const auto path = A::AnimatorOverrideAsset::ResourcePath(variant->name);
+        Platform::Scenes::Resources::Register<A::AnimatorOverrideAsset>(path, std::move(variant));
+    }
+}
+
+}  // namespace
+
+bool LoopsByName(std::string_view stateName) {
+    constexpr std::array<std::string_view, 4> loopingEnds{"Run", "Idle", "Walk", "Staring"};
+    for (const auto end : loopingEnds) {
+        if (stateName.ends_with(end)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Controller PlayerAnimatorController() {
+    static const Controller controller = BuildAnimatorController<S::PlayerAnimatorState, B::PlayerAnimatorBehavior>(
+        "PlayerAnimatorController", S::PlayerAnimatorState::InitialSet);
+    return controller;
+}
+
+Controller HoboAnimatorController() {
+    static const Controller controller = BuildAnimatorController<S::HoboAnimatorState, B::HoboAnimatorBehavior>(
+        "HoboAnimatorController", S::HoboAnimatorState::InitialSet);
+    return controller;
+}
+
+Controller ScorpionBossAnimatorController() {
+    static const Controller controller =
+        BuildAnimatorController<S::ScorpionBossAnimatorState, B::ScorpionBossAnimatorBehavior>(
+            "ScorpionBossAnimatorController", S::ScorpionBossAnimatorState::InitialSet);
+    return controller;
+}
+
+Controller GiantBossAnimatorController() {
+    static const Controller controller =
+        BuildAnimatorController<S::GiantBossAnimatorState, B::GiantBossAnimatorBehavior>(
+            "GiantBossAnimatorController", S::GiantBossAnimatorState::RunSet);
+    return controller;
+}
+
+Controller DogAnimatorController() {
+    static const Controller controller = BuildAnimatorController<S::DogAnimatorState, B::DogAnimatorBehavior>(
+        "DogAnimatorController", S::DogAnimatorState::RunSet);
+    return controller;
+}
+
+Controller GirlAnimatorController() {
+    static const Controller controller = BuildAnimatorController<S::GirlAnimatorState, B::GirlAnimatorBehavior>(
+        "GirlAnimatorController", S::GirlAnimatorState::StreetSet);
+    return controller;
+}
+
+Controller HospitalWardPlayerAnimatorController() {
+    static const Controller controller =
+        BuildAnimatorController<S::HospitalWardPlayerAnimatorState, B::HospitalWardPlayerAnimatorBehavior>(
+            "HospitalWardPlayerAnimatorController", S::HospitalWardPlayerAnimatorState::HospitalWardSet);
+    return controller;
+}
+
+Controller HospitalWardGirlAnimatorController() {
+    static const Controller controller =
+        BuildAnimatorController<S::HospitalWardGirlAnimatorState, B::HospitalWardGirlAnimatorBehavior>(
+            "HospitalWardGirlAnimatorController", S::HospitalWardGirlAnimatorState::WardSet);
+    return controller;
+}
+
+void RegisterAnimatorOverrides() {
+    RegisterVariants<C::PlayerAnimatorOverride>(PlayerAnimatorController(), "PlayerOverride");
+    RegisterVariants<C::HoboAnimatorOverride>(HoboAnimatorController(), "HoboOverride");
+    RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride");
+    RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride");
+    RegisterVariants<C::DogAnimatorOverride>(DogAnimatorController(), "DogOverride");
+    RegisterVariants<C::GirlAnimatorOverride>(GirlAnimatorController(), "GirlOverride");
+}
+
+}  // namespace Kavu::Content::Animators

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "animation_tables/enums/animators/AnimatorParameter.h"
+#include "platform/animation/AnimatorControllerAsset.h"
+#include "platform/text/Enum.h"
+
+// The characters' animator controllers: one state per member of the character's vocabulary, each carrying the
+// character's behaviour, with stand-in clips. Follow-on transitions, attack events and run velocities come with the
+// code that waits for them, each with a comment naming its wait.
+namespace Kavu::Content::Animators {
+
+// The stand-in clips that loop: a running, idling, walking or staring state plays on until it is left.
+bool LoopsByName(std::string_view stateName);
+
+// A controller for one vocabulary: its states in vocabulary order, clips of 1 s, the integer parameters of every
+// character's animator and the bool "Mirror".
+template <class TAnimatorState, class TBehavior>
+std::shared_ptr<Platform::Animation::AnimatorControllerAsset> BuildAnimatorController(std::string name,
+                                                                                      TAnimatorState defaultState) {
+    namespace A = Platform::Animation;
+    auto controller = std::make_shared<A::AnimatorControllerAsset>();
+    controller->name = std::move(name);
+    for (const auto& parameter :
+         Platform::Text::EnumMembers<Brask::Generated::Enums::Animators::Parameters::AnimatorParameter>()) {
+        controller->parameters.push_back({.name = std::string(parameter.name), .type = A::ParameterType::Int});
+    }
+    controller->parameters.push_back({.name = "Mirror", .type = A::ParameterType::Bool});
+    for (const auto& state : Platform::Text::EnumMembers<TAnimatorState>()) {
+        controller->states.push_back({.name = std::string(state.name),
+                                      .clip = {.seconds = 1.0f, .loop = LoopsByName(state.name)},
+                                      .behaviours = {A::BehaviourFactory::Of<TBehavior>()}});
+    }
+    controller->defaultState = Platform::Text::EnumName(defaultState);
+    return controller;
+}
+
+// Each is built once and shared: assets never change once made, and a character's variants must name the very
+// controller its animators carry, or switching variants would make its behaviours anew.
+std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> PlayerAnimatorController();
+std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> HoboAnimatorController();
+std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> ScorpionBossAnimatorController();
+std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> GiantBossAnimatorController();
+std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> DogAnimatorController();
+std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> GirlAnimatorController();
+std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> HospitalWardPlayerAnimatorController();
+std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> HospitalWardGirlAnimatorController();
+
+// Every variant of every character, as a resource under "AnimatorOverrides/" and the variant's member name
+// followed by its character's suffix ("RunnerPlayerOverride").
+void RegisterAnimatorOverrides();
+
+}  // namespace Kavu::Content::Animators

@@ -1,0 +1,181 @@
+#include "content/animators/AnimatorControllers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "animation_tables/animators/behaviors/AnimatorBehaviors.h"
+#include "animation_tables/enums/animators/AnimatorParameter.h"
+#include "content/Content.h"
+#include "platform/animation/AnimatorControllerAsset.h"
+#include "platform/animation/AnimatorOverrideAsset.h"
+#include "platform/scenes/Resources.h"
+#include "platform/text/Enum.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+namespace A = Kavu::Platform::Animation;
+namespace B = Kavu::Brask::Generated::Animators::Behaviors;
+namespace Animators = Kavu::Content::Animators;
+using Controller = std::shared_ptr<const A::AnimatorControllerAsset>;
+
+using AnimatorControllersTest = Kavu::Testing::EngineFixture;
+
+template <class TBehavior>
+bool EveryStateCarriesOnly(const A::AnimatorControllerAsset& controller) {
+    for (const auto& state : controller.states) {
+        if (state.behaviours.size() != 1 || !std::dynamic_pointer_cast<TBehavior>(state.behaviours[0].make())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const A::AnimatorStateDefinition* FindState(const A::AnimatorControllerAsset& controller, const std::string& name) {
+    for (const auto& state : controller.states) {
+        if (state.name == name) {
+            return &state;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(AnimatorControllersTest, ThePlayersControllerHasAStatePerMemberEachWithThePlayersBehaviourAndOneSecondClips) {
+    const auto controller = Animators::PlayerAnimatorController();
+    ASSERT_EQ(controller->states.size(), 197u);
+    EXPECT_TRUE(EveryStateCarriesOnly<B::PlayerAnimatorBehavior>(*controller));
+    EXPECT_EQ(controller->defaultState, "InitialSet");
+    for (const auto& state : controller->states) {
+        EXPECT_EQ(state.clip.seconds, 1.0f) << state.name;
+    }
+    ASSERT_NE(FindState(*controller, "RunSetRun"), nullptr);
+    EXPECT_TRUE(FindState(*controller, "RunSetRun")->clip.loop);
+    ASSERT_NE(FindState(*controller, "ChasmSetJump"), nullptr);
+    EXPECT_FALSE(FindState(*controller, "ChasmSetJump")->clip.loop);
+
+    std::vector<std::string> parameters;
+    for (const auto& parameter : controller->parameters) {
+        EXPECT_EQ(parameter.type, parameter.name == "Mirror" ? A::ParameterType::Bool : A::ParameterType::Int);
+        parameters.push_back(parameter.name);
+    }
+    std::vector<std::string> expected;
+    for (const auto& member :
+         Kavu::Platform::Text::EnumMembers<Kavu::Brask::Generated::Enums::Animators::Parameters::AnimatorParameter>()) {
+        expected.emplace_back(member.name);
+    }
+    expected.emplace_back("Mirror");
+    EXPECT_EQ(parameters, expected);
+}
+
+TEST_F(AnimatorControllersTest, OnlyRunningIdlingWalkingAndStaringStatesLoop) {
+    struct Case {
+        const char* name;
+        bool loops;
+    };
+    for (const auto& each : std::vector<Case>{{.name = "RunSetRun", .loops = true},
+                                              {.name = "FightSetIdle", .loops = true},
+                                              {.name = "KillSetWalk", .loops = true},
+                                              {.name = "RunSetStaring", .loops = true},
+                                              {.name = "RunSetRunLookBack", .loops = false},
+                                              {.name = "FightSetIdleAggressive", .loops = false},
+                                              {.name = "RunSet", .loops = false},
+                                              {.name = "ChasmSetJump", .loops = false}}) {
+        EXPECT_EQ(Animators::LoopsByName(each.name), each.loops) << each.name;
+    }
+}
+
+TEST_F(AnimatorControllersTest, EachCharactersControllerStartsInItsSetAndCarriesItsOwnBehaviourOnEveryState) {
+    struct Case {
+        Controller controller;
+        bool ownBehaviours;
+        std::size_t states;
+        const char* defaultState;
+    };
+    const std::vector<Case> cases{
+        {.controller = Animators::PlayerAnimatorController(),
+         .ownBehaviours = EveryStateCarriesOnly<B::PlayerAnimatorBehavior>(*Animators::PlayerAnimatorController()),
+         .states = 197,
+         .defaultState = "InitialSet"},
+        {.controller = Animators::HoboAnimatorController(),
+         .ownBehaviours = EveryStateCarriesOnly<B::HoboAnimatorBehavior>(*Animators::HoboAnimatorController()),
+         .states = 73,
+         .defaultState = "InitialSet"},
+        {.controller = Animators::ScorpionBossAnimatorController(),
+         .ownBehaviours =
+             EveryStateCarriesOnly<B::ScorpionBossAnimatorBehavior>(*Animators::ScorpionBossAnimatorController()),
+         .states = 59,
+         .defaultState = "InitialSet"},
+        {.controller = Animators::GiantBossAnimatorController(),
+         .ownBehaviours =
+             EveryStateCarriesOnly<B::GiantBossAnimatorBehavior>(*Animators::GiantBossAnimatorController()),
+         .states = 52,
+         .defaultState = "RunSet"},
+        {.controller = Animators::DogAnimatorController(),
+         .ownBehaviours = EveryStateCarriesOnly<B::DogAnimatorBehavior>(*Animators::DogAnimatorController()),
+         .states = 15,
+         .defaultState = "RunSet"},
+        {.controller = Animators::GirlAnimatorController(),
+         .ownBehaviours = EveryStateCarriesOnly<B::GirlAnimatorBehavior>(*Animators::GirlAnimatorController()),
+         .states = 11,
+         .defaultState = "StreetSet"},
+        {.controller = Animators::HospitalWardPlayerAnimatorController(),
+         .ownBehaviours = EveryStateCarriesOnly<B::HospitalWardPlayerAnimatorBehavior>(
+             *Animators::HospitalWardPlayerAnimatorController()),
+         .states = 3,
+         .defaultState = "HospitalWardSet"},
+        {.controller = Animators::HospitalWardGirlAnimatorController(),
+         .ownBehaviours = EveryStateCarriesOnly<B::HospitalWardGirlAnimatorBehavior>(
+             *Animators::HospitalWardGirlAnimatorController()),
+         .states = 5,
+         .defaultState = "WardSet"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.controller->name);
+        EXPECT_TRUE(each.ownBehaviours);
+        EXPECT_EQ(each.controller->states.size(), each.states);
+        EXPECT_EQ(each.controller->defaultState, each.defaultState);
+        EXPECT_NE(FindState(*each.controller, each.defaultState), nullptr);
+    }
+}
+
+TEST_F(AnimatorControllersTest, TheSixteenVariantsResolveUnderTheirNamesOverTheirCharactersOneController) {
+    Kavu::Content::RegisterAll(Engine());
+    struct Case {
+        const char* name;
+        Controller controller;
+    };
+    const auto player = Animators::PlayerAnimatorController();
+    const auto hobo = Animators::HoboAnimatorController();
+    const auto scorpion = Animators::ScorpionBossAnimatorController();
+    for (const auto& each : std::vector<Case>{
+             {.name = "RunnerPlayerOverride", .controller = player},
+             {.name = "RunnerBoPlayerOverride", .controller = player},
+             {.name = "FightingScorpionBossPlayerOverride", .controller = player},
+             {.name = "FightingScorpionBossBoPlayerOverride", .controller = player},
+             {.name = "FightingElectricScorpionBossPlayerOverride", .controller = player},
+             {.name = "GiantBossPlayerOverride", .controller = player},
+             {.name = "PredatorHoboOverride", .controller = hobo},
+             {.name = "MaraHoboOverride", .controller = hobo},
+             {.name = "HeadgutHoboOverride", .controller = hobo},
+             {.name = "BifaceHoboOverride", .controller = hobo},
+             {.name = "NoBoScorpionBossOverride", .controller = scorpion},
+             {.name = "BoScorpionBossOverride", .controller = scorpion},
+             {.name = "ElectricScorpionBossOverride", .controller = scorpion},
+             {.name = "DefaultGiantBossOverride", .controller = Animators::GiantBossAnimatorController()},
+             {.name = "DefaultGirlOverride", .controller = Animators::GirlAnimatorController()},
+             {.name = "ZombieDogOverride", .controller = Animators::DogAnimatorController()},
+         }) {
+        SCOPED_TRACE(each.name);
+        const auto variant = Kavu::Platform::Scenes::Resources::Find<const A::AnimatorOverrideAsset>(
+            std::string("AnimatorOverrides/") + each.name);
+        ASSERT_NE(variant, nullptr);
+        EXPECT_EQ(variant->name, each.name);
+        EXPECT_EQ(variant->baseController.get(), each.controller.get());
+    }
+}
+
+}  // namespace
