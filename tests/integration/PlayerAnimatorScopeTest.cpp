@@ -10,7 +10,7 @@
 #include "animation/IAnimatorStateProvider.h"
 #include "animation/IKavuAnimator.h"
 #include "animation/RandomValuesInstaller.h"
-#include "animation/RootMotionAnimatorInstaller.h"
+#include "animation/NoRootMotionAnimatorInstaller.h"
 #include "animation/handlers/AnimatorStateAddonHandlerProcessor.h"
 #include "animation/handlers/AnimatorStateHandlerProcessor.h"
 #include "animation/presenters/AnimationPresenter.h"
@@ -22,7 +22,6 @@
 #include "content/animators/AnimatorControllers.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/lifetime_scopes/Scope.h"
-#include "gameplay/positioning/IRootMotionController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/HeadlessEngine.h"
@@ -42,23 +41,6 @@ namespace Eng = Kavu::Platform::Engine;
 using P = Kavu::Brask::Generated::Enums::Animators::Parameters::AnimatorParameter;
 using Player = Kavu::Brask::Generated::Enums::Animators::States::PlayerAnimatorState;
 
-// The root-motion component of a character that never moves here.
-class StillRootMotionController : public virtual Kavu::Brask::Gameplay::IRootMotionController,
-                                  public virtual Eng::Managed {
-public:
-    using Interfaces = Kavu::Platform::DI::List<Kavu::Brask::Gameplay::IRootMotionController>;
-
-    Eng::EventView<const Kavu::Brask::Gameplay::AnimatorMoveData&> AnimatorMove() override {
-        return Eng::EventView(_move);
-    }
-    void IgnoreHorizontalMoveDuringTransition() override {}
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-
-private:
-    Eng::Event<const Kavu::Brask::Gameplay::AnimatorMoveData&> _move;
-};
-
 // Recording kinematics and sounds in place of the person's, the state handler processors and the presenter.
 class FakePersonInstaller : public Core::DI::Installers::KavuInstaller {
 public:
@@ -70,7 +52,6 @@ protected:
             .RegisterSingleton<Kavu::Testing::RecordingRotationProvider>()
             .RegisterSingleton<Kavu::Testing::RecordingRootMotionSwitcher>()
             .RegisterSingleton<Kavu::Testing::RecordingAnimationSoundController>()
-            .RegisterSingleton<StillRootMotionController>()
             .RegisterSingleton<Anim::Handlers::AnimatorStateAddonHandlerProcessor<Player>>()
             .RegisterSingleton<Anim::Handlers::AnimatorStateHandlerProcessor<Player>>()
             .RegisterSingleton<Anim::Presenters::AnimationPresenter<Player>>();
@@ -82,7 +63,7 @@ protected:
     void RegisterInstallers(Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
         registrar.RegisterInstaller<Anim::AnimatorSetTransitionInstaller<Player>>()
             .RegisterInstaller<Anim::AnimatorParametersInstaller<Player>>()
-            .RegisterInstaller<Anim::RootMotionAnimatorInstaller<Player>>()
+            .RegisterInstaller<Anim::NoRootMotionAnimatorInstaller<Player>>()
             .RegisterInstaller<Kavu::Brask::Generated::Animators::Installers::PlayerAnimatorInstaller>()
             .RegisterInstaller<Anim::RandomValuesInstaller<Player>>()
             .RegisterInstaller<Anim::AnimatorStateHandlerAddonsInstaller>()
