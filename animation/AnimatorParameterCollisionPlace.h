@@ -3,7 +3,7 @@
 #include <string>
 
 #include "animation_tables/enums/animators/AnimatorParameter.h"
-#include "persons/health/HitPlace.h"
+#include "persons/health/hits/HitPlace.h"
 
 namespace Kavu::Brask::Core::Animations {
 

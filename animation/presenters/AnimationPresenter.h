@@ -7,7 +7,7 @@
 #include "animation/presenters/IAnimationPresenter.h"
 #include "animation/presenters/IAttackAnimationPresenter.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
-#include "persons/health/HitPlace.h"
+#include "persons/health/hits/HitPlace.h"
 #include "platform/di/IAsyncStartEntry.h"
 #include "platform/di/List.h"
 

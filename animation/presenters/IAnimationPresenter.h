@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "animation/IAnimatorStateTasks.h"
-#include "persons/health/HitPlace.h"
+#include "persons/health/hits/HitPlace.h"
 
 namespace Kavu::Brask::Core::Animations::Presenters {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persons/health/HitPlace.h"
+#include "persons/health/hits/HitPlace.h"
 #include "platform/di/List.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Fightings {

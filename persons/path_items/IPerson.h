@@ -11,7 +11,7 @@
 #include "persons/attack/presenters/ICanAttack.h"
 #include "persons/fightings/IHitPlaceDamageProvider.h"
 #include "persons/health/IDeathProvider.h"
-#include "persons/health/IHittable.h"
+#include "persons/health/hits/IHittable.h"
 #include "platform/di/List.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::PathItems {

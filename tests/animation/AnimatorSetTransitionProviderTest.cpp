@@ -16,7 +16,7 @@
 #include "animation_tables/enums/animators/states/GiantBossAnimatorState.h"
 #include "animation_tables/enums/animators/states/PlayerAnimatorState.h"
 #include "core/di/enumerable/IEnumerableLazyResolver.h"
-#include "persons/health/HitPlace.h"
+#include "persons/health/hits/HitPlace.h"
 #include "platform/async/Cancellation.h"
 #include "platform/text/Enum.h"
 #include "tests/animation/TestCharacter.h"

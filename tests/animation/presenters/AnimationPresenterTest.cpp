@@ -15,7 +15,7 @@
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "gameplay/positioning/IRootMotionController.h"
-#include "persons/health/HitPlace.h"
+#include "persons/health/hits/HitPlace.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Event.h"

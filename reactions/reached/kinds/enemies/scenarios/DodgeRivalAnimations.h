@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "persons/health/HitPlace.h"
+#include "persons/health/hits/HitPlace.h"
 #include "reactions/reached/kinds/enemies/scenarios/RivalAnimations.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios {

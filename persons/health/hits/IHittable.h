@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/spawning/path_items/IItem.h"
-#include "persons/health/HitParameters.h"
+#include "persons/health/hits/HitParameters.h"
 #include "platform/async/Task.h"
 #include "platform/di/List.h"
 

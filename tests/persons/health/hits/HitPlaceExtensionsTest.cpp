@@ -1,4 +1,4 @@
-#include "persons/health/HitPlaceExtensions.h"
+#include "persons/health/hits/HitPlaceExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation_tables/enums/animators/AnimatorParameter.h"
-#include "persons/health/HitPlace.h"
+#include "persons/health/hits/HitPlace.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Hits {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "persons/health/HitEffect.h"
-#include "persons/health/HitPlace.h"
+#include "persons/health/hits/HitEffect.h"
+#include "persons/health/hits/HitPlace.h"
 #include "persons/health/IDamagePerHit.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Hits {
