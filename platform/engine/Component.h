@@ -29,7 +29,7 @@ struct AnimationEvent {
                 }};
     }
 
-    // A row for an event authored without a text: whatever text the clip carries is not passed on.
+    // An event placed without a text calls a member that takes none.
     template <class T>
     static AnimationEvent Of(std::string function, void (T::*method)()) {
         return {std::move(function),
