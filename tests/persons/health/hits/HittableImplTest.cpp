@@ -75,6 +75,12 @@ protected:
         effects = AddHitEffects(*Engine().CreateScene("Level")->CreateChild("Hobo"));
     }
 
+    // As the person's scope does when it goes: the reactions still waiting end cancelled.
+    void TearDown() override {
+        presenter->Dispose();
+        EngineFixture::TearDown();
+    }
+
     void MakePerson(std::int32_t startingHealth) {
         const auto starting = std::make_shared<StartingHealth>(startingHealth);
         health = std::make_shared<Health::HealthProvider>(
