@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/episodes/managers/IEpisodeManager.h"
 #include "app/keys/KeysProvider.h"
@@ -135,11 +136,15 @@ public:
                 return Platform::DI::Func<Brask::Application::Scores::IScoreProvider>(
                     [weakScore] { return weakScore.lock(); });
             });
-        std::weak_ptr<KeysEpisodeManager> weakEpisode = episode;
+        // Read at each call, so a test may replace the episode before a scope starts.
+        std::weak_ptr<SceneServices> self = SceneObject().FindComponent<SceneServices>();
         builder.RegisterValue<Platform::DI::Func<Brask::Application::Episodes::Managers::IEpisodeManager>>(
-            [weakEpisode](Platform::DI::IResolver&) {
+            [self](Platform::DI::IResolver&) {
                 return Platform::DI::Func<Brask::Application::Episodes::Managers::IEpisodeManager>(
-                    [weakEpisode] { return weakEpisode.lock(); });
+                    [self]() -> std::shared_ptr<Brask::Application::Episodes::Managers::IEpisodeManager> {
+                        const auto services = self.lock();
+                        return services ? services->episode : nullptr;
+                    });
             });
     }
 };
@@ -187,25 +192,40 @@ protected:
             const auto padlock = root.CreateChild("Padlock" + std::to_string(i));
             AddSpeaker(*padlock);
             padlock->AddComponent<Platform::Animation::Animator>();
-            const auto controller = padlock->AddComponent<PadlockController>();
-            controller->_insertKeySound = MakeClip("InsertKey", 0.1f);
-            controller->_turnKeySound = MakeClip("TurnKey", 0.1f);
-            controller->_unlockSound = MakeClip("Unlock", 0.1f);
-            controller->_dissolveSound = MakeClip("Dissolve", 0.1f);
-            controller->_key = padlock->CreateChild("Key");
+            const auto key = padlock->CreateChild("Key");
+            std::vector<std::shared_ptr<Platform::Engine::Renderer>> renderers;
             for (const char* part : {"Body", "Shackle"}) {
-                controller->_padlockPartRenderers.push_back(
-                    padlock->CreateChild(part)->AddComponent<Platform::Engine::Renderer>());
+                renderers.push_back(padlock->CreateChild(part)->AddComponent<Platform::Engine::Renderer>());
             }
-            padlocksController->_padlockControllers.push_back(controller);
+            padlocksController->_padlockControllers.push_back(
+                padlock->AddComponent<PadlockController>([&](PadlockController& controller) {
+                    controller._insertKeySound = MakeClip("InsertKey", 0.1f);
+                    controller._turnKeySound = MakeClip("TurnKey", 0.1f);
+                    controller._unlockSound = MakeClip("Unlock", 0.1f);
+                    controller._dissolveSound = MakeClip("Dissolve", 0.1f);
+                    controller._key = key;
+                    controller._padlockPartRenderers = renderers;
+                }));
         }
         const auto doors = root.CreateChild("Doors");
         AddSpeaker(*doors);
         doors->AddComponent<Platform::Animation::Animator>()->SetController(DoorsAnimatorController());
-        const auto controller =
-            doors->AddComponent<Brask::Gameplay::Items::CheckPoints::Doors::Controllers::DoorsController>();
-        controller->_slowOpenSound = MakeClip("SlowOpen", 0.1f);
-        controller->_fastOpenSound = MakeClip("FastOpen", 0.1f);
+        using Brask::Gameplay::Items::CheckPoints::Doors::Controllers::DoorsController;
+        doors->AddComponent<DoorsController>([](DoorsController& controller) {
+            controller._slowOpenSound = MakeClip("SlowOpen", 0.1f);
+            controller._fastOpenSound = MakeClip("FastOpen", 0.1f);
+        });
+    }
+
+    // Milliseconds since `startUs` of each record from then on that matches the query.
+    std::vector<std::int64_t> TimesOf(const Platform::Engine::LogQuery& query, std::int64_t startUs) {
+        std::vector<std::int64_t> times;
+        for (const auto* record : Engine().Events().Find(query)) {
+            if (record->timeUs >= startUs) {
+                times.push_back((record->timeUs - startUs) / 1000);
+            }
+        }
+        return times;
     }
 
     static std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> DoorsAnimatorController() {
