@@ -66,7 +66,8 @@ struct Award : Scores::IAwardImpl {
 TEST(ScoreProviderTest, CanShowScoreReadsTheProviderWhenTheAwardIsShown) {
     std::shared_ptr<Scores::IScoreProvider> published;
     const auto canShow = std::make_shared<Scores::CanShowScoreImpl>(
-        Platform::DI::Func<Scores::IScoreProvider>([&published] { return published; }), std::make_shared<Award>());
+        Kavu::Platform::DI::Func<Scores::IScoreProvider>([&published] { return published; }),
+        std::make_shared<Award>());
     published = Provider(10);
     canShow->ShowScoreAward();
     EXPECT_EQ(published->Score(), 310);
