@@ -49,8 +49,8 @@ public:
 
 class TestItem : public PlainItem, public virtual Gameplay::Spawning::PathItems::Custom::IDetectableItem {
 public:
-    TestItem(float distance, std::int32_t groundLevel = 0, Brask::Gameplay::Items::ItemKind kind = Brask::Gameplay::Items::ItemKind::Wall,
-             std::int32_t score = 0)
+    TestItem(float distance, std::int32_t groundLevel = 0,
+             Brask::Gameplay::Items::ItemKind kind = Brask::Gameplay::Items::ItemKind::Wall, std::int32_t score = 0)
         : PlainItem(distance, groundLevel, kind), score(score) {}
 
     bool IsDetectableFor(const std::shared_ptr<Gameplay::Items::Persons::PathItems::IPerson>&) const override {

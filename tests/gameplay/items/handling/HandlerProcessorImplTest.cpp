@@ -82,10 +82,12 @@ public:
     }
 };
 
+// The default reach gap, (0, 14], as a table row.
+class AheadReachedItemGap : public Gaps::PositiveReachedItemGap, public virtual Platform::Engine::Managed {};
+
 // The walker's tables: walls ahead and hydrants behind are handled; a chasm is reached but has no reaction.
-class WalkerItemHandlerFactory
-    : public Brask::Core::Factories::ByKey::ByKeyFactory<ItemKind, Handling::IItemHandler>,
-      public virtual Brask::Generated::Factories::ByKey::IItemHandlerFactory {
+class WalkerItemHandlerFactory : public Brask::Core::Factories::ByKey::ByKeyFactory<ItemKind, Handling::IItemHandler>,
+                                 public virtual Brask::Generated::Factories::ByKey::IItemHandlerFactory {
 public:
     using Interfaces = DI::List<Brask::Generated::Factories::ByKey::IItemHandlerFactory>;
     using ByKeyFactory::ByKeyFactory;
@@ -96,16 +98,15 @@ public:
     }
 };
 
-class WalkerReachedItemGapFactory
-    : public Brask::Core::Factories::ByKey::ByKeyFactory<ItemKind, Gaps::IReachedItemGap>,
-      public virtual Brask::Generated::Factories::ByKey::IReachedItemGapFactory {
+class WalkerReachedItemGapFactory : public Brask::Core::Factories::ByKey::ByKeyFactory<ItemKind, Gaps::IReachedItemGap>,
+                                    public virtual Brask::Generated::Factories::ByKey::IReachedItemGapFactory {
 public:
     using Interfaces = DI::List<Brask::Generated::Factories::ByKey::IReachedItemGapFactory>;
     using ByKeyFactory::ByKeyFactory;
 
     std::map<ItemKind, DI::Impl> ImplementationsByKey() const override {
-        return {{ItemKind::Wall, DI::Impl::Of<Gaps::PositiveReachedItemGap>()},
-                {ItemKind::Chasm, DI::Impl::Of<Gaps::PositiveReachedItemGap>()},
+        return {{ItemKind::Wall, DI::Impl::Of<AheadReachedItemGap>()},
+                {ItemKind::Chasm, DI::Impl::Of<AheadReachedItemGap>()},
                 {ItemKind::Hydrant, DI::Impl::Of<BehindReachedItemGap>()}};
     }
 };
@@ -121,7 +122,7 @@ protected:
         builder.Register<WalkerItemHandlerFactory>(DI::Lifetime::Singleton).AsInterfaces();
         builder.Register<WalkerReachedItemGapFactory>(DI::Lifetime::Singleton).AsInterfaces();
         builder.Register<RecordingHandler>(DI::Lifetime::Singleton).AsSelf();
-        builder.Register<Gaps::PositiveReachedItemGap>(DI::Lifetime::Singleton).AsSelf();
+        builder.Register<AheadReachedItemGap>(DI::Lifetime::Singleton).AsSelf();
         builder.Register<BehindReachedItemGap>(DI::Lifetime::Singleton).AsSelf();
         builder.Register<InstanceProvider<IItem<>>>(DI::Lifetime::Singleton).AsInterfaces();
         builder.RegisterValue<ReachedFunc<IItem<>>>(
@@ -177,8 +178,8 @@ TEST_F(HandlerProcessorImplTest, FullStepHandlesTheReachedItemAndReturnsItOnceIt
     // The reaction is awaited: walking past the item does not end the step while it runs.
     WalkTo(13);
     EXPECT_FALSE(step.IsCompleted());
-    handler->gate.TrySetResult();
     person->distance = 11.9F;
+    handler->gate.TrySetResult();
     RunFrames(3);
     EXPECT_FALSE(step.IsCompleted());
     person->distance = 12;
@@ -188,7 +189,7 @@ TEST_F(HandlerProcessorImplTest, FullStepHandlesTheReachedItemAndReturnsItOnceIt
 
     // The passed item is the nearest behind now and is left out.
     handler->hold = false;
-    const auto next = Await(processor->AwaitNextItemHandledAsync());
+    Await(processor->AwaitNextItemHandledAsync());
     ASSERT_EQ(handler->calls.size(), 2U);
     EXPECT_TRUE(Platform::Engine::SameObject(handler->calls[1].item, second));
 }
@@ -224,8 +225,10 @@ TEST_F(HandlerProcessorImplTest, TheSearchSpendsOneFramePerCandidateBeforeTheRac
 }
 
 TEST_F(HandlerProcessorImplTest, FailuresEndTheStepAndKeepTheLastHandledItem) {
-    const auto only = Add(10);
+    const auto hydrant = Add(10, ItemKind::Hydrant);
+    person->distance = 11;
     Await(processor->AwaitNextItemHandledAsync());
+    ASSERT_EQ(handler->calls.size(), 1U);
 
     // The only neighbour is the item just handled.
     ExpectKavuException([&] { (void)Await(processor->AwaitNextItemHandledAsync()); }, "No tasks to await", {});
@@ -234,21 +237,19 @@ TEST_F(HandlerProcessorImplTest, FailuresEndTheStepAndKeepTheLastHandledItem) {
     Add(14, ItemKind::Chasm);
     const auto data = ExpectKavuException([&] { (void)Await(processor->AwaitNextItemPassedAsync()); },
                                           "No implementation for key", {"Origin", "type", "key"});
+    EXPECT_EQ(DataValue(data, "Origin"), "Walker");
     EXPECT_EQ(DataValue(data, "key"), "ItemKind.Chasm");
     EXPECT_EQ(handler->calls.size(), 1U);
 
-    // Still left out: the hydrant behind it is reached instead.
-    Add(9, ItemKind::Hydrant);
-    person->distance = 11;
-    registry->ReorderItems();
+    // The hydrant, matching at once and first in the race, is still left out: the wall wins.
+    const auto wall = Add(12);
     Await(processor->AwaitNextItemHandledAsync());
     ASSERT_EQ(handler->calls.size(), 2U);
-    EXPECT_EQ(handler->calls[1].item->ItemKind(), ItemKind::Hydrant);
+    EXPECT_TRUE(Platform::Engine::SameObject(handler->calls[1].item, wall));
 
     person->groundLevel = 3;
-    ExpectKavuException([&] { (void)Await(processor->AwaitNextItemHandledAsync()); }, "No path item found",
-                        {"Origin"});
-    static_cast<void>(only);
+    ExpectKavuException([&] { (void)Await(processor->AwaitNextItemHandledAsync()); }, "No path item found", {"Origin"});
+    static_cast<void>(hydrant);
 }
 
 // Records the waits a race starts, to see how each ends.
@@ -282,8 +283,9 @@ TEST_F(HandlerProcessorImplTest, WinnerCancelsTheWaitsStillPending) {
     ASSERT_EQ(gapAwaiter->waits.size(), 2U);
     EXPECT_TRUE(gapAwaiter->waits[0].IsCanceled());
 
-    ExpectKavuException([&] { (void)Handling::ItemAwaiterProviderFactory(gapAwaiter).Create(source)->AwaitItemAsync(); },
-                        "No tasks to await", {});
+    ExpectKavuException(
+        [&] { (void)Handling::ItemAwaiterProviderFactory(gapAwaiter).Create(source)->AwaitItemAsync(); },
+        "No tasks to await", {});
 }
 
 TEST(BehindPositionCheckerTest, BehindIsAgainstTheDirectionOfMovementAndNeverAtTheSameDistance) {

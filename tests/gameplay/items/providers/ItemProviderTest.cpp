@@ -134,8 +134,8 @@ TEST_F(ItemProviderTest, GroundLevelChangeIsTheLevelOfAnotherItemAtTheSameDistan
     const auto below = Add(50, 0);
     Add(50, 1);
     EXPECT_EQ(registry->GetGroundLevelChange(downhill), -1);
-    // The item need not be registered itself.
-    EXPECT_EQ(registry->GetGroundLevelChange(std::make_shared<TestItem>(50, 3)), -3);
+    // The item need not be registered itself; the first other item in registration order answers.
+    EXPECT_EQ(registry->GetGroundLevelChange(std::make_shared<TestItem>(50, 3)), -2);
 
     below->distance = 50.5F;
     ExpectKavuException([&] { (void)registry->GetGroundLevelChange(downhill); },
@@ -150,9 +150,10 @@ TEST(PathItemDistanceComparerTest, NanComesFirstAndEqualDistancesCompareEqual) {
         float y;
         int expected;
     };
-    for (const auto& row : {Case{.x = 1, .y = 2, .expected = -1}, Case{.x = 2, .y = 1, .expected = 1},
-                            Case{.x = nan, .y = -infinity, .expected = -1}, Case{.x = infinity, .y = nan, .expected = 1},
-                            Case{.x = nan, .y = nan, .expected = 0}, Case{.x = -0.0F, .y = 0.0F, .expected = 0}}) {
+    for (const auto& row :
+         {Case{.x = 1, .y = 2, .expected = -1}, Case{.x = 2, .y = 1, .expected = 1},
+          Case{.x = nan, .y = -infinity, .expected = -1}, Case{.x = infinity, .y = nan, .expected = 1},
+          Case{.x = nan, .y = nan, .expected = 0}, Case{.x = -0.0F, .y = 0.0F, .expected = 0}}) {
         SCOPED_TRACE(testing::Message() << row.x << " vs " << row.y);
         EXPECT_EQ(PathItemDistanceComparer::CompareDistances(row.x, row.y), row.expected);
     }
