@@ -51,6 +51,7 @@ std::vector<std::shared_ptr<IDetectableItem>> ItemProvider::GetClosestItems(
     }
     const std::size_t index = BinarySearch(_detected, *sourcePerson);
     std::vector<std::shared_ptr<IDetectableItem>> closest;
+    closest.reserve(2);
     if (index > 0) {
         closest.push_back(_detected[index - 1]);
     }
