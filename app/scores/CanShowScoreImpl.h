@@ -6,6 +6,8 @@
 #include "app/scores/IAward.h"
 #include "app/scores/ICanShowScore.h"
 #include "app/scores/IScoreProvider.h"
+#include "platform/di/Func.h"
+#include "platform/di/Injection.h"
 #include "platform/di/List.h"
 #include "platform/engine/Managed.h"
 
@@ -14,6 +16,8 @@ namespace Kavu::Brask::Application::Scores {
 class CanShowScoreImpl : public virtual ICanShowScoreImpl, public virtual Platform::Engine::Managed {
 public:
     using ScoreProviderReader = std::function<std::shared_ptr<IScoreProvider>()>;
+    // The container hands in the scene's reader of the score provider.
+    using Inject = Platform::DI::Args<Platform::DI::Func<IScoreProvider>, std::shared_ptr<IAwardImpl>>;
     using Interfaces = Platform::DI::List<ICanShowScoreImpl>;
 
     CanShowScoreImpl(ScoreProviderReader scoreProvider, std::shared_ptr<IAwardImpl> award);
