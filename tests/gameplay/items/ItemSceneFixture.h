@@ -13,17 +13,42 @@
 #include "app/scores/ScoreProvider.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "gameplay/items/ItemKind.h"
+#include "gameplay/items/hydrants/controllers/HydrantController.h"
+#include "gameplay/items/hydrants/installations/HydrantInstaller.h"
+#include "gameplay/items/hydrants/path_items/Hydrant.h"
+#include "gameplay/items/props/controllers/BreakableV2.h"
+#include "gameplay/items/props/controllers/PropController.h"
+#include "gameplay/items/props/installations/PropInstaller.h"
+#include "gameplay/items/props/path_items/Prop.h"
+#include "gameplay/items/road_signs/controllers/RoadSignController.h"
+#include "gameplay/items/road_signs/installations/RoadSignInstaller.h"
+#include "gameplay/items/road_signs/path_items/RoadSignBo.h"
+#include "gameplay/items/rust_keys/controllers/RustKeyController.h"
+#include "gameplay/items/start_points/installations/StartPointInstaller.h"
+#include "gameplay/items/start_points/path_items/StartPoint.h"
+#include "gameplay/positioning/MovableInstaller.h"
+#include "gameplay/positioning/PathPositionableScope.h"
 #include "gameplay/positioning/PositionableController.h"
+#include "gameplay/positioning/VerticalForcesInstaller.h"
 #include "gameplay/scene/audio/RunnerSoundController.h"
 #include "gameplay/scene/audio/RunnerSoundKind.h"
+#include "gameplay/spawning/path_items/factories/common/ItemParameters.h"
+#include "gameplay/spawning/path_items/factories/interactables/InteractableItemParameters.h"
+#include "gameplay/spawning/path_items/factories/props/PropParameters.h"
 #include "persons/health/balances/ScoreBalance.h"
+#include "platform/animation/Animator.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/di/ContainerScope.h"
 #include "platform/di/Func.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Managed.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scenes/Template.h"
 #include "tests/app/WidgetFixture.h"
 #include "tests/support/stubs/PersonStub.h"
 #include "timing/input/IUserInputHandler.h"
@@ -95,6 +120,47 @@ public:
 protected:
     void RegisterSingletons(Brask::Core::DI::Registrars::IKavuSingletonRegistrar& registrar) override {
         registrar.RegisterSingleton<FakeItemUserInputSubscriber>().RegisterSingleton<FakeTapZonePresenter>();
+    }
+};
+
+// The item scopes as their classes list them, with the fakes of the tap input in place of its installer.
+class TestPropScope : public Gameplay::PathPositionableScope {
+protected:
+    void RegisterInstallers(Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
+        PathPositionableScope::RegisterInstallers(registrar);
+        registrar.RegisterInstaller<Gameplay::MovableInstaller>()
+            .RegisterInstaller<Gameplay::VerticalForcesInstaller>()
+            .RegisterInstaller<Gameplay::Items::Props::Installations::PropInstaller>()
+            .RegisterInstaller<FakeUserInputInstaller>();
+    }
+};
+
+class TestHydrantScope : public Gameplay::PathPositionableScope {
+protected:
+    void RegisterInstallers(Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
+        PathPositionableScope::RegisterInstallers(registrar);
+        registrar.RegisterInstaller<Gameplay::MovableInstaller>()
+            .RegisterInstaller<Gameplay::VerticalForcesInstaller>()
+            .RegisterInstaller<Gameplay::Items::Hydrants::Installations::HydrantInstaller>()
+            .RegisterInstaller<FakeUserInputInstaller>();
+    }
+};
+
+class TestRoadSignScope : public Gameplay::PathPositionableScope {
+protected:
+    void RegisterInstallers(Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
+        PathPositionableScope::RegisterInstallers(registrar);
+        registrar.RegisterInstaller<Gameplay::Items::RoadSigns::Installations::RoadSignInstaller>()
+            .RegisterInstaller<FakeUserInputInstaller>();
+    }
+};
+
+// A positionable scope with the start point's installer.
+class TestStartPointScope : public Gameplay::PathPositionableScope {
+protected:
+    void RegisterInstallers(Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
+        PathPositionableScope::RegisterInstallers(registrar);
+        registrar.RegisterInstaller<Gameplay::Items::StartPoints::Installations::StartPointInstaller>();
     }
 };
 
@@ -179,9 +245,78 @@ protected:
         return itemScope;
     }
 
-    template <class T>
-    static std::shared_ptr<T> Resolve(Platform::DI::ContainerScope& scope) {
-        return scope.Resolve<T>();
+    // Each item is spawned at distance 100 on level 0 and awaited until it stands there; the test holds it, as
+    // the spawner's registry would.
+    std::shared_ptr<Gameplay::Items::Props::PathItems::Prop> SpawnProp(bool hasKey) {
+        namespace Props = Gameplay::Items::Props;
+        propScope = MakeItemScope<TestPropScope>("Prop", [this](Eng::SceneObject& root) {
+            root.AddComponent<Platform::Animation::Animator>();
+            propController = root.AddComponent<Props::Controllers::PropController>();
+            propController->_breakableHeavy = AddVariant(root, "Heavy");
+            propController->_breakableLite = AddVariant(root, "Lite");
+            propController->_effect = root.CreateChild("Effect")->AddComponent<Eng::ParticleSystem>();
+            propController->_placeToBreak = Props::Controllers::PlaceToBreak::Top;
+            rustKey = root.CreateChild("RustKey");
+            rustKey->AddComponent<Gameplay::Items::RustKeys::Controllers::RustKeyController>();
+        });
+        prop = std::dynamic_pointer_cast<Props::PathItems::Prop>(
+            Await(propScope->CreatePathItemAsync(Gameplay::Spawning::PathItems::Factories::Props::PropParameters(
+                100.0f, 0, hasKey, Gameplay::Timings::Pendulum::PendulumKind::Perfect1500))));
+        return prop;
+    }
+
+    std::shared_ptr<Gameplay::Items::Hydrants::PathItems::Hydrant> SpawnHydrant() {
+        hydrantScope = MakeItemScope<TestHydrantScope>("Hydrant", [this](Eng::SceneObject& root) {
+            root.AddComponent<Platform::Animation::Animator>();
+            AddSpeaker(root);
+            root.AddComponent<Gameplay::Items::Hydrants::Controllers::HydrantController>(
+                [this, &root](Gameplay::Items::Hydrants::Controllers::HydrantController& controller) {
+                    controller._waterParticleSystem = root.CreateChild("Water")->AddComponent<Eng::ParticleSystem>();
+                    controller._breakAnimationTransform = root.CreateChild("Tilt")->TransformPtr();
+                    controller._waterSound = waterSound;
+                });
+        });
+        hydrant = std::dynamic_pointer_cast<Gameplay::Items::Hydrants::PathItems::Hydrant>(
+            Await(hydrantScope->CreatePathItemAsync(InteractableParameters(100.0f, 0))));
+        return hydrant;
+    }
+
+    std::shared_ptr<Gameplay::Items::RoadSigns::PathItems::RoadSignBo> SpawnRoadSign() {
+        roadSignScope = MakeItemScope<TestRoadSignScope>("RoadSign", [this](Eng::SceneObject& root) {
+            sign = root.CreateChild("Sign");
+            sign->AddComponent<Gameplay::Items::RoadSigns::Controllers::RoadSignController>();
+        });
+        roadSign = std::dynamic_pointer_cast<Gameplay::Items::RoadSigns::PathItems::RoadSignBo>(
+            Await(roadSignScope->CreatePathItemAsync(InteractableParameters(100.0f, 0))));
+        return roadSign;
+    }
+
+    std::shared_ptr<Gameplay::Items::StartPoints::PathItems::StartPoint> SpawnStartPoint() {
+        startPointScope = MakeItemScope<TestStartPointScope>("StartPoint", [](Eng::SceneObject&) {});
+        startPoint = std::dynamic_pointer_cast<Gameplay::Items::StartPoints::PathItems::StartPoint>(
+            Await(startPointScope->CreatePathItemAsync(
+                Gameplay::Spawning::PathItems::Factories::Common::ItemParameters(100.0f, 0))));
+        return startPoint;
+    }
+
+    static Gameplay::Spawning::PathItems::Factories::Interactables::InteractableItemParameters InteractableParameters(
+        float distance, std::int32_t groundLevel) {
+        return {distance, groundLevel, Gameplay::Timings::Pendulum::PendulumKind::Bad60Perfect1000};
+    }
+
+    // A variant that breaks at an impact of 150 (a striker of mass 2), on a kinematic body.
+    std::shared_ptr<Gameplay::Items::Props::Controllers::BreakableV2> AddVariant(Eng::SceneObject& root,
+                                                                                 const std::string& name) {
+        auto variant = root.CreateChild(name);
+        variant->AddComponent<Platform::Physics::BoxCollider>();
+        variant->AddComponent<Eng::Renderer>();
+        variant->AddComponent<Platform::Physics::RigidBody>()->SetIsKinematic(true);
+        return variant->AddComponent<Gameplay::Items::Props::Controllers::BreakableV2>(
+            [this](Gameplay::Items::Props::Controllers::BreakableV2& b) {
+                b.UseCollisionForce = true;
+                b.CollisionForce = 150.0f;
+                b.BrokenTemplates = {debris};
+            });
     }
 
     // Runner clips by kind, set before SetUp runs the fixture's scene; short by default.
@@ -191,6 +326,21 @@ protected:
     std::shared_ptr<Brask::Application::Scores::ScoreProvider> score;
     std::shared_ptr<Gameplay::Audio::RunnerSoundController> runnerSounds;
     std::shared_ptr<SceneScope> sceneScope;
+    Clip waterSound = MakeClip("Water", 2.0f);
+    const std::shared_ptr<const Platform::Scenes::Template> debris =
+        std::make_shared<const Platform::Scenes::Template>(Platform::Scenes::Template{"Debris", nullptr});
+
+    std::shared_ptr<TestPropScope> propScope;
+    std::shared_ptr<Gameplay::Items::Props::Controllers::PropController> propController;
+    std::shared_ptr<Eng::SceneObject> rustKey;
+    std::shared_ptr<Gameplay::Items::Props::PathItems::Prop> prop;
+    std::shared_ptr<TestHydrantScope> hydrantScope;
+    std::shared_ptr<Gameplay::Items::Hydrants::PathItems::Hydrant> hydrant;
+    std::shared_ptr<TestRoadSignScope> roadSignScope;
+    std::shared_ptr<Eng::SceneObject> sign;
+    std::shared_ptr<Gameplay::Items::RoadSigns::PathItems::RoadSignBo> roadSign;
+    std::shared_ptr<TestStartPointScope> startPointScope;
+    std::shared_ptr<Gameplay::Items::StartPoints::PathItems::StartPoint> startPoint;
 };
 
 }  // namespace Kavu::Testing::ItemScene

@@ -8,11 +8,7 @@
 
 #include "gameplay/items/props/controllers/BreakableV2.h"
 #include "gameplay/items/props/controllers/PropController.h"
-#include "gameplay/items/props/installations/PropInstaller.h"
 #include "gameplay/items/rust_keys/controllers/RustKeyController.h"
-#include "gameplay/positioning/MovableInstaller.h"
-#include "gameplay/positioning/PathPositionableScope.h"
-#include "gameplay/positioning/VerticalForcesInstaller.h"
 #include "gameplay/spawning/path_items/factories/props/PropParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/ParticleSystem.h"
@@ -33,18 +29,6 @@ using Gameplay::Timings::Pendulum::PendulumKind;
 using Props::Controllers::BreakableV2;
 using Props::Controllers::PlaceToBreak;
 
-// The prop's installers as its scope lists them, with fakes of the tap input last.
-class TestPropScope : public Gameplay::PathPositionableScope {
-protected:
-    void RegisterInstallers(Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
-        PathPositionableScope::RegisterInstallers(registrar);
-        registrar.RegisterInstaller<Gameplay::MovableInstaller>()
-            .RegisterInstaller<Gameplay::VerticalForcesInstaller>()
-            .RegisterInstaller<Props::Installations::PropInstaller>()
-            .RegisterInstaller<FakeUserInputInstaller>();
-    }
-};
-
 class PropTest : public ItemSceneFixture {
 protected:
     void SetUp() override {
@@ -57,36 +41,7 @@ protected:
         body->SetMass(2.0f);
     }
 
-    std::shared_ptr<BreakableV2> AddVariant(Eng::SceneObject& root, const std::string& name) {
-        auto variant = root.CreateChild(name);
-        variant->AddComponent<Physics::BoxCollider>();
-        variant->AddComponent<Eng::Renderer>();
-        variant->AddComponent<Physics::RigidBody>()->SetIsKinematic(true);
-        return variant->AddComponent<BreakableV2>([this](BreakableV2& b) {
-            b.UseCollisionForce = true;
-            b.CollisionForce = 150.0f;
-            b.BrokenTemplates = {debris};
-        });
-    }
-
-    // A prop as content builds one, spawned with or without a key at distance 100 and positioned.
-    std::shared_ptr<Props::PathItems::Prop> Spawn(bool hasKey) {
-        scope = MakeItemScope<TestPropScope>("Prop", [this](Eng::SceneObject& root) {
-            root.AddComponent<Platform::Animation::Animator>();
-            controller = root.AddComponent<Props::Controllers::PropController>();
-            controller->_breakableHeavy = AddVariant(root, "Heavy");
-            controller->_breakableLite = AddVariant(root, "Lite");
-            controller->_effect = root.CreateChild("Effect")->AddComponent<Eng::ParticleSystem>();
-            controller->_placeToBreak = PlaceToBreak::Top;
-            rustKey = root.CreateChild("RustKey");
-            rustKey->AddComponent<Brask::Gameplay::Items::RustKeys::Controllers::RustKeyController>();
-        });
-        const auto item =
-            Await(scope->CreatePathItemAsync(PropParameters(100.0f, 0, hasKey, PendulumKind::Perfect1500)));
-        // The spawner's registry holds its items; here the test does.
-        spawned = std::dynamic_pointer_cast<Props::PathItems::Prop>(item);
-        return spawned;
-    }
+    std::shared_ptr<Props::PathItems::Prop> Spawn(bool hasKey) { return SpawnProp(hasKey); }
 
     // Brings the striker into the prop and returns the moment of the break.
     std::int64_t Smash() {
@@ -101,7 +56,7 @@ protected:
     }
 
     bool Active(const char* child) const {
-        for (const auto& object : scope->SceneObject().Children()) {
+        for (const auto& object : propScope->SceneObject().Children()) {
             if (object->Name() == child) {
                 return object->ActiveSelf();
             }
@@ -111,18 +66,12 @@ protected:
     }
 
     static constexpr Vector3 Away{100.0f, 50.0f, 0.0f};
-    const std::shared_ptr<const Platform::Scenes::Template> debris =
-        std::make_shared<const Platform::Scenes::Template>(Platform::Scenes::Template{"Debris", nullptr});
     std::shared_ptr<Eng::SceneObject> striker;
-    std::shared_ptr<TestPropScope> scope;
-    std::shared_ptr<Props::Controllers::PropController> controller;
-    std::shared_ptr<Eng::SceneObject> rustKey;
-    std::shared_ptr<Props::PathItems::Prop> spawned;
 };
 
 TEST_F(PropTest, AKeyPropShowsTheLiteVariantAndGivesItsKeyWhenTheKeyAnimationHasRunOut) {
-    const auto prop = Spawn(true);
-    ASSERT_NE(prop, nullptr);
+    const auto spawned = Spawn(true);
+    ASSERT_NE(spawned, nullptr);
     EXPECT_TRUE(Active("Lite"));
     EXPECT_FALSE(Active("Heavy"));
     EXPECT_FALSE(rustKey->ActiveSelf());
@@ -134,7 +83,7 @@ TEST_F(PropTest, AKeyPropShowsTheLiteVariantAndGivesItsKeyWhenTheKeyAnimationHas
     const auto sounds = std::string("Level/RunnerSounds");
     EXPECT_EQ(TimeOf({"audio", sounds, "Play", {{"clip", "KeyFound"}}}, mark), broke);
     EXPECT_TRUE(rustKey->ActiveSelf());
-    EXPECT_TRUE(scope->SceneObject().FindComponent<Platform::Animation::Animator>()->Enabled());
+    EXPECT_TRUE(propScope->SceneObject().FindComponent<Platform::Animation::Animator>()->Enabled());
 
     RunFor(3100);
     EXPECT_EQ(TimeOf({"audio", sounds, "Play", {{"clip", "DropKey"}}}, mark) - broke, 1000000);
@@ -177,18 +126,18 @@ TEST_F(PropTest, AKeyPropWhoseSceneGoesBeforeTheKeyAnimationEndsGivesNoKey) {
     Spawn(true);
     Smash();
     RunFor(1500);
-    Eng::Destroy(scope->SceneObject());
+    Eng::Destroy(propScope->SceneObject());
     RunFor(3000);
     EXPECT_EQ(keys->CollectedCount(), 0);
     ExpectNotLogged({"object", "Level/Prop/Effect", "ParticlesStop", {}});
 }
 
 TEST_F(PropTest, APropWithoutKeyShowsTheHeavyVariantAndPaysItsAwardWhenShown) {
-    const auto prop = Spawn(false);
+    const auto spawned = Spawn(false);
     EXPECT_TRUE(Active("Heavy"));
     EXPECT_FALSE(Active("Lite"));
     int breaks = 0;
-    prop->Break().Subscribe([&] { ++breaks; });
+    spawned->Break().Subscribe([&] { ++breaks; });
 
     const auto mark = Engine().Events().Mark();
     Smash();
@@ -197,24 +146,24 @@ TEST_F(PropTest, APropWithoutKeyShowsTheHeavyVariantAndPaysItsAwardWhenShown) {
     EXPECT_EQ(TimeOf({"audio", "Level/RunnerSounds", "Play", {}}, mark), -1);
     EXPECT_FALSE(rustKey->ActiveSelf());
     EXPECT_EQ(keys->CollectedCount(), 0);
-    EXPECT_EQ(prop->Score(), 0);
+    EXPECT_EQ(spawned->Score(), 0);
 
-    prop->ShowScoreAward();
+    spawned->ShowScoreAward();
     EXPECT_EQ(score->Score(), 300);
 }
 
 TEST_F(PropTest, APropAnswersFromItsPartsAndMovesAtOnceWhenReUsed) {
-    const auto prop = Spawn(true);
-    EXPECT_EQ(prop->ItemKind(), Gameplay::Items::ItemKind::Prop);
-    EXPECT_EQ(prop->PendulumKind(), PendulumKind::Perfect1500);
-    EXPECT_TRUE(prop->HasKey());
-    EXPECT_EQ(prop->PlaceToBreak(), PlaceToBreak::Top);
+    const auto spawned = Spawn(true);
+    EXPECT_EQ(spawned->ItemKind(), Gameplay::Items::ItemKind::Prop);
+    EXPECT_EQ(spawned->PendulumKind(), PendulumKind::Perfect1500);
+    EXPECT_TRUE(spawned->HasKey());
+    EXPECT_EQ(spawned->PlaceToBreak(), PlaceToBreak::Top);
 
-    const auto move = prop->ReUseAsync(PropParameters(250.0f, 1, false, PendulumKind::Bad1000));
+    const auto move = spawned->ReUseAsync(PropParameters(250.0f, 1, false, PendulumKind::Bad1000));
     EXPECT_TRUE(move.IsCompleted());
-    EXPECT_FLOAT_EQ(prop->Distance(), 250.0f);
-    EXPECT_EQ(prop->GroundLevel(), 1);
-    EXPECT_TRUE(prop->HasKey()) << "the key stays as created";
+    EXPECT_FLOAT_EQ(spawned->Distance(), 250.0f);
+    EXPECT_EQ(spawned->GroundLevel(), 1);
+    EXPECT_TRUE(spawned->HasKey()) << "the key stays as created";
     EXPECT_TRUE(Active("Lite"));
 }
 
