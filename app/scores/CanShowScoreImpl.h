@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "app/scores/IAward.h"
@@ -15,9 +14,8 @@ namespace Kavu::Brask::Application::Scores {
 
 class CanShowScoreImpl : public virtual ICanShowScoreImpl, public virtual Platform::Engine::Managed {
 public:
-    using ScoreProviderReader = std::function<std::shared_ptr<IScoreProvider>()>;
-    // The container hands in the scene's reader of the score provider.
-    using Inject = Platform::DI::Args<Platform::DI::Func<IScoreProvider>, std::shared_ptr<IAwardImpl>>;
+    using ScoreProviderReader = Platform::DI::Func<IScoreProvider>;
+    using Inject = Platform::DI::Args<ScoreProviderReader, std::shared_ptr<IAwardImpl>>;
     using Interfaces = Platform::DI::List<ICanShowScoreImpl>;
 
     CanShowScoreImpl(ScoreProviderReader scoreProvider, std::shared_ptr<IAwardImpl> award);

@@ -24,7 +24,7 @@
 #include "gameplay/items/road_signs/installations/RoadSignInstaller.h"
 #include "gameplay/items/road_signs/path_items/RoadSignBo.h"
 #include "gameplay/items/rust_keys/controllers/RustKeyController.h"
-#include "gameplay/items/start_points/installations/StartPointInstaller.h"
+#include "gameplay/items/start_points/installations/StartPointScope.h"
 #include "gameplay/items/start_points/path_items/StartPoint.h"
 #include "gameplay/positioning/MovableInstaller.h"
 #include "gameplay/positioning/PathPositionableScope.h"
@@ -152,15 +152,6 @@ protected:
         PathPositionableScope::RegisterInstallers(registrar);
         registrar.RegisterInstaller<Gameplay::Items::RoadSigns::Installations::RoadSignInstaller>()
             .RegisterInstaller<FakeUserInputInstaller>();
-    }
-};
-
-// A positionable scope with the start point's installer.
-class TestStartPointScope : public Gameplay::PathPositionableScope {
-protected:
-    void RegisterInstallers(Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
-        PathPositionableScope::RegisterInstallers(registrar);
-        registrar.RegisterInstaller<Gameplay::Items::StartPoints::Installations::StartPointInstaller>();
     }
 };
 
@@ -292,7 +283,8 @@ protected:
     }
 
     std::shared_ptr<Gameplay::Items::StartPoints::PathItems::StartPoint> SpawnStartPoint() {
-        startPointScope = MakeItemScope<TestStartPointScope>("StartPoint", [](Eng::SceneObject&) {});
+        startPointScope = MakeItemScope<Gameplay::Items::StartPoints::Installations::StartPointScope>(
+            "StartPoint", [](Eng::SceneObject&) {});
         startPoint = std::dynamic_pointer_cast<Gameplay::Items::StartPoints::PathItems::StartPoint>(
             Await(startPointScope->CreatePathItemAsync(
                 Gameplay::Spawning::PathItems::Factories::Common::ItemParameters(100.0f, 0))));
@@ -339,7 +331,7 @@ protected:
     std::shared_ptr<TestRoadSignScope> roadSignScope;
     std::shared_ptr<Eng::SceneObject> sign;
     std::shared_ptr<Gameplay::Items::RoadSigns::PathItems::RoadSignBo> roadSign;
-    std::shared_ptr<TestStartPointScope> startPointScope;
+    std::shared_ptr<Gameplay::Items::StartPoints::Installations::StartPointScope> startPointScope;
     std::shared_ptr<Gameplay::Items::StartPoints::PathItems::StartPoint> startPoint;
 };
 
