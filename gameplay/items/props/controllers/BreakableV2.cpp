@@ -97,32 +97,33 @@ void BreakableV2::OnCollisionEnter(const Eng::Collision& collision) {
     const auto* ownBody = Find<Physics::RigidBody>(SceneObject());
     otherOrgVel = Vector3{0.0f, -StrikeSpeed, 0.0f} - (ownBody ? ownBody->Velocity() : Vector3::Zero());
     otherCol = collision.otherObject;
-    const auto* strikerBody = dynamic_cast<const Physics::RigidBody*>(collision.otherBody.get());
+    auto* strikerBody = dynamic_cast<Physics::RigidBody*>(collision.otherBody.get());
     if (!broken && strikerBody) {
         const float mass = strikerBody->Mass();
         const float impact = mass * StrikeSpeed;
         bool brokeByForce = false;
         if (UseCollisionForce && impact >= CollisionForce) {
-            BreakBy(mass, collision.otherBody);
+            BreakBy(*strikerBody);
             brokeByForce = true;
         }
         if (UseHp) {
             currentHp -= impact;
             if (currentHp <= 0.0f && !brokeByForce) {
-                BreakBy(mass, collision.otherBody);
+                BreakBy(*strikerBody);
             }
         }
     }
     ShowImpact(collision);
 }
 
-void BreakableV2::BreakBy(float strikerMass, const std::shared_ptr<Eng::Component>& strikerBody) {
+void BreakableV2::BreakBy(Physics::RigidBody& strikerBody) {
+    const float strikerMass = strikerBody.Mass();
     const auto* ownBody = Find<Physics::RigidBody>(SceneObject());
-    if (ownBody && ownBody->IsKinematic()) {
-        // Handed back to the striker as if it went on through; with hit points alone the length may be negative,
-        // which turns the push around.
+    // What is left of the impact goes back to the striker as if it went on through; with hit points alone the
+    // length may be negative, which turns the push around. A massless striker has no speed to be handed.
+    if (ownBody && ownBody->IsKinematic() && strikerMass > 0.0f) {
         otherAddVelocity = otherOrgVel.Normalized() * ((strikerMass * StrikeSpeed - CollisionForce) / strikerMass);
-        static_cast<Physics::RigidBody&>(*strikerBody).SetVelocity(otherAddVelocity);
+        strikerBody.SetVelocity(otherAddVelocity);
     }
     BreakObject();
 }

@@ -13,6 +13,10 @@
 #include "platform/engine/Vector3.h"
 #include "platform/scenes/Template.h"
 
+namespace Kavu::Platform::Physics {
+class RigidBody;
+}
+
 namespace Kavu::Brask::Gameplay::Items::Props::Controllers {
 
 // An object that breaks when struck hard enough, or often enough: it swaps itself for a pre-spawned broken object
@@ -68,7 +72,7 @@ private:
     // False, with the warning written and the object deactivated, when the object cannot break.
     bool Disable(const char* reason);
     std::shared_ptr<Platform::Engine::SceneObject> Prespawn(const std::vector<TemplatePtr>& templates);
-    void BreakBy(float strikerMass, const std::shared_ptr<Platform::Engine::Component>& strikerBody);
+    void BreakBy(Platform::Physics::RigidBody& strikerBody);
     void BreakObject();
     void ShowImpact(const Platform::Engine::Collision& collision);
     void CountDownImpact(float seconds);
