@@ -1,0 +1,63 @@
+#include "persons/AnimationSoundController.h"
+
+#include <utility>
+
+#include "core/utils/logs/KavuException.h"
+#include "platform/engine/Errors.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Kavu::Brask::Gameplay::Items::Persons {
+
+void AnimationSoundController::OnWake() {
+    _audioSource = SceneObject().FindComponent<Application::Audio::KavuAudioSourceController>();
+    if (!_audioSource) {
+        throw Core::Utils::Logs::KavuException("Audio source not found").SetData("Origin", SceneObject().Name());
+    }
+}
+
+void AnimationSoundController::OnDestroy() {
+    _audioSource.reset();
+}
+
+Application::Audio::KavuAudioSourceController& AnimationSoundController::AudioSource() const {
+    if (!_audioSource) {
+        throw Platform::Engine::MissingReferenceError("The audio source of " + SceneObject().Name() + " is gone");
+    }
+    return *_audioSource;
+}
+
+void AnimationSoundController::Stop() {
+    AudioSource().Stop();
+}
+
+void AnimationSoundController::ContinueOrStopAndPlay(Clip clip, bool loop) {
+    if (_enabled) {
+        AudioSource().ContinueOrStopAndPlay(std::move(clip), loop);
+    }
+}
+
+void AnimationSoundController::StopAndPlay(Clip clip, bool loop) {
+    if (_enabled) {
+        AudioSource().StopAndPlay(std::move(clip), loop);
+    }
+}
+
+Platform::Async::Task<> AnimationSoundController::StopAndPlayAsync(Clip clip, bool loop) {
+    if (!_enabled) {
+        return Platform::Async::CompletedTask();
+    }
+    auto& source = AudioSource();
+    source.Stop();
+    return source.PlayAsync(std::move(clip), loop);
+}
+
+void AnimationSoundController::StopAndDisable() {
+    Stop();
+    _enabled = false;
+}
+
+void AnimationSoundController::Enable() {
+    _enabled = true;
+}
+
+}  // namespace Kavu::Brask::Gameplay::Items::Persons
