@@ -30,15 +30,31 @@ void AnimationSoundController::Stop() {
     AudioSource().Stop();
 }
 
+template <class F>
+void AnimationSoundController::Playing(F&& play) {
+    struct Busy {
+        bool& playing;
+        ~Busy() { playing = false; }
+    };
+    {
+        _playing = true;
+        Busy busy{_playing};
+        play(AudioSource());
+    }
+    if (auto deferred = std::exchange(_deferredPlay, std::nullopt)) {
+        StopAndPlay(std::move(deferred->clip), deferred->loop);
+    }
+}
+
 void AnimationSoundController::ContinueOrStopAndPlay(Clip clip, bool loop) {
     if (_enabled) {
-        AudioSource().ContinueOrStopAndPlay(std::move(clip), loop);
+        Playing([&](auto& source) { source.ContinueOrStopAndPlay(std::move(clip), loop); });
     }
 }
 
 void AnimationSoundController::StopAndPlay(Clip clip, bool loop) {
     if (_enabled) {
-        AudioSource().StopAndPlay(std::move(clip), loop);
+        Playing([&](auto& source) { source.StopAndPlay(std::move(clip), loop); });
     }
 }
 
@@ -46,9 +62,22 @@ Platform::Async::Task<> AnimationSoundController::StopAndPlayAsync(Clip clip, bo
     if (!_enabled) {
         return Platform::Async::CompletedTask();
     }
-    auto& source = AudioSource();
-    source.Stop();
-    return source.PlayAsync(std::move(clip), loop);
+    Platform::Async::Task<> ended = Platform::Async::CompletedTask();
+    Playing([&](auto& source) {
+        source.Stop();
+        ended = source.PlayAsync(std::move(clip), loop);
+    });
+    return ended;
+}
+
+void AnimationSoundController::StopAndPlayAfterCurrentPlay(Clip clip, bool loop) {
+    if (_playing) {
+        if (_enabled) {
+            _deferredPlay = DeferredPlay{std::move(clip), loop};
+        }
+        return;
+    }
+    StopAndPlay(std::move(clip), loop);
 }
 
 void AnimationSoundController::StopAndDisable() {

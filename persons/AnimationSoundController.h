@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/audio/KavuAudioSourceController.h"
 #include "core/di/KavuComponent.h"
@@ -35,12 +36,26 @@ public:
     Platform::Async::Task<> StopAndPlayAsync(Clip clip, bool loop);
     void StopAndDisable();
     void Enable();
+    // StopAndPlay, except that a call made while a play of this component stops the source (an awaited end
+    // resumes inside that stop) waits until that play has started, and then cuts it off: played at once, the
+    // source would refuse the play in progress.
+    void StopAndPlayAfterCurrentPlay(Clip clip, bool loop);
 
 private:
     Application::Audio::KavuAudioSourceController& AudioSource() const;
+    // Runs `play` with the source marked busy, then the play that waited for it.
+    template <class F>
+    void Playing(F&& play);
+
+    struct DeferredPlay {
+        Clip clip;
+        bool loop = false;
+    };
 
     std::shared_ptr<Application::Audio::KavuAudioSourceController> _audioSource;
     bool _enabled = true;
+    bool _playing = false;
+    std::optional<DeferredPlay> _deferredPlay;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons

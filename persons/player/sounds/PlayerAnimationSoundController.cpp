@@ -42,7 +42,7 @@ void PlayerAnimationSoundController::BreakLeg() {
 
 Platform::Async::Task<> PlayerAnimationSoundController::BreakLegAsync() {
     co_await StopAndPlayAsync(_breakLegSound, false);
-    StopAndPlay(_breakLegPainSound, false);
+    StopAndPlayAfterCurrentPlay(_breakLegPainSound, false);
 }
 
 void PlayerAnimationSoundController::ComeOn() {
