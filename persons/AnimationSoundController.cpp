@@ -1,5 +1,6 @@
 #include "persons/AnimationSoundController.h"
 
+#include <exception>
 #include <utility>
 
 #include "core/utils/logs/KavuException.h"
@@ -32,13 +33,20 @@ void AnimationSoundController::Stop() {
 
 template <class F>
 void AnimationSoundController::Playing(F&& play) {
+    // A play that fails takes the one that waited for it along: nothing is left to start after a later play.
     struct Busy {
-        bool& playing;
-        ~Busy() { playing = false; }
+        AnimationSoundController& owner;
+        int exceptions = std::uncaught_exceptions();
+        ~Busy() {
+            owner._playing = false;
+            if (std::uncaught_exceptions() > exceptions) {
+                owner._deferredPlay.reset();
+            }
+        }
     };
     {
         _playing = true;
-        Busy busy{_playing};
+        Busy busy{*this};
         play(AudioSource());
     }
     if (auto deferred = std::exchange(_deferredPlay, std::nullopt)) {
