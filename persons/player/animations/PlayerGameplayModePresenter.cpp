@@ -15,7 +15,7 @@ PlayerGameplayModePresenter::PlayerGameplayModePresenter(
     std::shared_ptr<IGroundLevelProvider> groundLevelProvider,
     std::shared_ptr<IPlayerAnimatorSetProvider> playerAnimatorSetProvider,
     std::shared_ptr<IPlayerCameraPresenter> playerCameraPresenter,
-    std::shared_ptr<Timings::Input::IUserInputSubscriptionManager> userInputSubscriptionManager,
+    std::shared_ptr<Timings::Input::Subscription::IUserInputSubscriptionManager> userInputSubscriptionManager,
     std::shared_ptr<Weapons::IWeaponController> weaponController, Platform::Async::CancellationToken token)
     : _animator(std::move(animator)),
       _animatorControllerProvider(std::move(animatorControllerProvider)),

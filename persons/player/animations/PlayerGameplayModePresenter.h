@@ -19,7 +19,7 @@
 #include "platform/di/Injection.h"
 #include "platform/di/List.h"
 #include "platform/engine/Managed.h"
-#include "timing/input/IUserInputSubscriptionManager.h"
+#include "timing/input/subscription/IUserInputSubscriptionManager.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Players::Animations {
 
@@ -37,7 +37,7 @@ public:
                            std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<State>>,
                            std::shared_ptr<IGameplayModeProvider>, std::shared_ptr<IGroundLevelProvider>,
                            std::shared_ptr<IPlayerAnimatorSetProvider>, std::shared_ptr<IPlayerCameraPresenter>,
-                           std::shared_ptr<Timings::Input::IUserInputSubscriptionManager>,
+                           std::shared_ptr<Timings::Input::Subscription::IUserInputSubscriptionManager>,
                            std::shared_ptr<Weapons::IWeaponController>, Platform::Async::CancellationToken>;
     using Interfaces = Platform::DI::List<IPlayerGameplayModePresenter, IPlayerRunnerImpl>;
 
@@ -50,7 +50,7 @@ public:
         std::shared_ptr<IGroundLevelProvider> groundLevelProvider,
         std::shared_ptr<IPlayerAnimatorSetProvider> playerAnimatorSetProvider,
         std::shared_ptr<IPlayerCameraPresenter> playerCameraPresenter,
-        std::shared_ptr<Timings::Input::IUserInputSubscriptionManager> userInputSubscriptionManager,
+        std::shared_ptr<Timings::Input::Subscription::IUserInputSubscriptionManager> userInputSubscriptionManager,
         std::shared_ptr<Weapons::IWeaponController> weaponController, Platform::Async::CancellationToken token);
 
     Platform::Async::Task<> ApplyInjuredAnimationsAsync() override;
@@ -75,7 +75,7 @@ private:
     std::shared_ptr<IGroundLevelProvider> _groundLevelProvider;
     std::shared_ptr<IPlayerAnimatorSetProvider> _playerAnimatorSetProvider;
     std::shared_ptr<IPlayerCameraPresenter> _playerCameraPresenter;
-    std::shared_ptr<Timings::Input::IUserInputSubscriptionManager> _userInputSubscriptionManager;
+    std::shared_ptr<Timings::Input::Subscription::IUserInputSubscriptionManager> _userInputSubscriptionManager;
     std::shared_ptr<Weapons::IWeaponController> _weaponController;
     Platform::Async::CancellationToken _token;
 };

@@ -18,7 +18,7 @@
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Managed.h"
 #include "platform/text/Enum.h"
-#include "timing/input/IUserInputSubscriptionManager.h"
+#include "timing/input/subscription/IUserInputSubscriptionManager.h"
 
 // Recording fakes of what the player's animation handlers and run presenter drive: each writes
 // `animator <fake> <operation> [fields]`.
@@ -90,10 +90,10 @@ public:
     void PlayEffect() override { Write("PlayerEffect", "PlayEffect"); }
 };
 
-class RecordingInputGate : public virtual Brask::Gameplay::Timings::Input::IUserInputSubscriptionManager,
+class RecordingInputGate : public virtual Brask::Gameplay::Timings::Input::Subscription::IUserInputSubscriptionManager,
                            public virtual Platform::Engine::Managed {
 public:
-    using Interfaces = Platform::DI::List<Brask::Gameplay::Timings::Input::IUserInputSubscriptionManager>;
+    using Interfaces = Platform::DI::List<Brask::Gameplay::Timings::Input::Subscription::IUserInputSubscriptionManager>;
 
     bool IsSubscriptionAllowed() const override { return allowed; }
     Platform::Engine::EventView<> SubscriptionAllowed() override { return Platform::Engine::EventView(_allowed); }
