@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +12,14 @@
 #include "persons/player/sounds/EmptyPlayerRunAnimationSoundController.h"
 #include "persons/player/sounds/PlayerAnimationSoundController.h"
 #include "persons/player/sounds/PlayerRunAnimationSoundController.h"
+#include "persons/player/weapons/SawController.h"
 #include "persons/player/weapons/WeaponController.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/RigidBody.h"
 #include "tests/app/WidgetFixture.h"
 #include "tests/support/KavuExceptionMatch.h"
 
@@ -114,6 +119,30 @@ TEST_F(PlayerSkinsWeaponsAndSoundsTest, TheLastWeaponCallDecidesWhetherThePlayer
     EXPECT_FALSE(weapons->HasWeapon());
     EXPECT_FALSE(saw->ActiveSelf());
     EXPECT_FALSE(roadSign->ActiveSelf());
+}
+
+TEST_F(PlayerSkinsWeaponsAndSoundsTest, ADisarmedSawLeavesTheHandWhereItIsAndFalls) {
+    const auto player = scene->CreateChild("Player");
+    player->Transform().SetPositionAndRotation({5.0f, 1.0f, 0.0f}, Eng::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    const auto saw = player->CreateChild("Saw");
+    saw->Transform().SetLocalPosition({0.5f, 1.0f, 0.0f});
+    const auto body = saw->AddComponent<Kavu::Platform::Physics::RigidBody>();
+    const auto controller = saw->AddComponent<Players::Weapons::SawController>();
+    EXPECT_FALSE(body->UseGravity());
+    const auto position = saw->Transform().Position();
+    const auto rotation = saw->Transform().Rotation();
+
+    controller->Disarm();
+
+    EXPECT_EQ(saw->Transform().Parent(), nullptr);
+    EXPECT_TRUE(body->UseGravity());
+    const auto after = saw->Transform().Position();
+    EXPECT_NEAR(after.x, position.x, 1e-5f);
+    EXPECT_NEAR(after.y, position.y, 1e-5f);
+    EXPECT_NEAR(after.z, position.z, 1e-5f);
+    EXPECT_NEAR(std::abs(Eng::Quaternion::Dot(saw->Transform().Rotation(), rotation)), 1.0f, 1e-5f);
+    RunFrames(2);
+    EXPECT_LT(saw->Transform().Position().y, position.y);
 }
 
 TEST_F(PlayerSkinsWeaponsAndSoundsTest, RunLoopsGoOnUnrestartedAndSwitchOnlyForTheOtherLoop) {

@@ -56,7 +56,7 @@
 #include "tests/support/fakes/RecordingKinematics.h"
 #include "tests/support/fakes/RecordingPlayerServices.h"
 #include "tests/support/fakes/RecordingRootMotionSwitcher.h"
-#include "timing/input/IUserInputSubscriptionManager.h"
+#include "timing/input/subscription/IUserInputSubscriptionManager.h"
 
 // The player's animation as its scope binds it, on recording fakes of the services its handlers and presenters
 // drive. Every fake writes `animator <fake> <operation> [fields]`.
