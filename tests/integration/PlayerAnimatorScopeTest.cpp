@@ -9,8 +9,8 @@
 #include "animation/IAnimatorSetTransitionProvider.h"
 #include "animation/IAnimatorStateProvider.h"
 #include "animation/IKavuAnimator.h"
-#include "animation/RandomValuesInstaller.h"
 #include "animation/NoRootMotionAnimatorInstaller.h"
+#include "animation/RandomValuesInstaller.h"
 #include "animation/handlers/AnimatorStateAddonHandlerProcessor.h"
 #include "animation/handlers/AnimatorStateHandlerProcessor.h"
 #include "animation/presenters/AnimationPresenter.h"
@@ -30,6 +30,7 @@
 #include "platform/engine/SceneObject.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fakes/RecordingKinematics.h"
+#include "tests/support/fakes/RecordingPlayerServices.h"
 #include "tests/support/fakes/RecordingRootMotionSwitcher.h"
 #include "tests/support/fakes/RecordingSounds.h"
 
@@ -41,7 +42,8 @@ namespace Eng = Kavu::Platform::Engine;
 using P = Kavu::Brask::Generated::Enums::Animators::Parameters::AnimatorParameter;
 using Player = Kavu::Brask::Generated::Enums::Animators::States::PlayerAnimatorState;
 
-// Recording kinematics and sounds in place of the person's, the state handler processors and the presenter.
+// Recording kinematics and sounds in place of the person's and of what the player's handlers drive, the state
+// handler processors and the presenter.
 class FakePersonInstaller : public Core::DI::Installers::KavuInstaller {
 public:
     using KavuInstaller::KavuInstaller;
@@ -52,6 +54,12 @@ protected:
             .RegisterSingleton<Kavu::Testing::RecordingRotationProvider>()
             .RegisterSingleton<Kavu::Testing::RecordingRootMotionSwitcher>()
             .RegisterSingleton<Kavu::Testing::RecordingAnimationSoundController>()
+            .RegisterSingleton<Kavu::Testing::PlayerAnimation::RecordingGroundLevelFollower>()
+            .RegisterSingleton<Kavu::Testing::PlayerAnimation::RecordingGroundLevelProvider>()
+            .RegisterSingleton<Kavu::Testing::PlayerAnimation::RecordingPlayerSounds>()
+            .RegisterSingleton<Kavu::Testing::PlayerAnimation::RecordingPlayerEffect>()
+            .RegisterSingleton<Kavu::Testing::PlayerAnimation::RecordingCameras>()
+            .RegisterSingleton<Kavu::Testing::PlayerAnimation::RecordingGameplayModePresenter>()
             .RegisterSingleton<Anim::Handlers::AnimatorStateAddonHandlerProcessor<Player>>()
             .RegisterSingleton<Anim::Handlers::AnimatorStateHandlerProcessor<Player>>()
             .RegisterSingleton<Anim::Presenters::AnimationPresenter<Player>>();
@@ -95,7 +103,7 @@ TEST_F(PlayerAnimatorScopeTest, APlayerOnTheStandInControllerRunsFromItsFirstSet
         ->GetAnimationSelector(Player::RunSet, P::Run)
         ->NextAnimationSelected()
         .Subscribe([&draws](Player) { ++draws; });
-    velocity->SetVelocity(4.0f);
+    velocity->SetVelocity(1.0f);
     scope->Resolve<Anim::IAnimatorSetTransitionProvider<Player>>()->SetCurrentState(Player::RunSet);
     const auto tasks = scope->Resolve<Anim::Presenters::IAnimationPresenter>()->Run(false);
     EXPECT_FALSE(tasks->Started().IsCompleted());
@@ -108,7 +116,8 @@ TEST_F(PlayerAnimatorScopeTest, APlayerOnTheStandInControllerRunsFromItsFirstSet
                   .fields = {{"state", "RunSetRunLookBack"}, {"seconds", "0.25"}}});
     EXPECT_TRUE(tasks->Started().IsCompleted());
     EXPECT_EQ(states->CurrentState(), Player::RunSetRunLookBack);
-    EXPECT_EQ(velocity->Velocity(), 0.0f);
+    // The look-back run has its handler now: it runs at the run's speed.
+    EXPECT_EQ(velocity->Velocity(), 4.0f);
     EXPECT_EQ(draws, 1);
     EXPECT_TRUE(ErrorLines().empty());
 }

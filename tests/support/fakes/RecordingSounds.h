@@ -21,6 +21,11 @@ public:
     using Interfaces = Platform::DI::List<Brask::Gameplay::Items::Persons::IAnimationSoundController>;
 
     void Stop() override { Platform::Engine::HeadlessEngine::Current().Record("animator", "AnimationSound", "Stop"); }
+    bool Enabled() const override { return _enabled; }
+    void SetEnabled(bool value) override { _enabled = value; }
+
+private:
+    bool _enabled = true;
 };
 
 // Records `animator AudioController PlayAsync kind=<member> loop=<flag>` and `... Stop`; each play's task stays

@@ -254,13 +254,13 @@ void ExpectInstallerBindsItsCharacter(AnimatorInstallersTest& test, Eng::SceneOb
 
 TEST_F(AnimatorInstallersTest, EachInstallerRegistersTheAnimatorTheHeadAndItsCharactersRowsAndGroupsInTableOrder) {
     const auto holder = Engine().CreateScene("Holder")->CreateChild("Holder");
-    // Until their hand-written classes arrive: the player's 213 are 3 + 108 + 102, each ward's five the head, one
-    // row and one group.
+    // The player's 247 are 3 + 108 + 102 and its 34 hand-written classes; until theirs arrive, the others' counts
+    // are the head, their rows and groups, each ward's five the head, one row and one group.
     ExpectInstallerBindsItsCharacter<Gen::Installers::PlayerAnimatorInstaller,
                                      Gen::StateProviders::PlayerAnimatorStateProvider,
                                      Gen::Behaviors::PlayerAnimatorBehavior>(
         *this, *holder, Thresholds::Player::PlayerAnimatorTransitionThresholds,
-        Groups::Player::PlayerAnimatorAnimationGroups, 213, Player::InitialSet);
+        Groups::Player::PlayerAnimatorAnimationGroups, 247, Player::InitialSet);
     ExpectInstallerBindsItsCharacter<Gen::Installers::HoboAnimatorInstaller,
                                      Gen::StateProviders::HoboAnimatorStateProvider,
                                      Gen::Behaviors::HoboAnimatorBehavior>(
