@@ -56,17 +56,29 @@ protected:
 
 // A player spawner scope with the bar's panel as the scene makes it: the panel with its result sound, the bars'
 // panel with the long bar and the icon bar, and the text panel with the word.
+// A fixture that adds to the scope overrides AddToScope and builds with BuildPanelScene<TScope>() itself.
 class PendulumDisplayFixture : public WidgetFixture {
 protected:
     static constexpr const char* PanelPath = "GameplayScene/PlayerSpawnerScope/PendulumUI";
 
     void SetUp() override {
         WidgetFixture::SetUp();
+        if (BuildsInSetUp()) {
+            BuildPanelScene<PendulumDisplayScope>();
+        }
+    }
+
+    virtual bool BuildsInSetUp() const { return true; }
+    virtual void AddToScope(Platform::Engine::SceneObject&) {}
+
+    template <class TScope>
+    void BuildPanelScene() {
         namespace C = Brask::Gameplay::Timings::Pendulum::Controllers;
         namespace UI = Platform::UI;
         Engine().BuildScene("GameplayScene", [&](Platform::Engine::Scene& built) {
             const auto root = built.CreateChild("PlayerSpawnerScope");
-            scope = root->AddComponent<PendulumDisplayScope>();
+            scope = root->AddComponent<TScope>();
+            AddToScope(*root);
             const auto panel = root->CreateChild("PendulumUI");
             panel->AddComponent<UI::UiGroup>();
             AddSpeaker(*panel);
@@ -123,7 +135,7 @@ protected:
     inline static const auto PerfectSprite =
         std::make_shared<const Platform::UI::Sprite>(Platform::UI::Sprite{"Perfect"});
 
-    std::shared_ptr<PendulumDisplayScope> scope;
+    std::shared_ptr<Brask::Core::DI::LifetimeScopes::Scope> scope;
     std::shared_ptr<Brask::Gameplay::Timings::Pendulum::Launchers::IPendulumLauncher> launcher;
     std::shared_ptr<Platform::UI::FillBar> longBar;
     std::shared_ptr<Platform::UI::FillBar> iconBar;
