@@ -160,3 +160,15 @@ TEST_F(PendulumPresenterTest, AShownBarColoursItsSegmentsByZoneAndTheIconBarPict
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PendulumPresenterTest, APanelDestroyedDuringItsDisplayEndsItQuietly) {
+    RunBar(PendulumKind::Bad40Normal80Perfect1000, 50);
+    RunFor(600);
+    Engine().Destroy(*longBar->SceneObject().Parent()->Parent());
+    RunFor(2000);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+}  // namespace
