@@ -10,6 +10,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "tests/support/EngineFixture.h"
 #include "timing/input/IUserInputHandler.h"
@@ -147,7 +148,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Engine().BuildScene("GameplayScene", [&](Eng::Scene& scene) {
-            controller = scene.CreateChild("Prop")->AddComponent<Input::Controllers::ItemUserInputController>();
+            const auto prop = scene.CreateChild("Prop");
+            prop->AddComponent<Kavu::Platform::Physics::SphereCollider>();
+            controller = prop->AddComponent<Input::Controllers::ItemUserInputController>();
         });
         subscriber = std::make_shared<Input::Subscription::PathItemUserInputSubscriber>(controller);
     }
@@ -158,6 +161,14 @@ protected:
         EngineFixture::TearDown();
     }
 
+    // Presses the item's collider and returns how many taps reached the handler.
+    int Press() {
+        const int before = handler->taps;
+        Eng::Input::PressCollider("GameplayScene/Prop");
+        RunFrames(1);
+        return handler->taps - before;
+    }
+
     std::shared_ptr<Input::Controllers::ItemUserInputController> controller;
     std::shared_ptr<Input::Subscription::PathItemUserInputSubscriber> subscriber;
     std::shared_ptr<CountingHandler> handler = std::make_shared<CountingHandler>();
@@ -165,26 +176,23 @@ protected:
 
 TEST_F(ItemTapTest, EachRegistrationDeliversOnlyTheFirstPressAfterIt) {
     EXPECT_TRUE(controller->Enabled());
-    controller->OnPointerPress();
+    EXPECT_EQ(Press(), 0);
     subscriber->RegisterUserInputHandler(handler);
-    controller->OnPointerPress();
-    controller->OnPointerPress();
-    EXPECT_EQ(handler->taps, 1);
+    EXPECT_EQ(Press(), 1);
+    EXPECT_EQ(Press(), 0);
 
     subscriber->RegisterUserInputHandler(handler);
     subscriber->RegisterUserInputHandler(handler);
-    controller->OnPointerPress();
-    controller->OnPointerPress();
-    EXPECT_EQ(handler->taps, 2) << "a second registration while armed still delivers one press";
+    EXPECT_EQ(Press(), 1) << "a second registration while armed still delivers one press";
+    EXPECT_EQ(Press(), 0);
 }
 
 TEST_F(ItemTapTest, ADisabledItemRaisesNoTap) {
     subscriber->RegisterUserInputHandler(handler);
     controller->SetEnabled(false);
-    controller->OnPointerPress();
+    EXPECT_EQ(Press(), 0);
     controller->SetEnabled(true);
-    controller->OnPointerPress();
-    EXPECT_EQ(handler->taps, 1);
+    EXPECT_EQ(Press(), 1);
 }
 
 TEST_F(ItemTapTest, UnsubscribeIsNotSupported) {

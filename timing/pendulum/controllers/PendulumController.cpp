@@ -81,12 +81,20 @@ Async::Task<> PendulumController::StopPunchAsync() {
 }
 
 Async::Task<> PendulumController::SetTextAsync(Timing timing) {
-    auto& bars = Bars();
-    co_await Platform::Tween::ToTask(UiGroupExtensions::FadeOut(&bars, FadeSeconds));
-    bars.SetValue(0);
-    _toLateText->SetText(GetText(timing));
-    _toLateText->SetColor(bars.LongBar().GetColor(timing));
-    co_await Platform::Tween::ToTask(UiGroupExtensions::FadeIn(_texts.get(), FadeSeconds));
+    // Held here: the fade below may outlive the panel, whose OnDestroy drops its references.
+    Bars();
+    const auto bars = _bars;
+    const auto texts = _texts;
+    const auto label = _toLateText;
+    co_await Platform::Tween::ToTask(UiGroupExtensions::FadeOut(bars.get(), FadeSeconds));
+    // A panel destroyed during the fade (its scene unloaded) killed the tween: there is nothing left to write.
+    if (!IsAlive() || !bars->IsAlive()) {
+        co_return;
+    }
+    bars->SetValue(0);
+    label->SetText(GetText(timing));
+    label->SetColor(bars->LongBar().GetColor(timing));
+    co_await Platform::Tween::ToTask(UiGroupExtensions::FadeIn(texts.get(), FadeSeconds));
 }
 
 Async::Task<> PendulumController::HideAsync() {
