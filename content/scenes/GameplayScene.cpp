@@ -72,7 +72,7 @@ std::shared_ptr<const Platform::Audio::AudioClip> Clip(std::string name, float s
 }
 
 std::shared_ptr<App::Audio::KavuAudioSourceController> AddSpeaker(Eng::SceneObject& object,
-                                                                   App::Audio::Providers::AudioKind kind) {
+                                                                  App::Audio::Providers::AudioKind kind) {
     object.AddComponent<Platform::Audio::AudioSource>();
     return object.AddComponent<App::Audio::KavuAudioSourceController>(
         [kind](App::Audio::KavuAudioSourceController& source) { source._audioKind = kind; });
@@ -85,7 +85,8 @@ void AddSoundController(Eng::SceneObject& parent, const std::string& name, const
     AddSpeaker(*object, audioKind);
     object->AddComponent<TController>([&](TController& controller) {
         for (const auto& row : rows) {
-            controller._audioItemControllers.emplace_back(row.kind, Clip(Platform::Text::EnumName(row.kind), row.seconds));
+            controller._audioItemControllers.emplace_back(row.kind,
+                                                          Clip(Platform::Text::EnumName(row.kind), row.seconds));
         }
     });
 }
@@ -93,22 +94,20 @@ void AddSoundController(Eng::SceneObject& parent, const std::string& name, const
 void AddSounds(Eng::SceneObject& root) {
     const auto audio = root.CreateChild("Audio");
     // The game-over clip's end is when a death takes the run's score and keys.
-    AddSoundController<App::Audio::Music::MusicController, MusicKind>(
-        *audio, "Music",
-        {{MusicKind::GameOver, 4.0f},
-         {MusicKind::EasyEpisode, 120.0f},
-         {MusicKind::HardEpisode, 120.0f},
-         {MusicKind::ScorpionEpisode, 120.0f},
-         {MusicKind::GiantEpisode, 120.0f}},
-        App::Audio::Providers::AudioKind::Music);
+    AddSoundController<App::Audio::Music::MusicController, MusicKind>(*audio, "Music",
+                                                                      {{MusicKind::GameOver, 4.0f},
+                                                                       {MusicKind::EasyEpisode, 120.0f},
+                                                                       {MusicKind::HardEpisode, 120.0f},
+                                                                       {MusicKind::ScorpionEpisode, 120.0f},
+                                                                       {MusicKind::GiantEpisode, 120.0f}},
+                                                                      App::Audio::Providers::AudioKind::Music);
     AddSoundController<App::Audio::Sounds::Kinds::Teleport::TeleportSoundController, TeleportSoundKind>(
         *audio, "TeleportSound", {{TeleportSoundKind::Teleport, 1.0f}});
-    AddSoundController<Gameplay::Audio::PadlockSoundController, PadlockSoundKind>(
-        *audio, "PadlockSound",
-        {{PadlockSoundKind::TurnKey, Blip},
-         {PadlockSoundKind::InsertKey, Blip},
-         {PadlockSoundKind::Unlock, Blip},
-         {PadlockSoundKind::Dissolve, Blip}});
+    AddSoundController<Gameplay::Audio::PadlockSoundController, PadlockSoundKind>(*audio, "PadlockSound",
+                                                                                  {{PadlockSoundKind::TurnKey, Blip},
+                                                                                   {PadlockSoundKind::InsertKey, Blip},
+                                                                                   {PadlockSoundKind::Unlock, Blip},
+                                                                                   {PadlockSoundKind::Dissolve, Blip}});
     AddSoundController<Gameplay::Audio::FightingSoundController, FightingSoundKind>(
         *audio, "FightingSound",
         {{FightingSoundKind::Hit, 0.5f},

@@ -23,21 +23,20 @@ class GameplayCameraInitializer : public virtual ICameraInitializer, public virt
 public:
     using SoundController = Application::Audio::Controllers::IAudioController<Audio::AtmosphereSoundKind>;
     using Interfaces = Platform::DI::List<ICameraInitializer>;
-    using Inject = Platform::DI::Args<std::shared_ptr<IGameplayCameraPresenter>,
-                                      Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>,
-                                      std::shared_ptr<UI::Fading::IFadingScreenController>,
-                                      Platform::DI::Func<Items::Persons::Players::IPlayer>,
-                                      std::shared_ptr<SoundController>, Platform::Async::CancellationToken>;
+    using Inject = Platform::DI::Args<
+        std::shared_ptr<IGameplayCameraPresenter>, Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>,
+        std::shared_ptr<UI::Fading::IFadingScreenController>, Platform::DI::Func<Items::Persons::Players::IPlayer>,
+        std::shared_ptr<SoundController>, Platform::Async::CancellationToken>;
 
     // After the stand-up, before the tension sound.
     static constexpr std::int64_t TensionDelayMs = 500;
 
-    GameplayCameraInitializer(std::shared_ptr<IGameplayCameraPresenter> gameplayCameraPresenter,
-                              Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager> episodeManagerFactory,
-                              std::shared_ptr<UI::Fading::IFadingScreenController> fadingScreenController,
-                              Platform::DI::Func<Items::Persons::Players::IPlayer> playerFunc,
-                              std::shared_ptr<SoundController> soundController,
-                              Platform::Async::CancellationToken scopeToken = {});
+    GameplayCameraInitializer(
+        std::shared_ptr<IGameplayCameraPresenter> gameplayCameraPresenter,
+        Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager> episodeManagerFactory,
+        std::shared_ptr<UI::Fading::IFadingScreenController> fadingScreenController,
+        Platform::DI::Func<Items::Persons::Players::IPlayer> playerFunc,
+        std::shared_ptr<SoundController> soundController, Platform::Async::CancellationToken scopeToken = {});
 
     Platform::Async::Task<> InitializeAsync() override;
 

@@ -11,7 +11,8 @@
 namespace Kavu::Brask::Gameplay {
 
 GameplayPresenter::GameplayPresenter(
-    std::shared_ptr<Spawning::Spawners::ISpawner> spawner, std::shared_ptr<GameOver::IGameOverPresenter> gameOverPresenter,
+    std::shared_ptr<Spawning::Spawners::ISpawner> spawner,
+    std::shared_ptr<GameOver::IGameOverPresenter> gameOverPresenter,
     std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber,
     std::shared_ptr<Cameras::ICameraInitializer> cameraInitializer,
     Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider> playthroughProviderFunc,

@@ -27,15 +27,12 @@ class GameplayPresenter : public virtual Platform::DI::IAsyncStartEntry, public 
 public:
     using MusicController = Application::Audio::Controllers::IAudioController<Application::Audio::Music::MusicKind>;
     using Interfaces = Platform::DI::List<Platform::DI::IAsyncStartEntry>;
-    using Inject = Platform::DI::Args<std::shared_ptr<Spawning::Spawners::ISpawner>,
-                                      std::shared_ptr<GameOver::IGameOverPresenter>,
-                                      std::shared_ptr<Timings::Input::IUserInputSubscriber>,
-                                      std::shared_ptr<Cameras::ICameraInitializer>,
-                                      Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>,
-                                      std::shared_ptr<MusicController>,
-                                      Platform::DI::Func<Application::Analytics::Episodes::IEpisodeAnalyticsLogger>,
-                                      Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>,
-                                      Platform::Async::CancellationToken>;
+    using Inject = Platform::DI::Args<
+        std::shared_ptr<Spawning::Spawners::ISpawner>, std::shared_ptr<GameOver::IGameOverPresenter>,
+        std::shared_ptr<Timings::Input::IUserInputSubscriber>, std::shared_ptr<Cameras::ICameraInitializer>,
+        Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>, std::shared_ptr<MusicController>,
+        Platform::DI::Func<Application::Analytics::Episodes::IEpisodeAnalyticsLogger>,
+        Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>, Platform::Async::CancellationToken>;
 
     // From the death to the game over.
     static constexpr std::int64_t GameOverDelayMs = 1000;

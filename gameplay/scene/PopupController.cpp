@@ -47,8 +47,7 @@ Platform::Async::Task<> PopupController::ShowKeyFoundAsync() {
 
 Platform::Async::Task<> PopupController::ShowTextAsync(std::string text) {
     if (!_damageNumber || !_transform) {
-        throw Platform::Engine::MissingReferenceError("The floating number of " + SceneObject().Name() +
-                                                      " is not set");
+        throw Platform::Engine::MissingReferenceError("The floating number of " + SceneObject().Name() + " is not set");
     }
     const auto lifetime = _damageNumber->lifetime;
     Platform::UI::FloatingNumbers::Spawn(*_damageNumber, _transform->SceneObject().SharedFromThis(), {0.0f, 0.0f, 0.0f},

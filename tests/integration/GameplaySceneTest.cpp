@@ -66,9 +66,8 @@ private:
     template <class T, class U>
     static void Reader(DI::ContainerBuilder& builder, const std::shared_ptr<U>& model) {
         std::weak_ptr<U> weak = model;
-        builder.RegisterValue<DI::Func<T>>([weak](DI::IResolver&) {
-            return DI::Func<T>([weak]() -> std::shared_ptr<T> { return weak.lock(); });
-        });
+        builder.RegisterValue<DI::Func<T>>(
+            [weak](DI::IResolver&) { return DI::Func<T>([weak]() -> std::shared_ptr<T> { return weak.lock(); }); });
     }
 };
 
@@ -97,19 +96,22 @@ protected:
 };
 
 TEST_F(GameplaySceneTest, TheSceneComposesRunsTheTutorialStartAndReplaysAfterADeath) {
-    ASSERT_TRUE(RunUntil([this] { return !Engine().Events().Find(Call("Analytics", "LogEpisodeStart")).empty(); },
-                         5000));
-    ExpectSequence({Call("EpisodeManager", "PlayMusic"), Call("Spawner", "SpawnPlayerAsync"),
-                    {"camera", "GameplayScene/GameplayScope/CameraBrain", "", {}}, Call("Player", "PlayAsync"),
-                    Call("Player", "StoodUp"), Call("Analytics", "LogEpisodeStart"),
+    ASSERT_TRUE(
+        RunUntil([this] { return !Engine().Events().Find(Call("Analytics", "LogEpisodeStart")).empty(); }, 5000));
+    ExpectSequence({Call("EpisodeManager", "PlayMusic"),
+                    Call("Spawner", "SpawnPlayerAsync"),
+                    {"camera", "GameplayScene/GameplayScope/CameraBrain", "", {}},
+                    Call("Player", "PlayAsync"),
+                    Call("Player", "StoodUp"),
+                    Call("Analytics", "LogEpisodeStart"),
                     Call("Spawner", "SpawnAcrossPlayerPathAsync")});
     RunFor(600);
     ExpectLogged({"audio", "GameplayScene/GameplayScope/Audio/AtmosphereSound", "Play", {{"clip", "Tension"}}});
 
     player->Die();
     ExpectLogged(Call("Analytics", "LogPlayerDied"));
-    ASSERT_TRUE(RunUntil([this] { return !Engine().Events().Find(Call("EpisodeLoader", "LoadEpisodeAsync")).empty(); },
-                         3000));
+    ASSERT_TRUE(
+        RunUntil([this] { return !Engine().Events().Find(Call("EpisodeLoader", "LoadEpisodeAsync")).empty(); }, 3000));
     ExpectSequence({Call("Analytics", "LogPlayerDied"),
                     {"audio", "GameplayScene/GameplayScope/Audio/Music", "Play", {{"clip", "GameOver"}}},
                     Call("EpisodeLoader", "LoadEpisodeAsync")});

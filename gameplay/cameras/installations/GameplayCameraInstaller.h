@@ -17,7 +17,8 @@ public:
 
 protected:
     void RegisterControllers(Core::DI::Registrars::IKavuControllerRegistrar& registrar) override {
-        registrar.RegisterControllerAsSelf<Platform::Cameras::CameraBrain>().RegisterController<GameplayCameraController>();
+        registrar.RegisterControllerAsSelf<Platform::Cameras::CameraBrain>()
+            .RegisterController<GameplayCameraController>();
     }
     void RegisterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) override {
         registrar.RegisterSingleton<CameraPresenter<CameraKind>>().RegisterSingleton<GameplayCameraPresenter>();

@@ -18,9 +18,9 @@ public:
     template <class T>
     using Controller = Application::Audio::Controllers::IAudioController<T>;
     using Interfaces = Platform::DI::List<IFightingSoundPresenter>;
-    using Inject = Platform::DI::Args<std::shared_ptr<Controller<FightingSoundKind>>,
-                                      std::shared_ptr<Controller<PainSoundKind>>,
-                                      std::shared_ptr<Controller<RunnerSoundKind>>>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<Controller<FightingSoundKind>>, std::shared_ptr<Controller<PainSoundKind>>,
+                           std::shared_ptr<Controller<RunnerSoundKind>>>;
 
     FightingSoundPresenter(std::shared_ptr<Controller<FightingSoundKind>> fightingSoundController,
                            std::shared_ptr<Controller<PainSoundKind>> painSoundController,

@@ -22,13 +22,12 @@ class GameOverPresenter : public virtual IGameOverPresenter, public virtual Plat
 public:
     using Interfaces = Platform::DI::List<IGameOverPresenter>;
     using MusicController = Application::Audio::Controllers::IAudioController<Application::Audio::Music::MusicKind>;
-    using Inject = Platform::DI::Args<Platform::DI::Func<Application::Episodes::Configs::Base::IEpisodeLoader>,
-                                      std::shared_ptr<IGameOverScreenController>,
-                                      std::shared_ptr<UI::Fading::IFadingScreenController>,
-                                      Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>,
-                                      std::shared_ptr<Application::Ads::Schedulers::IAdsScheduler>,
-                                      std::shared_ptr<Scenes::Loaders::ISceneLoader>, std::shared_ptr<MusicController>,
-                                      Platform::DI::Func<Application::Scores::IScoreProvider>>;
+    using Inject = Platform::DI::Args<
+        Platform::DI::Func<Application::Episodes::Configs::Base::IEpisodeLoader>,
+        std::shared_ptr<IGameOverScreenController>, std::shared_ptr<UI::Fading::IFadingScreenController>,
+        Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>,
+        std::shared_ptr<Application::Ads::Schedulers::IAdsScheduler>, std::shared_ptr<Scenes::Loaders::ISceneLoader>,
+        std::shared_ptr<MusicController>, Platform::DI::Func<Application::Scores::IScoreProvider>>;
 
     GameOverPresenter(Platform::DI::Func<Application::Episodes::Configs::Base::IEpisodeLoader> episodeLoaderFactory,
                       std::shared_ptr<IGameOverScreenController> gameOverScreenController,

@@ -13,8 +13,7 @@
 namespace Kavu::Brask::Gameplay::GameOver {
 
 // The question after a death. Its object carries the UI group it fades in; the headline carries its own.
-class GameOverScreenController : public Core::DI::Components::KavuComponent,
-                                 public virtual IGameOverScreenController {
+class GameOverScreenController : public Core::DI::Components::KavuComponent, public virtual IGameOverScreenController {
 public:
     using Interfaces = Platform::DI::List<IGameOverScreenController>;
 

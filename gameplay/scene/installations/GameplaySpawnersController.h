@@ -12,9 +12,8 @@ namespace Kavu::Brask::Gameplay::Installations {
 // The scene's spawner-group scope templates, one per group key the episodes use.
 class GameplaySpawnersController : public Platform::Engine::Component {
 public:
-    using SpawnerGroupScopeTemplate =
-        Spawning::Installations::GroupScopes::Installers::KeyedTemplate<Spawning::Spawners::Keys::SpawnerGroupKey,
-                                                                        Spawning::Installations::GroupScopes::SpawnerGroupScope>;
+    using SpawnerGroupScopeTemplate = Spawning::Installations::GroupScopes::Installers::KeyedTemplate<
+        Spawning::Spawners::Keys::SpawnerGroupKey, Spawning::Installations::GroupScopes::SpawnerGroupScope>;
 
     // Set by content.
     std::vector<SpawnerGroupScopeTemplate> _spawnerGroupScopes;

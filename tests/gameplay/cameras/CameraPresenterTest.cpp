@@ -61,9 +61,7 @@ protected:
     }
 
     std::shared_ptr<VirtualCamera> Camera(CameraKind kind) const { return cameras.at(kind); }
-    std::shared_ptr<Drift> DriftOf(CameraKind kind) const {
-        return Camera(kind)->SceneObject().FindComponent<Drift>();
-    }
+    std::shared_ptr<Drift> DriftOf(CameraKind kind) const { return Camera(kind)->SceneObject().FindComponent<Drift>(); }
 
     // Steps until the task ends and answers how long that took from now.
     std::int64_t MsUntilDone(const Platform::Async::Task<>& task) {

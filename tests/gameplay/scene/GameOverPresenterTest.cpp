@@ -36,16 +36,14 @@ protected:
             music = musicObject->AddComponent<Application::Audio::Music::MusicController>(
                 [this](Application::Audio::Music::MusicController& controller) {
                     if (withGameOverClip) {
-                        controller._audioItemControllers.emplace_back(MusicKind::GameOver,
-                                                                      MakeClip("GameOver", 5.0f));
+                        controller._audioItemControllers.emplace_back(MusicKind::GameOver, MakeClip("GameOver", 5.0f));
                     }
                 });
         }
         presenter = std::make_shared<GameOverPresenter>(
-            Platform::DI::Func<Application::Episodes::Configs::Base::IEpisodeLoader>([this] { return loader; }),
-            screen, fading,
-            Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>([this] { return manager; }), ads,
-            sceneLoader, music, Platform::DI::Func<Application::Scores::IScoreProvider>([this] { return score; }));
+            Platform::DI::Func<Application::Episodes::Configs::Base::IEpisodeLoader>([this] { return loader; }), screen,
+            fading, Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>([this] { return manager; }),
+            ads, sceneLoader, music, Platform::DI::Func<Application::Scores::IScoreProvider>([this] { return score; }));
         return presenter->ShowAsync();
     }
 
@@ -78,7 +76,8 @@ TEST_F(GameOverPresenterTest, ADueInterstitialTakesThePlayerToTheHubWithoutAskin
     ads->intDue = true;
     Await(Show());
 
-    ExpectSequence({Call("AdsScheduler", "CountDeathsSinceInt"), Call("FadingScreen", "ShowAsyncDone"),
+    ExpectSequence({Call("AdsScheduler", "CountDeathsSinceInt"),
+                    Call("FadingScreen", "ShowAsyncDone"),
                     {"scene", "SceneLoader", "LoadSafeSpaceAsync", {}}});
     ExpectNotLogged(Call("GameOverScreen", "AwaitReplayAsync"));
 }

@@ -15,9 +15,9 @@ namespace Kavu::Brask::Gameplay {
 namespace {
 
 namespace Fakes = Kavu::Testing::SceneFakes;
-using Fakes::Call;
 using Application::Episodes::Playthrough::Playthrough;
 using Application::Episodes::Playthrough::TeleportKind;
+using Fakes::Call;
 
 class GameplayPresenterTest : public Kavu::Testing::EngineFixture {
 protected:
@@ -33,7 +33,8 @@ protected:
             spawner, gameOver, input, cameraInitializer,
             Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>(
                 [this] { return playthroughProvider; }),
-            music, Platform::DI::Func<Application::Analytics::Episodes::IEpisodeAnalyticsLogger>([this] { return analytics; }),
+            music,
+            Platform::DI::Func<Application::Analytics::Episodes::IEpisodeAnalyticsLogger>([this] { return analytics; }),
             Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager>([this] { return episodeManager; }),
             scope.Token());
     }

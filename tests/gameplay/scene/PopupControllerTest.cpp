@@ -46,8 +46,9 @@ TEST_F(PopupControllerTest, EachPopupShowsItsTextWithItsSoundForTheNumbersLifeti
         const auto shown = c.show(*popup);
 
         EXPECT_EQ(Engine().Events().Find({"audio", "Level/Popup", "Play", {{"clip", c.clip}}}, mark).size(), 1u);
-        EXPECT_EQ(Engine().Events().Find({"ui", "Level/Popup/Number", "FloatingNumber", {{"text", c.text}}}, mark).size(),
-                  1u);
+        EXPECT_EQ(
+            Engine().Events().Find({"ui", "Level/Popup/Number", "FloatingNumber", {{"text", c.text}}}, mark).size(),
+            1u);
         RunFor(490);
         EXPECT_FALSE(shown.IsCompleted());
         RunFor(10);

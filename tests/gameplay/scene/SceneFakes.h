@@ -71,10 +71,9 @@ public:
     bool IsLast() const override { return false; }
     bool IsNextToLast() const override { return false; }
     bool IsTutorial() const override { return isTutorial; }
-    void PlayContextMusic(std::shared_ptr<App::Audio::Controllers::IAudioController<App::Audio::Music::MusicKind>>)
-        override {}
-    void PlayMusic(
-        std::shared_ptr<App::Audio::Controllers::IAudioController<App::Audio::Music::MusicKind>>) override {
+    void PlayContextMusic(
+        std::shared_ptr<App::Audio::Controllers::IAudioController<App::Audio::Music::MusicKind>>) override {}
+    void PlayMusic(std::shared_ptr<App::Audio::Controllers::IAudioController<App::Audio::Music::MusicKind>>) override {
         Record("EpisodeManager", "PlayMusic");
     }
     void Loose() override { Record("EpisodeManager", "Loose"); }
@@ -137,8 +136,7 @@ public:
     Platform::Async::Task<std::shared_ptr<Gameplay::Items::Persons::Players::IPlayer>> SpawnPlayerAsync() override {
         Record("Spawner", "SpawnPlayerAsync");
         if (failure) {
-            return Platform::Async::FromException<std::shared_ptr<Gameplay::Items::Persons::Players::IPlayer>>(
-                failure);
+            return Platform::Async::FromException<std::shared_ptr<Gameplay::Items::Persons::Players::IPlayer>>(failure);
         }
         return Platform::Async::FromResult(player);
     }

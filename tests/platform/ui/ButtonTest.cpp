@@ -88,7 +88,8 @@ TEST_F(ButtonTest, AClickScheduledLaterArrivesWholeAfterFramesOfWaiting) {
     RunFor(20);
 
     EXPECT_EQ(clicks, 1);
-    ExpectSequence({{"input", "Menu/Nowhere", "Ignored", {{"kind", "click"}}}, {"input", "Menu/Panel/Play", "Click", {}}});
+    ExpectSequence(
+        {{"input", "Menu/Nowhere", "Ignored", {{"kind", "click"}}}, {"input", "Menu/Panel/Play", "Click", {}}});
 }
 
 TEST_F(ButtonTest, ClickOnAPathWithoutAButtonIsIgnored) {

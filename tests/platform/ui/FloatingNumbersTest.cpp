@@ -39,7 +39,8 @@ TEST_F(FloatingNumbersTest, AnInstanceShowsItsTextUnderTheParentAndGoesAfterItsL
 }
 
 TEST_F(FloatingNumbersTest, ALifetimeThatIsNoDurationIsRefused) {
-    for (const float lifetime : {-0.1f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (const float lifetime :
+         {-0.1f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(lifetime);
         const FloatingNumberTemplate templ{"Number", lifetime, nullptr};
         EXPECT_THROW(FloatingNumbers::Spawn(templ, parent, {}, "+1"), Engine::InvalidOperationError);

@@ -16,8 +16,8 @@ namespace Kavu::Brask::Gameplay::UI::IntroText {
 class IntroTextPresenter : public virtual IIntroTextPresenter, public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<IIntroTextPresenter>;
-    using Inject =
-        Platform::DI::Args<std::shared_ptr<Fading::IFadingScreenController>, std::shared_ptr<IIntroTextScreenController>>;
+    using Inject = Platform::DI::Args<std::shared_ptr<Fading::IFadingScreenController>,
+                                      std::shared_ptr<IIntroTextScreenController>>;
 
     IntroTextPresenter(std::shared_ptr<Fading::IFadingScreenController> fadingScreenController,
                        std::shared_ptr<IIntroTextScreenController> introTextScreenController)

@@ -14,9 +14,9 @@ namespace Kavu::Brask::Gameplay::UI::TheEnd {
 class TheEndPresenter : public virtual ITheEndPresenter, public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<ITheEndPresenter>;
-    using Inject = Platform::DI::Args<std::shared_ptr<Fading::IFadingScreenController>,
-                                      std::shared_ptr<Scenes::Loaders::ISceneLoader>,
-                                      std::shared_ptr<ITheEndScreenController>>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<Fading::IFadingScreenController>,
+                           std::shared_ptr<Scenes::Loaders::ISceneLoader>, std::shared_ptr<ITheEndScreenController>>;
 
     TheEndPresenter(std::shared_ptr<Fading::IFadingScreenController> fadingScreenController,
                     std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader,

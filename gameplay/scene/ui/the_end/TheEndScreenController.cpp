@@ -28,8 +28,7 @@ Application::UI::Screens::ScreenController& TheEndScreenController::Screen() con
 
 Application::UI::Buttons::KavuButtonController& TheEndScreenController::ContinueButton() const {
     if (!_continueButton) {
-        throw Platform::Engine::MissingReferenceError("The continue button of " + SceneObject().Name() +
-                                                      " is not set");
+        throw Platform::Engine::MissingReferenceError("The continue button of " + SceneObject().Name() + " is not set");
     }
     return *_continueButton;
 }
