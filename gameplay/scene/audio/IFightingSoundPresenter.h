@@ -4,7 +4,7 @@
 
 namespace Kavu::Brask::Gameplay::Audio {
 
-// The sounds of one landed blow.
+// The sounds of a landed blow.
 struct IFightingSoundPresenter {
     virtual ~IFightingSoundPresenter() = default;
 
