@@ -2,6 +2,7 @@
 
 #include "gameplay/positioning/IFallPresenter.h"
 #include "gameplay/positioning/IHasDistanceAndDirection.h"
+#include "persons/ICameraLookAtAndFollowTransform.h"
 #include "persons/IPersonPresenter.h"
 #include "persons/fightings/IFighter.h"
 #include "persons/player/IPlayerRunner.h"
@@ -17,9 +18,11 @@ struct IPlayer : public virtual Fightings::IFighter,
                  public virtual IHasDistanceAndDirection,
                  public virtual Tutorials::Presenters::ISlowMotionPresenter,
                  public virtual IPersonPresenter,
-                 public virtual IPlayerRunner {
+                 public virtual IPlayerRunner,
+                 public virtual ICameraLookAtAndFollowTransform {
     using Bases = Platform::DI::List<Fightings::IFighter, IFallPresenter, IHasDistanceAndDirection,
-                                     Tutorials::Presenters::ISlowMotionPresenter, IPersonPresenter, IPlayerRunner>;
+                                     Tutorials::Presenters::ISlowMotionPresenter, IPersonPresenter, IPlayerRunner,
+                                     ICameraLookAtAndFollowTransform>;
 
     virtual bool HasWeapon() const = 0;
     // Brings the character back into play at the end of the girl's rescue; runs to its end at once.

@@ -35,7 +35,12 @@ void ScriptedInput::RunPhase(std::int64_t nowUs) {
         if (input.atUs <= nowUs) {
             _due.push_back(std::move(input));
         } else {
-            _scheduled[kept++] = std::move(input);
+            // Never a self-move: a moved-onto-itself string may come out empty, and a later input would lose its
+            // kind and path while it waits.
+            if (&_scheduled[kept] != &input) {
+                _scheduled[kept] = std::move(input);
+            }
+            ++kept;
         }
     }
     _scheduled.erase(_scheduled.begin() + static_cast<std::ptrdiff_t>(kept), _scheduled.end());

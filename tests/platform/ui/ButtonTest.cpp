@@ -79,6 +79,19 @@ TEST_F(ButtonTest, ClickReachesOnlyAnActiveInteractableButtonUnderOpenGroups) {
     }
 }
 
+TEST_F(ButtonTest, AClickScheduledLaterArrivesWholeAfterFramesOfWaiting) {
+    const auto start = Engine().NowUs();
+    Eng::Input::ClickAt(start + 50'000, "Menu/Panel/Play");
+    Eng::Input::ClickAt(start + 30'000, "Menu/Nowhere");
+    RunFor(40);
+    EXPECT_EQ(clicks, 0);
+    RunFor(20);
+
+    EXPECT_EQ(clicks, 1);
+    ExpectSequence(
+        {{"input", "Menu/Nowhere", "Ignored", {{"kind", "click"}}}, {"input", "Menu/Panel/Play", "Click", {}}});
+}
+
 TEST_F(ButtonTest, ClickOnAPathWithoutAButtonIsIgnored) {
     Eng::Input::Click("Menu/Panel");
     Eng::Input::Click("Menu/Nowhere");

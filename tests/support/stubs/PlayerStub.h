@@ -39,6 +39,9 @@ public:
     Platform::Async::Task<> AwaitStandUpNearStartPointAsync() override {
         throw Platform::Engine::NotImplementedError();
     }
+    std::shared_ptr<Platform::Engine::Transform> CameraLookAtAndFollowTransform() const override {
+        throw Platform::Engine::NotImplementedError();
+    }
 };
 
 }  // namespace Kavu::Testing

@@ -1,0 +1,220 @@
+#include "content/scenes/GameplayScene.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/audio/KavuAudioSourceController.h"
+#include "app/audio/controllers/AudioItemController.h"
+#include "app/audio/music/MusicController.h"
+#include "app/audio/sounds/kinds/teleport/TeleportSoundController.h"
+#include "app/texts/TextKey.h"
+#include "app/ui/buttons/KavuButtonController.h"
+#include "app/ui/screens/ScreenController.h"
+#include "app/ui/texts/KavuTextController.h"
+#include "content/scenes/GameplayGroups.h"
+#include "gameplay/cameras/CameraKind.h"
+#include "gameplay/cameras/GameplayCameraController.h"
+#include "gameplay/scene/audio/AtmosphereSoundController.h"
+#include "gameplay/scene/audio/FightingSoundController.h"
+#include "gameplay/scene/audio/HoboSoundController.h"
+#include "gameplay/scene/audio/PadlockSoundController.h"
+#include "gameplay/scene/audio/PainSoundController.h"
+#include "gameplay/scene/audio/RunnerSoundController.h"
+#include "gameplay/scene/audio/ScorpionSoundController.h"
+#include "gameplay/scene/game_over/GameOverScreenController.h"
+#include "gameplay/scene/installations/GameplayScope.h"
+#include "gameplay/scene/installations/GameplaySpawnersController.h"
+#include "gameplay/scene/ui/fading/FadingScreenController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/cameras/CameraBrain.h"
+#include "platform/cameras/VirtualCamera.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/text/Enum.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiGroup.h"
+#include "timing/input/controllers/CanvasUserInputController.h"
+
+namespace Kavu::Content::Scenes {
+namespace App = Kavu::Brask::Application;
+namespace Eng = Kavu::Platform::Engine;
+namespace Gameplay = Kavu::Brask::Gameplay;
+using Gameplay::Audio::AtmosphereSoundKind;
+using Gameplay::Audio::FightingSoundKind;
+using Gameplay::Audio::HoboSoundKind;
+using Gameplay::Audio::PadlockSoundKind;
+using Gameplay::Audio::PainSoundKind;
+using Gameplay::Audio::RunnerSoundKind;
+using Gameplay::Audio::ScorpionSoundKind;
+using Gameplay::Cameras::CameraKind;
+using MusicKind = App::Audio::Music::MusicKind;
+using TeleportSoundKind = App::Audio::Sounds::Kinds::Teleport::TeleportSoundKind;
+
+namespace {
+
+// A clip of one kind of a sound controller.
+template <class TKind>
+struct ClipRow {
+    TKind kind;
+    float seconds;
+};
+
+// Clips that a source refusing a second play sounds for repeated events (padlocks, keys, clicks) are 0.1 s, so
+// that the next event never finds its source still busy.
+constexpr float Blip = 0.1f;
+
+std::shared_ptr<const Platform::Audio::AudioClip> Clip(std::string name, float seconds) {
+    return std::make_shared<Platform::Audio::AudioClip>(Platform::Audio::AudioClip{std::move(name), seconds});
+}
+
+std::shared_ptr<App::Audio::KavuAudioSourceController> AddSpeaker(Eng::SceneObject& object,
+                                                                  App::Audio::Providers::AudioKind kind) {
+    object.AddComponent<Platform::Audio::AudioSource>();
+    return object.AddComponent<App::Audio::KavuAudioSourceController>(
+        [kind](App::Audio::KavuAudioSourceController& source) { source._audioKind = kind; });
+}
+
+template <class TController, class TKind>
+void AddSoundController(Eng::SceneObject& parent, const std::string& name, const std::vector<ClipRow<TKind>>& rows,
+                        App::Audio::Providers::AudioKind audioKind = App::Audio::Providers::AudioKind::Sound) {
+    const auto object = parent.CreateChild(name);
+    AddSpeaker(*object, audioKind);
+    object->AddComponent<TController>([&](TController& controller) {
+        for (const auto& row : rows) {
+            controller._audioItemControllers.emplace_back(row.kind,
+                                                          Clip(Platform::Text::EnumName(row.kind), row.seconds));
+        }
+    });
+}
+
+void AddSounds(Eng::SceneObject& root) {
+    const auto audio = root.CreateChild("Audio");
+    // The game-over clip's end is when a death takes the run's score and keys.
+    AddSoundController<App::Audio::Music::MusicController, MusicKind>(*audio, "Music",
+                                                                      {{MusicKind::GameOver, 4.0f},
+                                                                       {MusicKind::EasyEpisode, 120.0f},
+                                                                       {MusicKind::HardEpisode, 120.0f},
+                                                                       {MusicKind::ScorpionEpisode, 120.0f},
+                                                                       {MusicKind::GiantEpisode, 120.0f}},
+                                                                      App::Audio::Providers::AudioKind::Music);
+    AddSoundController<App::Audio::Sounds::Kinds::Teleport::TeleportSoundController, TeleportSoundKind>(
+        *audio, "TeleportSound", {{TeleportSoundKind::Teleport, 1.0f}});
+    AddSoundController<Gameplay::Audio::PadlockSoundController, PadlockSoundKind>(*audio, "PadlockSound",
+                                                                                  {{PadlockSoundKind::TurnKey, Blip},
+                                                                                   {PadlockSoundKind::InsertKey, Blip},
+                                                                                   {PadlockSoundKind::Unlock, Blip},
+                                                                                   {PadlockSoundKind::Dissolve, Blip}});
+    AddSoundController<Gameplay::Audio::FightingSoundController, FightingSoundKind>(
+        *audio, "FightingSound",
+        {{FightingSoundKind::Hit, 0.5f},
+         {FightingSoundKind::BloodyHit, 0.5f},
+         {FightingSoundKind::BiteNeck, 0.5f},
+         {FightingSoundKind::DodgeAttack, 0.5f}});
+    AddSoundController<Gameplay::Audio::PainSoundController, PainSoundKind>(*audio, "PainSound",
+                                                                            {{PainSoundKind::PlayerBody, 0.5f}});
+    // KeyFound stays well under the 1 s before the next key can be found.
+    AddSoundController<Gameplay::Audio::RunnerSoundController, RunnerSoundKind>(
+        *audio, "RunnerSound", {{RunnerSoundKind::KeyFound, Blip}, {RunnerSoundKind::DropKey, Blip}});
+    AddSoundController<Gameplay::Audio::ScorpionSoundController, ScorpionSoundKind>(
+        *audio, "ScorpionSound", {{ScorpionSoundKind::Rage, 1.0f}, {ScorpionSoundKind::Disappointment, 1.0f}});
+    AddSoundController<Gameplay::Audio::HoboSoundController, HoboSoundKind>(
+        *audio, "HoboSound",
+        {{HoboSoundKind::FemaleRage, 1.0f},
+         {HoboSoundKind::FemaleDisappointment, 1.0f},
+         {HoboSoundKind::MonsterRage, 1.0f},
+         {HoboSoundKind::MonsterDisappointment, 1.0f},
+         {HoboSoundKind::BifaceDisappointment, 1.0f},
+         {HoboSoundKind::BifaceRage, 1.0f}});
+    AddSoundController<Gameplay::Audio::AtmosphereSoundController, AtmosphereSoundKind>(
+        *audio, "AtmosphereSound",
+        {{AtmosphereSoundKind::Tension, 3.0f},
+         {AtmosphereSoundKind::Electric, 2.0f},
+         {AtmosphereSoundKind::TimerSlow, 1.0f},
+         {AtmosphereSoundKind::TimerFast, 1.0f},
+         {AtmosphereSoundKind::ScorpionRageLong, 3.0f},
+         {AtmosphereSoundKind::ScorpionLand, 1.0f}});
+}
+
+void AddCameras(Eng::SceneObject& root) {
+    root.CreateChild("CameraBrain")->AddComponent<Platform::Cameras::CameraBrain>();
+    const auto rig = root.CreateChild("Cameras");
+    std::vector<std::shared_ptr<Gameplay::Cameras::RunnerCameraItemController>> items;
+    for (const auto kind : {CameraKind::Run, CameraKind::RunDistant, CameraKind::Intro, CameraKind::ElectricFenceTrap,
+                            CameraKind::ChasmTrap, CameraKind::CheckPoint, CameraKind::Padlock, CameraKind::Padlock2}) {
+        const auto preset = rig->CreateChild(Platform::Text::EnumName(kind) + "Camera");
+        preset->AddComponent<Platform::Cameras::VirtualCamera>();
+        items.push_back(preset->AddComponent<Gameplay::Cameras::RunnerCameraItemController>(
+            [kind](Gameplay::Cameras::RunnerCameraItemController& item) { item._cameraKind = kind; }));
+    }
+    rig->AddComponent<Gameplay::Cameras::GameplayCameraController>(
+        [&](Gameplay::Cameras::GameplayCameraController& controller) {
+            controller._cameraItems.assign(items.begin(), items.end());
+        });
+}
+
+std::shared_ptr<App::UI::Buttons::KavuButtonController> AddButton(Eng::SceneObject& parent, const std::string& name) {
+    const auto object = parent.CreateChild(name);
+    const auto button = object->AddComponent<Platform::UI::Button>();
+    AddSpeaker(*object, App::Audio::Providers::AudioKind::Sound);
+    return object->AddComponent<App::UI::Buttons::KavuButtonController>(
+        [&](App::UI::Buttons::KavuButtonController& controller) {
+            controller._button = button;
+            controller._clickSound = Clip("Click", Blip);
+        });
+}
+
+void AddScreens(Eng::SceneObject& root) {
+    const auto canvas = root.CreateChild("GameplayCanvas");
+    const auto tapZone = canvas->CreateChild("TapZone")->AddComponent<Platform::UI::Button>();
+    canvas->AddComponent<Gameplay::Timings::Input::Controllers::CanvasUserInputController>(
+        [&](Gameplay::Timings::Input::Controllers::CanvasUserInputController& controller) {
+            controller._buttons = {{tapZone}};
+        });
+
+    // Transparent until a death shows it.
+    const auto gameOver = root.CreateChild("GameOverScreen");
+    gameOver->AddComponent<Platform::UI::UiGroup>()->SetAlpha(0.0f);
+    const auto headline = gameOver->CreateChild("GameOverText");
+    headline->AddComponent<Platform::UI::UiGroup>();
+    headline->AddComponent<Platform::UI::TextLabel>();
+    const auto text = headline->AddComponent<App::UI::Texts::KavuTextController>(
+        [](App::UI::Texts::KavuTextController& controller) { controller._key = App::Texts::TextKey::Wasted; });
+    const auto tryAgain = gameOver->CreateChild("TryAgainScreen");
+    tryAgain->AddComponent<Platform::UI::UiGroup>();
+    const auto tryAgainScreen = tryAgain->AddComponent<App::UI::Screens::ScreenController>();
+    const auto yes = AddButton(*tryAgain, "YesButton");
+    const auto no = AddButton(*tryAgain, "NoButton");
+    gameOver->AddComponent<Gameplay::GameOver::GameOverScreenController>(
+        [&](Gameplay::GameOver::GameOverScreenController& controller) {
+            controller._noButton = no;
+            controller._yesButton = yes;
+            controller._gameOverText = text;
+            controller._tryAgainScreen = tryAgainScreen;
+        });
+
+    // Last, so that it covers everything; opaque from its wake.
+    const auto cover = root.CreateChild("FadingScreen");
+    cover->AddComponent<Platform::UI::UiGroup>();
+    cover->AddComponent<Gameplay::UI::Fading::FadingScreenController>();
+}
+
+}  // namespace
+
+void BuildGameplayScene(Eng::Scene& scene) {
+    const auto root = scene.CreateChild("GameplayScope");
+    const auto spawners = root->AddComponent<Gameplay::Installations::GameplaySpawnersController>(
+        [](Gameplay::Installations::GameplaySpawnersController& controller) {
+            controller._spawnerGroupScopes = GameplayGroupTemplates();
+        });
+    AddCameras(*root);
+    AddScreens(*root);
+    AddSounds(*root);
+    root->AddComponent<Gameplay::Installations::GameplayScope>(
+        [&](Gameplay::Installations::GameplayScope& scope) { scope._gameplaySpawnersController = spawners; });
+}
+
+}  // namespace Kavu::Content::Scenes

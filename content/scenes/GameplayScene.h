@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace Kavu::Platform::Engine {
+class Scene;
+}
+
+namespace Kavu::Content::Scenes {
+
+inline constexpr std::string_view GameplaySceneName = "GameplayScene";
+
+// The episode scene: its scope with the group templates of GameplayGroupTemplates(), the cover, the game-over
+// screen, the tap canvas, the camera brain with the gameplay presets, and the nine sound controllers with clips.
+void BuildGameplayScene(Platform::Engine::Scene& scene);
+
+}  // namespace Kavu::Content::Scenes
