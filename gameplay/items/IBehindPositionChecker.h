@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/positioning/IHasDistance.h"
+#include "platform/di/List.h"
 
 namespace Kavu::Brask::Gameplay::Items::Handling::Behind {
 
@@ -8,6 +9,11 @@ struct IBehindPositionChecker {
     virtual ~IBehindPositionChecker() = default;
 
     virtual bool IsItBehindMe(const IHasDistance& target) const = 0;
+};
+
+// The registration under which a person's facade receives the behind test it forwards to.
+struct IBehindPositionCheckerImpl : public virtual IBehindPositionChecker {
+    using Bases = Platform::DI::List<IBehindPositionChecker>;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Handling::Behind
