@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/di/List.h"
 #include "platform/engine/Transform.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons {
@@ -14,6 +15,8 @@ struct ICameraLookAtAndFollowTransform {
 };
 
 // The registration under which a facade receives the target component and then answers as the target itself.
-struct ICameraLookAtAndFollowTransformImpl : public virtual ICameraLookAtAndFollowTransform {};
+struct ICameraLookAtAndFollowTransformImpl : public virtual ICameraLookAtAndFollowTransform {
+    using Bases = Platform::DI::List<ICameraLookAtAndFollowTransform>;
+};
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "app/scores/IAward.h"
 #include "app/scores/ICanShowScore.h"
 #include "app/scores/IScoreProvider.h"
+#include "platform/di/Func.h"
+#include "platform/di/Injection.h"
 #include "platform/di/List.h"
 #include "platform/engine/Managed.h"
 
@@ -13,7 +14,8 @@ namespace Kavu::Brask::Application::Scores {
 
 class CanShowScoreImpl : public virtual ICanShowScoreImpl, public virtual Platform::Engine::Managed {
 public:
-    using ScoreProviderReader = std::function<std::shared_ptr<IScoreProvider>()>;
+    using ScoreProviderReader = Platform::DI::Func<IScoreProvider>;
+    using Inject = Platform::DI::Args<ScoreProviderReader, std::shared_ptr<IAwardImpl>>;
     using Interfaces = Platform::DI::List<ICanShowScoreImpl>;
 
     CanShowScoreImpl(ScoreProviderReader scoreProvider, std::shared_ptr<IAwardImpl> award);

@@ -28,6 +28,13 @@ struct AnimationEvent {
                     (dynamic_cast<T&>(component).*method)(text);
                 }};
     }
+
+    // An event placed without a text calls a member that takes none.
+    template <class T>
+    static AnimationEvent Of(std::string function, void (T::*method)()) {
+        return {std::move(function),
+                [method](Component& component, const std::string&) { (dynamic_cast<T&>(component).*method)(); }};
+    }
 };
 
 using AnimationEventTable = std::vector<AnimationEvent>;

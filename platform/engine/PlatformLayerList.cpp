@@ -3,6 +3,7 @@
 #include "platform/cameras/CameraBrains.h"
 #include "platform/engine/PlatformLayers.h"
 #include "platform/files/FileFaults.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scenes/ResourceRegistry.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/sdk/SdkServices.h"
@@ -23,7 +24,8 @@ void InstallPlatformLayers(PlatformLayers& layers) {
     layers.Install<Sdk::SdkServices>();
     // Input phase: routes of scripted input.
     layers.Install<UI::ClickRouting>();
-    // Physics phase: bodies move, collision enters are delivered (the physics layer goes here).
+    // Physics phase: bodies move, collision enters are delivered; it also routes collider presses.
+    layers.Install<Physics::PhysicsWorld>(FramePhase::Physics);
     // Update phase (d): tweens, in creation order.
     layers.Install<Tween::TweenRunner>(FramePhase::Tweens);
     // Animation phase: enabled animators of active objects, pre-order.

@@ -65,8 +65,9 @@ struct Award : Scores::IAwardImpl {
 
 TEST(ScoreProviderTest, CanShowScoreReadsTheProviderWhenTheAwardIsShown) {
     std::shared_ptr<Scores::IScoreProvider> published;
-    const auto canShow =
-        std::make_shared<Scores::CanShowScoreImpl>([&published] { return published; }, std::make_shared<Award>());
+    const auto canShow = std::make_shared<Scores::CanShowScoreImpl>(
+        Kavu::Platform::DI::Func<Scores::IScoreProvider>([&published] { return published; }),
+        std::make_shared<Award>());
     published = Provider(10);
     canShow->ShowScoreAward();
     EXPECT_EQ(published->Score(), 310);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Vector3.h"
+#include "platform/text/NumberText.h"
+
+namespace Kavu::Platform::Physics {
+
+// "(x, y, z)" in the float text of the event log.
+inline std::string VectorText(Engine::Vector3 v) {
+    return "(" + Text::FormatFloat(v.x) + ", " + Text::FormatFloat(v.y) + ", " + Text::FormatFloat(v.z) + ")";
+}
+
+}  // namespace Kavu::Platform::Physics

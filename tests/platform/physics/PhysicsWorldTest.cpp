@@ -1,0 +1,286 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Collision.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "tests/support/EngineFixture.h"
+
+namespace Kavu::Platform::Physics {
+namespace {
+
+using Engine::Quaternion;
+using Engine::Vector3;
+
+// Keeps what the engine told its object.
+class Toucher : public Engine::Component {
+public:
+    void OnCollisionEnter(const Engine::Collision& collision) override { enters.push_back(collision); }
+    void OnPointerPress() override { ++presses; }
+
+    std::vector<Engine::Collision> enters;
+    int presses = 0;
+};
+
+class PhysicsWorldTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        _scene = Engine().CreateScene("Test");
+    }
+
+    struct Thing {
+        std::shared_ptr<Engine::SceneObject> object;
+        std::shared_ptr<Collider> collider;
+        std::shared_ptr<RigidBody> body;
+        std::shared_ptr<Toucher> toucher;
+    };
+
+    // A unit sphere at `position`; with a body unless told otherwise, the body kinematic so that only the test
+    // moves it.
+    Thing MakeSphere(const std::string& name, Vector3 position, bool withBody = true) {
+        Thing thing;
+        thing.object = _scene->CreateChild(name);
+        thing.object->Transform().SetPosition(position);
+        auto sphere = thing.object->AddComponent<SphereCollider>();
+        sphere->SetRadius(1.0f);
+        thing.collider = sphere;
+        if (withBody) {
+            thing.body = thing.object->AddComponent<RigidBody>();
+            thing.body->SetIsKinematic(true);
+        }
+        thing.toucher = thing.object->AddComponent<Toucher>();
+        return thing;
+    }
+
+    std::shared_ptr<Engine::Scene> _scene;
+};
+
+TEST_F(PhysicsWorldTest, AnEnterReachesBothObjectsOnceWhenTheyStartToOverlapAndAgainAfterParting) {
+    auto mover = MakeSphere("Mover", {5.0f, 0.0f, 0.0f});
+    auto standing = MakeSphere("Standing", {0.0f, 0.0f, 0.0f}, false);
+
+    RunFrames(1);
+    EXPECT_TRUE(mover.toucher->enters.empty());
+
+    mover.object->Transform().SetPosition({1.0f, 0.0f, 0.0f});
+    RunFrames(1);
+    ASSERT_EQ(mover.toucher->enters.size(), 1u);
+    ASSERT_EQ(standing.toucher->enters.size(), 1u);
+    const auto& toMover = mover.toucher->enters[0];
+    EXPECT_EQ(toMover.otherObject, standing.object);
+    EXPECT_EQ(toMover.otherCollider, standing.collider);
+    EXPECT_EQ(toMover.otherBody, nullptr);
+    ASSERT_EQ(toMover.contacts.size(), 1u);
+    EXPECT_EQ(toMover.contacts[0].point, (Vector3{0.5f, 0.0f, 0.0f}));
+    EXPECT_EQ(toMover.contacts[0].otherCollider, standing.collider);
+    const auto& toStanding = standing.toucher->enters[0];
+    EXPECT_EQ(toStanding.otherObject, mover.object);
+    EXPECT_EQ(toStanding.otherBody, mover.body);
+    EXPECT_EQ(toStanding.contacts[0].otherCollider, mover.collider);
+    ExpectLogged({"physics", "Test/Mover", "CollisionEnter", {{"other", "Test/Standing"}, {"point", "(0.5, 0, 0)"}}});
+
+    RunFrames(3);
+    EXPECT_EQ(mover.toucher->enters.size(), 1u);
+
+    mover.object->Transform().SetPosition({5.0f, 0.0f, 0.0f});
+    RunFrames(1);
+    mover.object->Transform().SetPosition({0.5f, 0.0f, 0.0f});
+    RunFrames(1);
+    EXPECT_EQ(mover.toucher->enters.size(), 2u);
+    EXPECT_EQ(standing.toucher->enters.size(), 2u);
+}
+
+TEST_F(PhysicsWorldTest, AColliderEnabledInsideAnotherEntersAtTheNextPhysicsPhase) {
+    auto inside = MakeSphere("Inside", {0.0f, 0.0f, 0.0f});
+    auto around = MakeSphere("Around", {0.2f, 0.0f, 0.0f}, false);
+    inside.collider->SetEnabled(false);
+    RunFrames(2);
+    EXPECT_TRUE(inside.toucher->enters.empty());
+
+    inside.collider->SetEnabled(true);
+    EXPECT_TRUE(inside.toucher->enters.empty());
+    RunFrames(1);
+    EXPECT_EQ(inside.toucher->enters.size(), 1u);
+    EXPECT_EQ(around.toucher->enters.size(), 1u);
+}
+
+TEST_F(PhysicsWorldTest, PairsThatNeverEnter) {
+    struct Case {
+        const char* name;
+        bool secondIsTrigger = false;
+        bool secondHasBody = true;
+        bool firstHasBody = true;
+        bool secondInactive = false;
+        bool sameObject = false;
+    };
+    const Case cases[] = {
+        {.name = "a trigger", .secondIsTrigger = true},
+        {.name = "neither has a body", .secondHasBody = false, .firstHasBody = false},
+        {.name = "an inactive object", .secondInactive = true},
+        {.name = "two colliders of one body", .sameObject = true},
+    };
+    float x = 0.0f;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        // Each pair far from the others.
+        x += 100.0f;
+        auto first = MakeSphere(std::string("First ") + row.name, {x, 0.0f, 0.0f}, row.firstHasBody);
+        std::shared_ptr<Toucher> secondToucher = first.toucher;
+        if (row.sameObject) {
+            first.object->AddComponent<BoxCollider>();
+        } else {
+            auto second = MakeSphere(std::string("Second ") + row.name, {x + 0.5f, 0.0f, 0.0f}, row.secondHasBody);
+            second.collider->SetIsTrigger(row.secondIsTrigger);
+            second.object->SetActive(!row.secondInactive);
+            secondToucher = second.toucher;
+        }
+        RunFrames(2);
+        EXPECT_TRUE(first.toucher->enters.empty());
+        EXPECT_TRUE(secondToucher->enters.empty());
+    }
+}
+
+TEST_F(PhysicsWorldTest, BodiesFallUnderGravityUnlessKinematicOrWithoutGravity) {
+    auto falling = MakeSphere("Falling", {0.0f, 10.0f, 0.0f});
+    falling.body->SetIsKinematic(false);
+    auto floating = MakeSphere("Floating", {20.0f, 10.0f, 0.0f});
+    floating.body->SetIsKinematic(false);
+    floating.body->SetUseGravity(false);
+    floating.body->SetVelocity({1.0f, 0.0f, 0.0f});
+    auto held = MakeSphere("Held", {40.0f, 10.0f, 0.0f});
+    held.body->SetVelocity({1.0f, 0.0f, 0.0f});
+
+    RunFrames(2);
+
+    EXPECT_NEAR(falling.body->Velocity().y, -9.81f * 0.02f, 1e-5f);
+    // Velocity first, then the move, each frame: 0.0981 × 0.01 + 0.1962 × 0.01.
+    EXPECT_NEAR(falling.object->Transform().Position().y, 10.0f - 0.002943f, 1e-5f);
+    EXPECT_NEAR(floating.object->Transform().Position().x, 20.02f, 1e-5f);
+    EXPECT_EQ(floating.body->Velocity(), (Vector3{1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(held.object->Transform().Position(), (Vector3{40.0f, 10.0f, 0.0f}));
+}
+
+TEST_F(PhysicsWorldTest, AnExplosionPushesBodiesAwayWithinItsRadiusOnly) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        bool kinematic = false;
+        float mass = 1.0f;
+        Vector3 velocity{};
+    };
+    const Case cases[] = {
+        {.name = "at half the radius", .position = {2.0f, 0.0f, 0.0f}, .velocity = {5.0f, 0.0f, 0.0f}},
+        {.name = "heavier", .position = {0.0f, 0.0f, -2.0f}, .mass = 2.0f, .velocity = {0.0f, 0.0f, -2.5f}},
+        {.name = "at the centre", .position = {0.0f, 0.0f, 0.0f}, .velocity = {0.0f, 10.0f, 0.0f}},
+        {.name = "beyond the radius", .position = {4.5f, 0.0f, 0.0f}},
+        {.name = "kinematic", .position = {1.0f, 0.0f, 0.0f}, .kinematic = true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto thing = MakeSphere(row.name, row.position);
+        thing.body->SetIsKinematic(row.kinematic);
+        thing.body->SetMass(row.mass);
+        thing.body->AddExplosionForce(10.0f, {0.0f, 0.0f, 0.0f}, 4.0f);
+        EXPECT_EQ(thing.body->Velocity(), row.velocity);
+    }
+    ExpectLogged({"physics",
+                  "Test/at half the radius",
+                  "Explosion",
+                  {{"force", "10"}, {"center", "(0, 0, 0)"}, {"radius", "4"}, {"velocity", "(5, 0, 0)"}}});
+    ExpectNotLogged({"physics", "Test/beyond the radius", "Explosion", {}});
+}
+
+TEST_F(PhysicsWorldTest, OverlapSphereFindsEnabledCollidersOfActiveObjectsTriggersIncluded) {
+    auto solid = MakeSphere("Solid", {2.0f, 0.0f, 0.0f});
+    auto trigger = MakeSphere("Trigger", {-2.0f, 0.0f, 0.0f});
+    trigger.collider->SetIsTrigger(true);
+    auto disabled = MakeSphere("Disabled", {0.0f, 2.0f, 0.0f});
+    disabled.collider->SetEnabled(false);
+    auto far = MakeSphere("Far", {10.0f, 0.0f, 0.0f});
+
+    const auto found = PhysicsWorld::OverlapSphere({0.0f, 0.0f, 0.0f}, 1.5f);
+
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], solid.collider);
+    EXPECT_EQ(found[1], trigger.collider);
+}
+
+TEST_F(PhysicsWorldTest, APressReachesOnlyAnActiveObjectWithAnEnabledCollider) {
+    auto pressed = MakeSphere("Pressed", {0.0f, 0.0f, 0.0f}, false);
+    auto disabled = MakeSphere("Disabled", {10.0f, 0.0f, 0.0f}, false);
+    disabled.collider->SetEnabled(false);
+    auto inactive = MakeSphere("Inactive", {20.0f, 0.0f, 0.0f}, false);
+    inactive.object->SetActive(false);
+
+    Engine::Input::PressCollider("Test/Pressed");
+    Engine::Input::PressCollider("Test/Disabled");
+    Engine::Input::PressCollider("Test/Inactive");
+    Engine::Input::PressCollider("Test/Nothing");
+    RunFrames(1);
+
+    EXPECT_EQ(pressed.toucher->presses, 1);
+    EXPECT_EQ(disabled.toucher->presses, 0);
+    EXPECT_EQ(inactive.toucher->presses, 0);
+    ExpectLogged({"input", "Test/Pressed", "PressCollider", {}});
+    ExpectLogged({"input", "Test/Disabled", "Ignored", {{"kind", "collider"}}});
+    ExpectLogged({"input", "Test/Inactive", "Ignored", {{"kind", "collider"}}});
+}
+
+TEST(ColliderShapeTest, OverlapsByShape) {
+    const auto sphere = [](Vector3 center, float radius) { return WorldShape::Sphere(center, radius); };
+    const auto box = [](Vector3 center, Vector3 half, float yaw = 0.0f) {
+        return WorldShape::Box(center, half, Quaternion::Euler(0.0f, yaw, 0.0f));
+    };
+    struct Case {
+        const char* name;
+        WorldShape a;
+        WorldShape b;
+        bool overlaps;
+    };
+    const Vector3 unit{0.5f, 0.5f, 0.5f};
+    const Case cases[] = {
+        {.name = "spheres apart", .a = sphere({0, 0, 0}, 1), .b = sphere({2.5f, 0, 0}, 1), .overlaps = false},
+        {.name = "spheres touching", .a = sphere({0, 0, 0}, 1), .b = sphere({2, 0, 0}, 1), .overlaps = false},
+        {.name = "spheres crossing", .a = sphere({0, 0, 0}, 1), .b = sphere({1.9f, 0, 0}, 1), .overlaps = true},
+        {.name = "sphere by a box's face",
+         .a = sphere({0.9f, 0, 0}, 0.5f),
+         .b = box({0, 0, 0}, unit),
+         .overlaps = true},
+        {.name = "sphere off a box's corner",
+         .a = sphere({0.8f, 0.8f, 0.8f}, 0.5f),
+         .b = box({0, 0, 0}, unit),
+         .overlaps = false},
+        {.name = "sphere by a turned box's corner",
+         .a = sphere({1.1f, 0, 0}, 0.5f),
+         .b = box({0, 0, 0}, unit, 45.0f),
+         .overlaps = true},
+        {.name = "boxes apart", .a = box({0, 0, 0}, unit), .b = box({1.2f, 0, 0}, unit), .overlaps = false},
+        {.name = "boxes crossing", .a = box({0, 0, 0}, unit), .b = box({0.9f, 0.9f, 0}, unit), .overlaps = true},
+        {.name = "a turned box's corner in a box",
+         .a = box({0, 0, 0}, unit),
+         .b = box({1.15f, 0, 0}, unit, 45.0f),
+         .overlaps = true},
+        {.name = "turned boxes apart on an edge axis",
+         .a = box({0, 0, 0}, unit, 45.0f),
+         .b = box({1.0f, 0, 1.0f}, unit, 45.0f),
+         .overlaps = false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Overlaps(row.a, row.b), row.overlaps);
+        EXPECT_EQ(Overlaps(row.b, row.a), row.overlaps);
+    }
+}
+
+}  // namespace
+}  // namespace Kavu::Platform::Physics
