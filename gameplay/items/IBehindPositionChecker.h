@@ -11,7 +11,7 @@ struct IBehindPositionChecker {
     virtual bool IsItBehindMe(const IHasDistance& target) const = 0;
 };
 
-// The registration under which a person's facade receives the behind test it forwards to.
+// The registration under which a person scope's checker is handed to the person's facade.
 struct IBehindPositionCheckerImpl : public virtual IBehindPositionChecker {
     using Bases = Platform::DI::List<IBehindPositionChecker>;
 };
