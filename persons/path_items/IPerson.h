@@ -10,7 +10,7 @@
 #include "gameplay/spawning/path_items/factories/persons/PersonParameters.h"
 #include "persons/attack/presenters/ICanAttack.h"
 #include "persons/fightings/IHitPlaceDamageProvider.h"
-#include "persons/health/IDeathProvider.h"
+#include "persons/health/health/IDeathProvider.h"
 #include "persons/health/hits/IHittable.h"
 #include "platform/di/List.h"
 
@@ -29,11 +29,12 @@ struct IPerson : public virtual Spawning::PathItems::Custom::IDetectableItem,
                  public virtual Hits::IHittableItem,
                  public virtual Spawning::PathItems::IItem<Spawning::PathItems::Factories::Persons::PersonParameters>,
                  public virtual Fightings::IHitPlaceDamageProvider {
-    using Bases = Platform::DI::List<
-        Spawning::PathItems::Custom::IDetectableItem, IHasDirection, Gaps::IGapCalculator, Health::IDeathProvider,
-        Attack::Presenters::ICanAttack, ICanSetRotation, IHasVelocity, Handling::IHandlerProcessor, Hits::IHittableItem,
-        Spawning::PathItems::IItem<Spawning::PathItems::Factories::Persons::PersonParameters>,
-        Fightings::IHitPlaceDamageProvider>;
+    using Bases =
+        Platform::DI::List<Spawning::PathItems::Custom::IDetectableItem, IHasDirection, Gaps::IGapCalculator,
+                           Health::IDeathProvider, Attack::Presenters::ICanAttack, ICanSetRotation, IHasVelocity,
+                           Handling::IHandlerProcessor, Hits::IHittableItem,
+                           Spawning::PathItems::IItem<Spawning::PathItems::Factories::Persons::PersonParameters>,
+                           Fightings::IHitPlaceDamageProvider>;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::PathItems

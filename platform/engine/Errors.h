@@ -31,6 +31,13 @@ public:
     using InvalidOperationError::InvalidOperationError;
 };
 
+// A text that should hold a number does not.
+class FormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    FormatError() : std::runtime_error("Input string was not in a correct format.") {}
+};
+
 // Raised by every engine operation on an object whose destruction has run.
 class MissingReferenceError : public std::runtime_error {
 public:

@@ -52,17 +52,17 @@ void PhysicsWorld::FindOverlaps() {
     _solids.clear();
     _colliders->ForEach<Collider>([&](Collider& collider) {
         if (collider.IsActiveAndEnabled() && !collider.IsTrigger()) {
-            _solids.push_back({Shared(collider), collider.AttachedRigidBody()});
+            // Each volume once a phase: the pair tests below read it n - 1 times.
+            _solids.push_back({Shared(collider), collider.AttachedRigidBody(), collider.Shape()});
         }
     });
     _overlapping.clear();
     _enters.clear();
     for (std::size_t i = 0; i < _solids.size(); ++i) {
         const auto& a = _solids[i];
-        const WorldShape shapeA = a.collider->Shape();
         for (std::size_t j = i + 1; j < _solids.size(); ++j) {
             const auto& b = _solids[j];
-            if ((!a.body && !b.body) || (a.body && a.body == b.body) || !Overlaps(shapeA, b.collider->Shape())) {
+            if ((!a.body && !b.body) || (a.body && a.body == b.body) || !Overlaps(a.shape, b.shape)) {
                 continue;
             }
             const PairKey key{std::min(a.collider->Id(), b.collider->Id()),

@@ -7,6 +7,7 @@
 
 #include "platform/engine/PlatformLayers.h"
 #include "platform/engine/Vector3.h"
+#include "platform/physics/Collider.h"
 
 namespace Kavu::Platform::Engine {
 class ComponentList;
@@ -14,7 +15,6 @@ class ComponentList;
 
 namespace Kavu::Platform::Physics {
 
-class Collider;
 class RigidBody;
 
 // The physics phase: bodies move, then collision enters are found and delivered. A pair of enabled solid
@@ -34,6 +34,7 @@ private:
     struct Solid {
         std::shared_ptr<Collider> collider;
         std::shared_ptr<RigidBody> body;
+        WorldShape shape;
     };
     struct PairKey {
         std::uint64_t first = 0;

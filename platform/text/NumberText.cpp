@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/engine/Errors.h"
+
 namespace Kavu::Platform::Text {
 namespace {
 
@@ -84,6 +86,39 @@ std::string FormatTime(std::int64_t microsecondsOfDay) {
     const auto seconds = us / 1000000LL;
     us %= 1000000LL;
     return fmt::format("{:02}:{:02}:{:02}.{:06}", hours, minutes, seconds, us);
+}
+
+std::int32_t ParseInt32(std::string_view text) {
+    const auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // from_chars alone would take a prefix of digits and leave the rest unread.
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        throw Engine::FormatError();
+    }
+    std::int64_t value = 0;
+    for (const char c : text) {
+        value = value * 10 + (c - '0');
+        if (value > 2147483648LL) {
+            throw Engine::OutOfRangeError("Value was either too large or too small for an Int32.");
+        }
+    }
+    value = negative ? -value : value;
+    if (value > 2147483647LL) {
+        throw Engine::OutOfRangeError("Value was either too large or too small for an Int32.");
+    }
+    return static_cast<std::int32_t>(value);
 }
 
 }  // namespace Kavu::Platform::Text

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Kavu::Platform::Text {
 
@@ -13,5 +14,9 @@ std::string FormatFloat(double value);
 
 // "HH:mm:ss.ffffff" of a time of day given in microseconds since midnight.
 std::string FormatTime(std::int64_t microsecondsOfDay);
+
+// A decimal whole number: optional blanks, an optional sign, digits, optional blanks. Anything else throws
+// Engine::FormatError; a number beyond the 32-bit range throws Engine::OutOfRangeError.
+std::int32_t ParseInt32(std::string_view text);
 
 }  // namespace Kavu::Platform::Text

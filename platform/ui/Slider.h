@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+
+namespace Kavu::Platform::Engine {
+class SceneObject;
+}
 
 namespace Kavu::Platform::UI {
 
@@ -9,6 +15,10 @@ namespace Kavu::Platform::UI {
 // SetValue is recorded, so a tween's frames stay out of the log.
 class Slider : public Engine::Component {
 public:
+    // Set by content: the rectangle that shows the filled part, whose image a bar may tint. Held weakly, as the
+    // slider does not own it.
+    std::weak_ptr<Engine::SceneObject> fillRect;
+
     float MinValue() const { return _minValue; }
     void SetMinValue(float value);
     float MaxValue() const { return _maxValue; }

@@ -17,6 +17,9 @@
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
 
@@ -26,6 +29,7 @@ namespace Async = Kavu::Platform::Async;
 namespace Audio = Kavu::Platform::Audio;
 namespace Cams = Kavu::Platform::Cameras;
 namespace Eng = Kavu::Platform::Engine;
+namespace Phys = Kavu::Platform::Physics;
 namespace Tw = Kavu::Platform::Tween;
 using Kavu::Bench::Allocations;
 
@@ -69,7 +73,7 @@ struct Spinner : Eng::Component {
 class BusyFrameAllocationTest : public Kavu::Testing::EngineFixture {};
 
 // Every per-frame pass of the engine at once: updates, ticks, phase hooks, event raises, pending delays, running
-// tweens, a playing source and a camera brain choosing among cameras.
+// tweens, a playing source, a camera brain choosing among cameras, a falling body and a resting pair of colliders.
 TEST_F(BusyFrameAllocationTest, FramesWithPendingDelaysRunningTweensAndEveryPassMakeNoAllocation) {
     const auto scene = Engine().CreateScene("S");
     std::vector<std::shared_ptr<Spinner>> spinners;
@@ -97,6 +101,14 @@ TEST_F(BusyFrameAllocationTest, FramesWithPendingDelaysRunningTweensAndEveryPass
     source->SetClip(std::make_shared<Audio::AudioClip>(Audio::AudioClip{"Theme", 1.0f}));
     source->SetLoop(true);
     source->Play();
+    const auto resting = scene->CreateChild("Resting");
+    resting->AddComponent<Phys::SphereCollider>();
+    resting->AddComponent<Phys::RigidBody>()->SetIsKinematic(true);
+    scene->CreateChild("Floor")->AddComponent<Phys::BoxCollider>();
+    const auto falling = scene->CreateChild("Falling");
+    falling->Transform().SetPosition({1000.0f, 0.0f, 0.0f});
+    falling->AddComponent<Phys::SphereCollider>();
+    falling->AddComponent<Phys::RigidBody>();
     RunFrames(3);
     const int updates = spinners.back()->updates;
     const int raises = heard;
@@ -105,6 +117,7 @@ TEST_F(BusyFrameAllocationTest, FramesWithPendingDelaysRunningTweensAndEveryPass
     EXPECT_EQ(spinners.back()->updates, updates + SteadyFrames) << "every pass ran in every frame";
     EXPECT_EQ(heard, raises + 2 * SteadyFrames);
     EXPECT_TRUE(source->IsPlaying());
+    EXPECT_LT(falling->Transform().Position().y, -400.0f) << "the body fell all along";
 }
 
 }  // namespace

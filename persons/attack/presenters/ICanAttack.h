@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "persons/attack/presenters/AttackTasks.h"
-#include "persons/health/IDamagePerHit.h"
+#include "persons/health/damage/IDamagePerHit.h"
 #include "platform/async/Task.h"
 #include "platform/di/List.h"
 

@@ -1,0 +1,95 @@
+#include "gameplay/items/handling/HandlerProcessorImpl.h"
+
+#include <utility>
+
+#include "core/utils/logs/KavuException.h"
+#include "gameplay/positioning/gaps/LessThanGapInterval.h"
+#include "persons/path_items/IPerson.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/Managed.h"
+
+namespace Kavu::Brask::Gameplay::Items::Handling {
+
+namespace Async = Platform::Async;
+using Core::Utils::Logs::KavuException;
+
+HandlerProcessorImpl::StepScope::StepScope(HandlerProcessorImpl& owner) : _owner(owner) {
+    _owner._cancellationTokenSource = _source;
+}
+
+HandlerProcessorImpl::StepScope::~StepScope() {
+    _owner._cancellationTokenSource.reset();
+}
+
+HandlerProcessorImpl::HandlerProcessorImpl(
+    std::shared_ptr<IItemAwaiterProviderFactory> itemAwaiterProviderFactory,
+    std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter,
+    std::shared_ptr<Core::DI::Instances::IInstanceSetter<Spawning::PathItems::IItem<>>> instanceSetter,
+    std::shared_ptr<Generated::Factories::ByKey::IItemHandlerFactory> reachedItemHandlerFactory,
+    std::shared_ptr<Providers::IItemProvider> itemProvider,
+    Platform::DI::Func<Persons::PathItems::IPerson> personFactory,
+    std::shared_ptr<Generated::Factories::ByKey::IReachedItemGapFactory> reachedItemGapFactory)
+    : _gapAwaiter(std::move(gapAwaiter)),
+      _gapToPassInterval(std::make_shared<Gaps::LessThanGapInterval>(GapToPass)),
+      _instanceSetter(std::move(instanceSetter)),
+      _itemAwaiterProviderFactory(std::move(itemAwaiterProviderFactory)),
+      _itemProvider(std::move(itemProvider)),
+      _personFactory(std::move(personFactory)),
+      _reachedItemGapFactory(std::move(reachedItemGapFactory)),
+      _reachedItemHandlerFactory(std::move(reachedItemHandlerFactory)) {}
+
+Async::Task<std::shared_ptr<Application::Scores::IAward>> HandlerProcessorImpl::AwaitNextItemPassedAsync() {
+    const StepScope step(*this);
+    const auto item = co_await HandleNextItemAsync(step.Source());
+    co_await _gapAwaiter->AwaitGapAsync(_gapToPassInterval, item);
+    _lastHandledItem = item;
+    co_return item;
+}
+
+Async::Task<> HandlerProcessorImpl::AwaitNextItemHandledAsync() {
+    const StepScope step(*this);
+    const auto item = co_await HandleNextItemAsync(step.Source());
+    _lastHandledItem = item;
+}
+
+void HandlerProcessorImpl::Dispose() {
+    // Moved out first: releasing the person may run code that reads this loop.
+    auto person = std::move(_person);
+    auto lastHandledItem = std::move(_lastHandledItem);
+}
+
+Async::Task<HandlerProcessorImpl::DetectableItem> HandlerProcessorImpl::HandleNextItemAsync(
+    Async::CancellationSource source) {
+    if (!_person) {
+        _person = _personFactory();
+    }
+    const auto item = co_await AwaitReachedAsync(std::move(source));
+    const auto handler = _reachedItemHandlerFactory->Create(item->ItemKind());
+    _instanceSetter->SetReached(item);
+    co_await handler->HandleAsync(item);
+    co_return item;
+}
+
+Async::Task<HandlerProcessorImpl::DetectableItem> HandlerProcessorImpl::AwaitReachedAsync(
+    Async::CancellationSource source) {
+    const auto closestItems = _itemProvider->GetClosestItems(_person);
+    const auto itemAwaiterProvider = _itemAwaiterProviderFactory->Create(source);
+    for (std::size_t i = 0; i < closestItems.size(); ++i) {
+        const auto item = closestItems[i];
+        if (Platform::Engine::SameObject(item, _lastHandledItem)) {
+            continue;
+        }
+        itemAwaiterProvider->Add(item, _reachedItemGapFactory->Create(item->ItemKind())->GapToHandle());
+        co_await Async::NextFrame();
+    }
+    const auto result = co_await itemAwaiterProvider->AwaitItemAsync();
+    if (!result.Success()) {
+        throw KavuException("Failed to await next item")
+            .SetData("person", _person->ItemKind())
+            .SetData("lastHandledItem",
+                     _lastHandledItem ? Platform::Text::ToText(_lastHandledItem->ItemKind()) : std::string());
+    }
+    co_return result.Item();
+}
+
+}  // namespace Kavu::Brask::Gameplay::Items::Handling

@@ -1,0 +1,142 @@
+#include "gameplay/items/props/path_items/Prop.h"
+
+#include <utility>
+
+#include "persons/path_items/IPerson.h"
+
+namespace Kavu::Brask::Gameplay::Items::Props::PathItems {
+
+std::shared_ptr<Prop> Prop::Create(const Parameters& parameters,
+                                   Spawning::PathItems::IPathItemImplFactory& pathItemImplFactory,
+                                   std::shared_ptr<Application::Keys::IKeysProvider> keysProvider,
+                                   std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> tapZonePresenter,
+                                   std::shared_ptr<Controllers::IBreakableImpl> breakableImpl,
+                                   std::shared_ptr<Application::Scores::ICanShowScoreImpl> canShowScoreImpl,
+                                   std::shared_ptr<Presenters::IPropPresenter> propPresenter,
+                                   std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber) {
+    auto prop = std::make_shared<Prop>(
+        parameters, pathItemImplFactory, std::move(keysProvider), std::move(tapZonePresenter), std::move(breakableImpl),
+        std::move(canShowScoreImpl), std::move(propPresenter), std::move(userInputSubscriber));
+    prop->_propPresenter->Break().Subscribe(Platform::Engine::BindWeak(prop.get(), &Prop::OnBreak));
+    prop->_propPresenter->Show(parameters.HasKey());
+    return prop;
+}
+
+Prop::Prop(const Parameters& parameters, Spawning::PathItems::IPathItemImplFactory& pathItemImplFactory,
+           std::shared_ptr<Application::Keys::IKeysProvider> keysProvider,
+           std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> tapZonePresenter,
+           std::shared_ptr<Controllers::IBreakableImpl> breakableImpl,
+           std::shared_ptr<Application::Scores::ICanShowScoreImpl> canShowScoreImpl,
+           std::shared_ptr<Presenters::IPropPresenter> propPresenter,
+           std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber)
+    : _keysProvider(std::move(keysProvider)),
+      _tapZonePresenter(std::move(tapZonePresenter)),
+      _breakableImpl(std::move(breakableImpl)),
+      _canShowScoreImpl(std::move(canShowScoreImpl)),
+      _itemImpl(pathItemImplFactory.Create(Items::ItemKind::Prop, parameters)),
+      _parameters(parameters),
+      _propPresenter(std::move(propPresenter)),
+      _userInputSubscriber(std::move(userInputSubscriber)) {}
+
+bool Prop::IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPerson>& person) const {
+    switch (person->ItemKind()) {
+        case Items::ItemKind::Player:
+            return !_isDetectableForScorpionBoss;
+        case Items::ItemKind::ScorpionBoss:
+            return _isDetectableForScorpionBoss;
+        default:
+            return false;
+    }
+}
+
+Items::ItemKind Prop::ItemKind() const {
+    return Items::ItemKind::Prop;
+}
+
+Platform::Async::Task<> Prop::AwaitPositionedAsync() {
+    return _itemImpl->AwaitPositionedAsync();
+}
+
+bool Prop::IsItBehindMe(const IHasDistance& target) const {
+    return _itemImpl->IsItBehindMe(target);
+}
+
+Platform::Async::Task<> Prop::SetPositionAsync(float distance, std::int32_t groundLevel) {
+    return _itemImpl->SetPositionAsync(distance, groundLevel);
+}
+
+void Prop::SetPosition(float distance, std::int32_t groundLevel) {
+    _itemImpl->SetPosition(distance, groundLevel);
+}
+
+void Prop::SetPosition(float distance) {
+    _itemImpl->SetPosition(distance);
+}
+
+float Prop::Distance() const {
+    return _itemImpl->Distance();
+}
+
+std::int32_t Prop::GroundLevel() const {
+    return _itemImpl->GroundLevel();
+}
+
+void Prop::Destroy() {
+    _itemImpl->Destroy();
+}
+
+Platform::Engine::EventView<> Prop::Destroyed() {
+    return _itemImpl->Destroyed();
+}
+
+Platform::Async::Task<> Prop::ReUseAsync(Parameters parameters) {
+    _itemImpl->SetPosition(parameters.Distance(), parameters.GroundLevel());
+    return Platform::Async::CompletedTask();
+}
+
+Timings::Pendulum::PendulumKind Prop::PendulumKind() const {
+    return _parameters.PendulumKind();
+}
+
+void Prop::RegisterUserInputHandler(std::shared_ptr<Timings::Input::IUserInputHandler> userInputHandler) {
+    _userInputSubscriber->RegisterUserInputHandler(std::move(userInputHandler));
+}
+
+void Prop::Show() {
+    _tapZonePresenter->Show();
+}
+
+void Prop::WhilePerfect() {
+    _tapZonePresenter->WhilePerfect();
+}
+
+void Prop::Hide() {
+    _tapZonePresenter->Hide();
+}
+
+bool Prop::HasKey() const {
+    return _parameters.HasKey();
+}
+
+Controllers::PlaceToBreak Prop::PlaceToBreak() const {
+    return _breakableImpl->PlaceToBreak();
+}
+
+Platform::Engine::EventView<> Prop::Break() {
+    return _breakableImpl->Break();
+}
+
+void Prop::ShowScoreAward() {
+    _canShowScoreImpl->ShowScoreAward();
+}
+
+void Prop::OnBreak() {
+    CollectKeyAsync().Forget();
+}
+
+Platform::Async::Task<> Prop::CollectKeyAsync() {
+    co_await _propPresenter->StartKeyAnimationAsync();
+    _keysProvider->Collect();
+}
+
+}  // namespace Kavu::Brask::Gameplay::Items::Props::PathItems
