@@ -11,7 +11,7 @@
 #include "gameplay/spawning/path_items/IPathItemImplFactory.h"
 #include "persons/attack/presenters/ICanAttack.h"
 #include "persons/fightings/IHitPlaceDamageProvider.h"
-#include "persons/health/IDeathProvider.h"
+#include "persons/health/health/IDeathProvider.h"
 #include "persons/health/hits/IHittable.h"
 #include "persons/path_items/IPersonImpl.h"
 #include "platform/di/List.h"

@@ -153,12 +153,7 @@ const std::vector<Forward>& Forwards() {
          .call = [](IPerson& p) { p.AwaitNextItemHandledAsync().Forget(); },
          .answeredBy = "handler.AwaitNextItemHandledAsync"},
         {.member = "HitAsync",
-         .call =
-             [](IPerson& p) {
-                 p.HitAsync(Persons::Hits::HitParameters(Persons::Hits::HitPlace::Head, 0, nullptr,
-                                                         Persons::Hits::HitEffect::Normal))
-                     .Forget();
-             },
+         .call = [](IPerson& p) { p.HitAsync(Persons::Hits::HitParameters(JabRecord(), 0, nullptr, true)).Forget(); },
          .answeredBy = "hittable.HitAsync"},
         {.member = "IsDamageable",
          .call = [](IPerson& p) { (void)p.IsDamageable(Persons::Hits::HitPlace::Legs); },

@@ -13,9 +13,10 @@
 #include "gameplay/positioning/gaps/IGapCalculator.h"
 #include "gameplay/spawning/path_items/IPathItemImplFactory.h"
 #include "gameplay/spawning/path_items/factories/persons/PersonParameters.h"
+#include "persons/attack/parameters/IAttackParameters.h"
 #include "persons/attack/presenters/ICanAttack.h"
 #include "persons/fightings/IHitPlaceDamageProvider.h"
-#include "persons/health/IDeathProvider.h"
+#include "persons/health/health/IDeathProvider.h"
 #include "persons/health/hits/IHittable.h"
 #include "persons/path_items/PersonImpl.h"
 #include "platform/async/Task.h"
@@ -240,6 +241,16 @@ private:
     bool _backward = false;
     Platform::Engine::Event<> _velocityChanged;
     Platform::Engine::Event<const Gameplay::DirectionChangedEventArgs&> _directionChanged;
+};
+
+// The record of a jab to the head, for blows the test hands on.
+struct JabRecord : public virtual Persons::Attack::Parameters::IAttackParameters {
+    Brask::Generated::Enums::Animators::Clips::AttackAnimationClip Key() const override {
+        return Brask::Generated::Enums::Animators::Clips::AttackAnimationClip::JabLeft;
+    }
+    float AnimationDelay() const override { return 0.0f; }
+    float AnimationGap() const override { return 1.0f; }
+    Persons::Hits::HitPlace HitPlace() const override { return Persons::Hits::HitPlace::Head; }
 };
 
 // One fake of every part, all writing into `calls`.
