@@ -248,19 +248,23 @@ TEST_F(PlayerCameraPresenterTest, EachOperationSwitchesItsPresetInItsDirectionAt
 }
 
 TEST_F(PlayerCameraPresenterTest, TheDogCamerasAimAtTheEnemyReachedAtTheCallAndFailBeforeAnySwitchWithoutOne) {
-    for (const auto& [operation, call] : {
-             std::pair{"SetDogIntroCameraAsync", +[](P& p) { p.SetDogIntroCameraAsync().Forget(); }},
-             std::pair{"SetDogDistantCamera", +[](P& p) { p.SetDogDistantCamera(); }},
+    struct DogCase {
+        const char* operation;
+        void (*call)(P&);
+    };
+    for (const auto& row : {
+             DogCase{"SetDogIntroCameraAsync", [](P& p) { p.SetDogIntroCameraAsync().Forget(); }},
+             DogCase{"SetDogDistantCamera", [](P& p) { p.SetDogDistantCamera(); }},
          }) {
-        SCOPED_TRACE(operation);
+        SCOPED_TRACE(row.operation);
         enemySlot->SetReached(nullptr);
         cameras->switches.clear();
-        ExpectKavuException([&] { call(*presenter); }, "Reached instance is not set", {"Origin", "Type"});
+        ExpectKavuException([&] { row.call(*presenter); }, "Reached instance is not set", {"Origin", "Type"});
         EXPECT_TRUE(cameras->switches.empty());
 
         ReachDog("FirstDog");
         const auto second = ReachDog("SecondDog");
-        call(*presenter);
+        row.call(*presenter);
         ASSERT_EQ(cameras->switches.size(), 1u);
         EXPECT_EQ(cameras->switches.front().target, second->CameraLookAtAndFollowTransform());
     }
