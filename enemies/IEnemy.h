@@ -2,6 +2,7 @@
 
 #include "app/scores/ICanShowScore.h"
 #include "enemies/IEnemyTimingActions.h"
+#include "persons/ICameraLookAtAndFollowTransform.h"
 #include "persons/path_items/IPerson.h"
 #include "platform/di/List.h"
 #include "reactions/reached/kinds/enemies/ICollisionTriggerSwitcher.h"
@@ -12,10 +13,11 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Enemies {
 struct IEnemy : public virtual PathItems::IPerson,
                 public virtual Timings::IEnemyTimingActions,
                 public virtual Players::Reached::Kinds::Enemies::Collisions::ICollisionTriggerSwitcher,
+                public virtual ICameraLookAtAndFollowTransform,
                 public virtual Application::Scores::ICanShowScore {
     using Bases = Platform::DI::List<PathItems::IPerson, Timings::IEnemyTimingActions,
                                      Players::Reached::Kinds::Enemies::Collisions::ICollisionTriggerSwitcher,
-                                     Application::Scores::ICanShowScore>;
+                                     ICameraLookAtAndFollowTransform, Application::Scores::ICanShowScore>;
 };
 
 // Marks the one shared implementation that every enemy path item forwards to.

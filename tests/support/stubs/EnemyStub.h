@@ -23,6 +23,9 @@ public:
     Platform::Async::Task<> RunnerAttackAsync() override { throw Platform::Engine::NotImplementedError(); }
     Platform::Async::Task<> RunnerDodgeAsync() override { throw Platform::Engine::NotImplementedError(); }
     void ShowScoreAward() override { throw Platform::Engine::NotImplementedError(); }
+    std::shared_ptr<Platform::Engine::Transform> CameraLookAtAndFollowTransform() const override {
+        throw Platform::Engine::NotImplementedError();
+    }
 };
 
 }  // namespace Kavu::Testing

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/di/installers/KavuInstaller.h"
+#include "persons/player/cameras/PlayerCameraPresenter.h"
+
+namespace Kavu::Brask::Gameplay::Items::Persons::Players::Cameras {
+
+// The player's camera switches, in the player's scope.
+class PlayerGameplayCameraInstaller : public Core::DI::Installers::KavuInstaller {
+public:
+    using KavuInstaller::KavuInstaller;
+
+protected:
+    void RegisterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) override {
+        registrar.RegisterSingleton<PlayerCameraPresenter>();
+    }
+};
+
+}  // namespace Kavu::Brask::Gameplay::Items::Persons::Players::Cameras
