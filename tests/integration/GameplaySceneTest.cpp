@@ -8,6 +8,7 @@
 #include "content/scenes/GameplayScene.h"
 #include "core/di/instances/IInstanceSetter.h"
 #include "gameplay/scene/installations/GameplayScope.h"
+#include "persons/player/animations/IPlayerAnimatorSetProvider.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/di/ContainerScope.h"
 #include "platform/di/Func.h"
@@ -96,6 +97,10 @@ protected:
 };
 
 TEST_F(GameplaySceneTest, TheSceneComposesRunsTheTutorialStartAndReplaysAfterADeath) {
+    // The player's set tables are one scene-wide service, read by every player scope under this one.
+    const auto scope = gameplay->FirstRoot()->FindComponent<Kavu::Brask::Gameplay::Installations::GameplayScope>();
+    EXPECT_NE(scope->Resolve<Kavu::Brask::Gameplay::Items::Persons::Players::Animations::IPlayerAnimatorSetProvider>(),
+              nullptr);
     ASSERT_TRUE(
         RunUntil([this] { return !Engine().Events().Find(Call("Analytics", "LogEpisodeStart")).empty(); }, 5000));
     ExpectSequence({Call("EpisodeManager", "PlayMusic"),

@@ -7,6 +7,7 @@
 #include "gameplay/scene/ui/fading/FadingScreenController.h"
 #include "gameplay/spawning/providers/scopes/groups/SpawnerGroupScopeProvider.h"
 #include "persons/player/IPlayer.h"
+#include "persons/player/animations/PlayerAnimatorSetProvider.h"
 
 namespace Kavu::Brask::Gameplay::Installations {
 
@@ -16,7 +17,8 @@ void GameplayBaseInstaller::RegisterControllers(Core::DI::Registrars::IKavuContr
 }
 
 void GameplayBaseInstaller::RegisterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
-    registrar.RegisterSingleton<Spawning::Providers::Scopes::Groups::SpawnerGroupScopeProvider>()
+    registrar.RegisterSingleton<Items::Persons::Players::Animations::PlayerAnimatorSetProvider>()
+        .RegisterSingleton<Spawning::Providers::Scopes::Groups::SpawnerGroupScopeProvider>()
         .RegisterSingleton<DistanceProvider>()
         .RegisterSingleton<GameplayModeProvider>();
 }
