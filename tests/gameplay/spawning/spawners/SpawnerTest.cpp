@@ -188,7 +188,8 @@ protected:
     }
 
     // A setup of the episode at its index and distance.
-    void Setup(std::string name, float distance, std::shared_ptr<IItem<>> item, std::function<void()> hook = nullptr) {
+    void AddSetup(std::string name, float distance, std::shared_ptr<IItem<>> item,
+                  std::function<void()> hook = nullptr) {
         const auto index = static_cast<std::int32_t>(episodeManager->episode->setups.size());
         episodeManager->episode->setups.emplace_back(
             std::make_shared<TestSetup>(std::move(name), std::move(item), log, std::move(hook)), index, distance);
@@ -211,14 +212,14 @@ TEST_F(SpawnerTest, FirstPassCreatesTheWindowInListOrderRegisteringEachItemBefor
     const auto wall = std::make_shared<TestItem>(10);
     const auto later = std::make_shared<TestItem>(30);
     std::size_t registeredBeforeLater = 0;
-    Setup("wall", 10, wall);
-    Setup("player", 0, player);
-    Setup("later", 30, later, [&] {
+    AddSetup("wall", 10, wall);
+    AddSetup("player", 0, player);
+    AddSetup("later", 30, later, [&] {
         registeredBeforeLater = Registered().size();
         ExpectKavuException([&] { (void)ReadPlayer(); }, "Current instance is not set", {"Origin", "Type"});
     });
-    Setup("empty", 40, nullptr);
-    Setup("far", 9500, std::make_shared<TestItem>(9500));
+    AddSetup("empty", 40, nullptr);
+    AddSetup("far", 9500, std::make_shared<TestItem>(9500));
 
     const auto spawned = Await(spawner->SpawnPlayerAsync());
     EXPECT_TRUE(Platform::Engine::SameObject(spawned, player));
@@ -233,22 +234,22 @@ TEST_F(SpawnerTest, FirstPassCreatesTheWindowInListOrderRegisteringEachItemBefor
 }
 
 TEST_F(SpawnerTest, FirstPassWithoutAPlayerFails) {
-    Setup("wall", 10, std::make_shared<TestItem>(10));
+    AddSetup("wall", 10, std::make_shared<TestItem>(10));
     ExpectKavuException([&] { (void)Await(spawner->SpawnPlayerAsync()); }, "Player has not been spawned", {});
 }
 
 TEST_F(SpawnerTest, FirstPassOverAnEmptyWindowFails) {
-    Setup("player", 9500, player);
+    AddSetup("player", 9500, player);
     ExpectKavuException([&] { (void)Await(spawner->SpawnPlayerAsync()); }, "SpawnPlayerAsync failed", {});
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(SpawnerTest, ThrowingSetupEndsThePassKeepingItsEarlierItemsRegistered) {
     const auto wall = std::make_shared<TestItem>(10);
-    Setup("wall", 10, wall);
-    Setup("broken", 20, std::make_shared<TestItem>(20),
-          [] { throw Platform::Engine::InvalidOperationError("no template"); });
-    Setup("player", 30, player);
+    AddSetup("wall", 10, wall);
+    AddSetup("broken", 20, std::make_shared<TestItem>(20),
+             [] { throw Platform::Engine::InvalidOperationError("no template"); });
+    AddSetup("player", 30, player);
     EXPECT_THROW((void)Await(spawner->SpawnPlayerAsync()), Platform::Engine::InvalidOperationError);
     EXPECT_EQ(log, (std::vector<std::string>{"wall@10", "broken@20"}));
     const auto registered = Registered();
@@ -257,9 +258,9 @@ TEST_F(SpawnerTest, ThrowingSetupEndsThePassKeepingItsEarlierItemsRegistered) {
 }
 
 TEST_F(SpawnerTest, LoopReordersWaitsASecondThenSpawnsAtThePlayersDistanceUntilThePlayerHasDied) {
-    Setup("player", 0, player);
-    Setup("far", 9500, std::make_shared<TestItem>(9500));
-    Setup("farther", 9800, std::make_shared<TestItem>(9800));
+    AddSetup("player", 0, player);
+    AddSetup("far", 9500, std::make_shared<TestItem>(9500));
+    AddSetup("farther", 9800, std::make_shared<TestItem>(9800));
     Await(spawner->SpawnPlayerAsync());
     const auto loop = spawner->SpawnAcrossPlayerPathAsync(player);
     ASSERT_EQ(player->steps, 1);
@@ -290,7 +291,7 @@ TEST_F(SpawnerTest, LoopReordersWaitsASecondThenSpawnsAtThePlayersDistanceUntilT
 }
 
 TEST_F(SpawnerTest, FailureInTheForgottenLoopIsOneUnobservedTaskError) {
-    Setup("player", 0, player);
+    AddSetup("player", 0, player);
     Await(spawner->SpawnPlayerAsync());
     spawner->SpawnAcrossPlayerPathAsync(player).Forget();
     player->step.TrySetException(std::make_exception_ptr(std::runtime_error("no path item")));
@@ -300,8 +301,8 @@ TEST_F(SpawnerTest, FailureInTheForgottenLoopIsOneUnobservedTaskError) {
 }
 
 TEST_F(SpawnerTest, LoopEndsWithTheScene) {
-    Setup("player", 0, player);
-    Setup("far", 9500, std::make_shared<TestItem>(9500));
+    AddSetup("player", 0, player);
+    AddSetup("far", 9500, std::make_shared<TestItem>(9500));
     Await(spawner->SpawnPlayerAsync());
     const auto loop = spawner->SpawnAcrossPlayerPathAsync(player);
     player->distance = 600;
