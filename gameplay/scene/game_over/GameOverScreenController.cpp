@@ -1,6 +1,7 @@
 #include "gameplay/scene/game_over/GameOverScreenController.h"
 
 #include <string>
+#include <utility>
 
 #include "animation/utils/UiGroupExtensions.h"
 #include "app/ui/buttons/AwaitClickAsyncExtensions.h"
@@ -16,6 +17,9 @@ using Application::UI::Buttons::AwaitClickAsyncExtensions;
 using Core::Animations::Utils::UiGroupExtensions;
 
 void GameOverScreenController::OnDestroy() {
+    if (auto answer = std::exchange(_answer, std::nullopt)) {
+        answer->TrySetCanceled();
+    }
     _noButton.reset();
     _yesButton.reset();
     _gameOverText.reset();
@@ -33,6 +37,7 @@ T& GameOverScreenController::Ref(const std::shared_ptr<T>& field, const char* na
 
 Platform::Async::Task<bool> GameOverScreenController::AwaitReplayAsync() {
     Platform::Async::CompletionSource<bool> answer;
+    _answer = answer;
     UiGroupExtensions::Hide(this);
     SceneObject().SetActive(true);
     co_await Platform::Tween::ToTask(UiGroupExtensions::FadeIn(this, FadeInSeconds));

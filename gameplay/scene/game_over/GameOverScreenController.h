@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/ui/buttons/KavuButtonController.h"
 #include "app/ui/screens/ScreenController.h"
 #include "app/ui/texts/KavuTextController.h"
 #include "core/di/KavuComponent.h"
 #include "gameplay/scene/game_over/IGameOverScreenController.h"
+#include "platform/async/CompletionSource.h"
 #include "platform/di/List.h"
 
 namespace Kavu::Brask::Gameplay::GameOver {
@@ -32,6 +34,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // The open question's answer: cancelled with the screen, so that nobody waits on a question that is gone.
+    std::optional<Platform::Async::CompletionSource<bool>> _answer;
+
     template <class T>
     T& Ref(const std::shared_ptr<T>& field, const char* name) const;
 };

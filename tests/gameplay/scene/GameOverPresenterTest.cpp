@@ -29,6 +29,12 @@ protected:
         });
     }
 
+    // An answer still open at the end is cancelled, as the real screen cancels it with its scene.
+    void TearDown() override {
+        screen->answer.TrySetCanceled();
+        WidgetFixture::TearDown();
+    }
+
     Platform::Async::Task<> Show() {
         if (!music) {
             musicObject = scene->CreateChild("Music");

@@ -116,6 +116,15 @@ TEST_F(GameOverScreenTest, ButtonsCountOnlyAfterTheFadeAndPauseAndTheFirstClickD
     EXPECT_EQ(Alpha(*screen->_tryAgainScreen), 0.0f);
 }
 
+TEST_F(GameOverScreenTest, AScreenGoneWithItsSceneCancelsTheOpenQuestion) {
+    const auto answer = screen->AwaitReplayAsync();
+    RunFor(3000);
+    Eng::Destroy(screen->SceneObject());
+    RunFrames(1);
+
+    EXPECT_TRUE(answer.IsCanceled());
+}
+
 TEST_F(GameOverScreenTest, AHeadlineWithoutAFadeGroupFailsTheQuestion) {
     const auto headline = scene->CreateChild("Bare");
     headline->AddComponent<Platform::UI::TextLabel>();
