@@ -127,6 +127,20 @@ protected:
         ordinary, std::make_shared<Persons::Damage::DeathDamagePerHitFactory>(), events, clips);
 
     ScriptedAttackClips::Clip& Clip(std::size_t index) { return *clips->clips.at(index); }
+
+    // An attack still waiting on a clip or a reaction holds the attacker, and the scripted parts hold its waits:
+    // ending them lets every attack run out, so nothing outlives the test.
+    void TearDown() override {
+        for (std::size_t i = 0; i < clips->clips.size(); ++i) {
+            clips->clips[i]->started.TrySetResult();
+            clips->clips[i]->finished.TrySetResult();
+        }
+        for (std::size_t i = 0; i < events->reactions.size(); ++i) {
+            events->reactions[i].TrySetResult();
+        }
+        RunFrames(2);
+        EngineFixture::TearDown();
+    }
 };
 
 TEST_F(CanAttackImplTest, AnUnarmedAttackPlaysItsClipButNeverHits) {
