@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "platform/engine/Vector3.h"
@@ -9,7 +11,8 @@ namespace Kavu::Platform::Physics {
 
 // "(x, y, z)" in the float text of the event log.
 inline std::string VectorText(Engine::Vector3 v) {
-    return "(" + Text::FormatFloat(v.x) + ", " + Text::FormatFloat(v.y) + ", " + Text::FormatFloat(v.z) + ")";
+    // fmt rather than +: g++ 12 at -O3 reports a false overlap in chained string concatenation.
+    return fmt::format("({}, {}, {})", Text::FormatFloat(v.x), Text::FormatFloat(v.y), Text::FormatFloat(v.z));
 }
 
 }  // namespace Kavu::Platform::Physics
