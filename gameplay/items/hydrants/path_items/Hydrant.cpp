@@ -21,9 +21,9 @@ Hydrant::Hydrant(const Parameters& parameters, Spawning::PathItems::IPathItemImp
                  std::shared_ptr<Presenters::IHydrantPresenter> hydrantPresenter,
                  std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber,
                  std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> tapZonePresenter)
-    : _parameters(parameters),
+    : ForwardingDetectableItem(Items::ItemKind::Hydrant, parameters, pathItemImplFactory),
+      _parameters(parameters),
       _hydrantPresenter(std::move(hydrantPresenter)),
-      _item(pathItemImplFactory.Create(Items::ItemKind::Hydrant, parameters)),
       _userInputSubscriber(std::move(userInputSubscriber)),
       _tapZonePresenter(std::move(tapZonePresenter)) {}
 
@@ -46,46 +46,6 @@ void Hydrant::OnBroken() {
     _isDetectableForScorpionBoss = true;
 }
 
-Items::ItemKind Hydrant::ItemKind() const {
-    return Items::ItemKind::Hydrant;
-}
-
-Platform::Async::Task<> Hydrant::AwaitPositionedAsync() {
-    return _item->AwaitPositionedAsync();
-}
-
-bool Hydrant::IsItBehindMe(const IHasDistance& target) const {
-    return _item->IsItBehindMe(target);
-}
-
-Platform::Async::Task<> Hydrant::SetPositionAsync(float distance, std::int32_t groundLevel) {
-    return _item->SetPositionAsync(distance, groundLevel);
-}
-
-void Hydrant::SetPosition(float distance, std::int32_t groundLevel) {
-    _item->SetPosition(distance, groundLevel);
-}
-
-void Hydrant::SetPosition(float distance) {
-    _item->SetPosition(distance);
-}
-
-float Hydrant::Distance() const {
-    return _item->Distance();
-}
-
-std::int32_t Hydrant::GroundLevel() const {
-    return _item->GroundLevel();
-}
-
-void Hydrant::Destroy() {
-    _item->Destroy();
-}
-
-Platform::Engine::EventView<> Hydrant::Destroyed() {
-    return _item->Destroyed();
-}
-
 Platform::Async::Task<> Hydrant::InteractAsync() {
     return _hydrantPresenter->InteractAsync();
 }
@@ -95,7 +55,7 @@ Timings::Pendulum::PendulumKind Hydrant::PendulumKind() const {
 }
 
 Platform::Async::Task<> Hydrant::ReUseAsync(Parameters parameters) {
-    return _item->SetPositionAsync(parameters.Distance(), parameters.GroundLevel());
+    return MoveTo(parameters);
 }
 
 Platform::Async::Task<> Hydrant::AwaitBreakAsync() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "gameplay/items/ForwardingDetectableItem.h"
 #include "gameplay/items/hydrants/path_items/IHydrant.h"
 #include "gameplay/items/hydrants/presenters/IHydrantPresenter.h"
 #include "gameplay/spawning/path_items/IDetectableItem.h"
@@ -19,7 +20,7 @@ namespace Kavu::Brask::Gameplay::Items::Hydrants::PathItems {
 
 // A hydrant on the path: a target for the player until it breaks, for the scorpion boss after, never for a person
 // moving backward. A re-used hydrant stays broken.
-class Hydrant : public virtual Spawning::PathItems::Custom::IDetectableItem,
+class Hydrant : public ForwardingDetectableItem,
                 public virtual Persons::Hits::IInteractableItem,
                 public virtual Spawning::PathItems::IItem<
                     Spawning::PathItems::Factories::Interactables::InteractableItemParameters>,
@@ -45,16 +46,6 @@ public:
             std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> tapZonePresenter);
 
     bool IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPerson>& person) const override;
-    Items::ItemKind ItemKind() const override;
-    Platform::Async::Task<> AwaitPositionedAsync() override;
-    bool IsItBehindMe(const IHasDistance& target) const override;
-    Platform::Async::Task<> SetPositionAsync(float distance, std::int32_t groundLevel) override;
-    void SetPosition(float distance, std::int32_t groundLevel) override;
-    void SetPosition(float distance) override;
-    float Distance() const override;
-    std::int32_t GroundLevel() const override;
-    void Destroy() override;
-    Platform::Engine::EventView<> Destroyed() override;
     Platform::Async::Task<> InteractAsync() override;
     Timings::Pendulum::PendulumKind PendulumKind() const override;
     Platform::Async::Task<> ReUseAsync(Parameters parameters) override;
@@ -71,7 +62,6 @@ private:
 
     Parameters _parameters;
     std::shared_ptr<Presenters::IHydrantPresenter> _hydrantPresenter;
-    std::shared_ptr<Spawning::PathItems::IItem<>> _item;
     std::shared_ptr<Timings::Input::IUserInputSubscriber> _userInputSubscriber;
     std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> _tapZonePresenter;
     bool _isDetectableForScorpionBoss = false;

@@ -29,11 +29,11 @@ Prop::Prop(const Parameters& parameters, Spawning::PathItems::IPathItemImplFacto
            std::shared_ptr<Application::Scores::ICanShowScoreImpl> canShowScoreImpl,
            std::shared_ptr<Presenters::IPropPresenter> propPresenter,
            std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber)
-    : _keysProvider(std::move(keysProvider)),
+    : ForwardingDetectableItem(Items::ItemKind::Prop, parameters, pathItemImplFactory),
+      _keysProvider(std::move(keysProvider)),
       _tapZonePresenter(std::move(tapZonePresenter)),
       _breakableImpl(std::move(breakableImpl)),
       _canShowScoreImpl(std::move(canShowScoreImpl)),
-      _itemImpl(pathItemImplFactory.Create(Items::ItemKind::Prop, parameters)),
       _parameters(parameters),
       _propPresenter(std::move(propPresenter)),
       _userInputSubscriber(std::move(userInputSubscriber)) {}
@@ -49,48 +49,8 @@ bool Prop::IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPerson>& p
     }
 }
 
-Items::ItemKind Prop::ItemKind() const {
-    return Items::ItemKind::Prop;
-}
-
-Platform::Async::Task<> Prop::AwaitPositionedAsync() {
-    return _itemImpl->AwaitPositionedAsync();
-}
-
-bool Prop::IsItBehindMe(const IHasDistance& target) const {
-    return _itemImpl->IsItBehindMe(target);
-}
-
-Platform::Async::Task<> Prop::SetPositionAsync(float distance, std::int32_t groundLevel) {
-    return _itemImpl->SetPositionAsync(distance, groundLevel);
-}
-
-void Prop::SetPosition(float distance, std::int32_t groundLevel) {
-    _itemImpl->SetPosition(distance, groundLevel);
-}
-
-void Prop::SetPosition(float distance) {
-    _itemImpl->SetPosition(distance);
-}
-
-float Prop::Distance() const {
-    return _itemImpl->Distance();
-}
-
-std::int32_t Prop::GroundLevel() const {
-    return _itemImpl->GroundLevel();
-}
-
-void Prop::Destroy() {
-    _itemImpl->Destroy();
-}
-
-Platform::Engine::EventView<> Prop::Destroyed() {
-    return _itemImpl->Destroyed();
-}
-
 Platform::Async::Task<> Prop::ReUseAsync(Parameters parameters) {
-    _itemImpl->SetPosition(parameters.Distance(), parameters.GroundLevel());
+    SetPosition(parameters.Distance(), parameters.GroundLevel());
     return Platform::Async::CompletedTask();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/keys/IKeysProvider.h"
 #include "app/scores/ICanShowScore.h"
+#include "gameplay/items/ForwardingDetectableItem.h"
 #include "gameplay/items/props/controllers/IBreakable.h"
 #include "gameplay/items/props/path_items/IProp.h"
 #include "gameplay/items/props/presenters/IPropPresenter.h"
@@ -19,9 +20,7 @@ namespace Kavu::Brask::Gameplay::Items::Props::PathItems {
 
 // A prop as the handling loop sees it: detectable for the player only, paid by its reaction when it hides no key,
 // and giving its key, once the key animation has run out, when it hides one.
-class Prop : public virtual Spawning::PathItems::Custom::IDetectableItem,
-             public virtual IProp,
-             public virtual Platform::Engine::Managed {
+class Prop : public ForwardingDetectableItem, public virtual IProp, public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<Spawning::PathItems::Custom::IDetectableItem, IProp>;
     using Parameters = Spawning::PathItems::Factories::Props::PropParameters;
@@ -46,16 +45,6 @@ public:
          std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber);
 
     bool IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPerson>& person) const override;
-    Items::ItemKind ItemKind() const override;
-    Platform::Async::Task<> AwaitPositionedAsync() override;
-    bool IsItBehindMe(const IHasDistance& target) const override;
-    Platform::Async::Task<> SetPositionAsync(float distance, std::int32_t groundLevel) override;
-    void SetPosition(float distance, std::int32_t groundLevel) override;
-    void SetPosition(float distance) override;
-    float Distance() const override;
-    std::int32_t GroundLevel() const override;
-    void Destroy() override;
-    Platform::Engine::EventView<> Destroyed() override;
     // Props are not pooled; a re-use moves the prop at once and keeps its key and variant.
     Platform::Async::Task<> ReUseAsync(Parameters parameters) override;
     Timings::Pendulum::PendulumKind PendulumKind() const override;
@@ -76,7 +65,6 @@ private:
     std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> _tapZonePresenter;
     std::shared_ptr<Controllers::IBreakableImpl> _breakableImpl;
     std::shared_ptr<Application::Scores::ICanShowScoreImpl> _canShowScoreImpl;
-    std::shared_ptr<Spawning::PathItems::IItem<>> _itemImpl;
     Parameters _parameters;
     std::shared_ptr<Presenters::IPropPresenter> _propPresenter;
     std::shared_ptr<Timings::Input::IUserInputSubscriber> _userInputSubscriber;

@@ -10,7 +10,7 @@ RoadSignBo::RoadSignBo(const Parameters& parameters, Spawning::PathItems::IPathI
                        std::shared_ptr<Presenters::IRoadSignPresenter> roadSignPresenter,
                        std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber,
                        std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> tapZonePresenter)
-    : _itemImpl(pathItemImplFactory.Create(Items::ItemKind::RoadSign, parameters)),
+    : ForwardingDetectableItem(Items::ItemKind::RoadSign, parameters, pathItemImplFactory),
       _parameters(parameters),
       _userInputSubscriber(std::move(userInputSubscriber)),
       _tapZonePresenter(std::move(tapZonePresenter)),
@@ -27,46 +27,6 @@ bool RoadSignBo::IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPers
     }
 }
 
-Items::ItemKind RoadSignBo::ItemKind() const {
-    return Items::ItemKind::RoadSign;
-}
-
-Platform::Async::Task<> RoadSignBo::AwaitPositionedAsync() {
-    return _itemImpl->AwaitPositionedAsync();
-}
-
-bool RoadSignBo::IsItBehindMe(const IHasDistance& target) const {
-    return _itemImpl->IsItBehindMe(target);
-}
-
-Platform::Async::Task<> RoadSignBo::SetPositionAsync(float distance, std::int32_t groundLevel) {
-    return _itemImpl->SetPositionAsync(distance, groundLevel);
-}
-
-void RoadSignBo::SetPosition(float distance, std::int32_t groundLevel) {
-    _itemImpl->SetPosition(distance, groundLevel);
-}
-
-void RoadSignBo::SetPosition(float distance) {
-    _itemImpl->SetPosition(distance);
-}
-
-float RoadSignBo::Distance() const {
-    return _itemImpl->Distance();
-}
-
-std::int32_t RoadSignBo::GroundLevel() const {
-    return _itemImpl->GroundLevel();
-}
-
-void RoadSignBo::Destroy() {
-    _itemImpl->Destroy();
-}
-
-Platform::Engine::EventView<> RoadSignBo::Destroyed() {
-    return _itemImpl->Destroyed();
-}
-
 Platform::Async::Task<> RoadSignBo::InteractAsync() {
     return _roadSignPresenter->InteractAsync();
 }
@@ -76,7 +36,7 @@ Timings::Pendulum::PendulumKind RoadSignBo::PendulumKind() const {
 }
 
 Platform::Async::Task<> RoadSignBo::ReUseAsync(Parameters parameters) {
-    _itemImpl->SetPosition(parameters.Distance(), parameters.GroundLevel());
+    SetPosition(parameters.Distance(), parameters.GroundLevel());
     return Platform::Async::CompletedTask();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "gameplay/items/ForwardingDetectableItem.h"
 #include "gameplay/items/road_signs/path_items/IRoadSignBo.h"
 #include "gameplay/items/road_signs/presenters/IRoadSignPresenter.h"
 #include "gameplay/spawning/path_items/IDetectableItem.h"
@@ -17,7 +18,7 @@
 namespace Kavu::Brask::Gameplay::Items::RoadSigns::PathItems {
 
 // A road sign on the path, for the player only; pulled out, it stays without its sign, re-used or not.
-class RoadSignBo : public virtual Spawning::PathItems::Custom::IDetectableItem,
+class RoadSignBo : public ForwardingDetectableItem,
                    public virtual Persons::Hits::IInteractableItem,
                    public virtual Spawning::PathItems::IItem<
                        Spawning::PathItems::Factories::Interactables::InteractableItemParameters>,
@@ -35,16 +36,6 @@ public:
                std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> tapZonePresenter);
 
     bool IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPerson>& person) const override;
-    Items::ItemKind ItemKind() const override;
-    Platform::Async::Task<> AwaitPositionedAsync() override;
-    bool IsItBehindMe(const IHasDistance& target) const override;
-    Platform::Async::Task<> SetPositionAsync(float distance, std::int32_t groundLevel) override;
-    void SetPosition(float distance, std::int32_t groundLevel) override;
-    void SetPosition(float distance) override;
-    float Distance() const override;
-    std::int32_t GroundLevel() const override;
-    void Destroy() override;
-    Platform::Engine::EventView<> Destroyed() override;
     Platform::Async::Task<> InteractAsync() override;
     Timings::Pendulum::PendulumKind PendulumKind() const override;
     // Moves the sign at once.
@@ -56,7 +47,6 @@ public:
     void RegisterUserInputHandler(std::shared_ptr<Timings::Input::IUserInputHandler> userInputHandler) override;
 
 private:
-    std::shared_ptr<Spawning::PathItems::IItem<>> _itemImpl;
     Parameters _parameters;
     std::shared_ptr<Timings::Input::IUserInputSubscriber> _userInputSubscriber;
     std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> _tapZonePresenter;

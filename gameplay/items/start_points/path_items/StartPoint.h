@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "gameplay/items/ForwardingDetectableItem.h"
 #include "gameplay/spawning/path_items/IDetectableItem.h"
 #include "gameplay/spawning/path_items/IPathItemImplFactory.h"
 #include "gameplay/spawning/path_items/factories/common/ItemParameters.h"
@@ -12,7 +13,7 @@
 namespace Kavu::Brask::Gameplay::Items::StartPoints::PathItems {
 
 // Where an episode's run begins. No person detects it, so no handling loop ever reaches it.
-class StartPoint : public virtual Spawning::PathItems::Custom::IDetectableItem,
+class StartPoint : public ForwardingDetectableItem,
                    public virtual Spawning::PathItems::IItem<Spawning::PathItems::Factories::Common::ItemParameters>,
                    public virtual Platform::Engine::Managed {
 public:
@@ -23,20 +24,9 @@ public:
     StartPoint(const Parameters& parameters, Spawning::PathItems::IPathItemImplFactory& pathItemImplFactory);
 
     bool IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPerson>& person) const override;
-    Items::ItemKind ItemKind() const override;
-    Platform::Async::Task<> AwaitPositionedAsync() override;
-    bool IsItBehindMe(const IHasDistance& target) const override;
-    Platform::Async::Task<> SetPositionAsync(float distance, std::int32_t groundLevel) override;
-    void SetPosition(float distance, std::int32_t groundLevel) override;
-    void SetPosition(float distance) override;
-    float Distance() const override;
-    std::int32_t GroundLevel() const override;
-    void Destroy() override;
-    Platform::Engine::EventView<> Destroyed() override;
     Platform::Async::Task<> ReUseAsync(Parameters parameters) override;
 
 private:
-    std::shared_ptr<Spawning::PathItems::IItem<>> _item;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::StartPoints::PathItems
