@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -70,10 +71,13 @@ private:
     // Static, holding the brain weakly: a settling await neither keeps the presenter nor the brain alive, and an
     // unloaded brain ends it at its next look. Overlapping switches each watch the latest live camera.
     static Platform::Async::Task<> AwaitCameraSettledAsync(std::weak_ptr<Platform::Cameras::CameraBrain> weakBrain) {
-        co_await Platform::Async::WaitUntil([weakBrain] {
+        // A named local, not a temporary of the co_await: g++ 12 destroys such a temporary a second time when a
+        // later await throws (the engine's end cancelling the look), and the brain's control block with it.
+        const std::function<bool()> hasLiveCamera = [weakBrain] {
             const auto brain = weakBrain.lock();
             return !brain || !brain->IsAlive() || brain->LiveCamera() != nullptr;
-        });
+        };
+        co_await Platform::Async::WaitUntil(hasLiveCamera);
         auto last = LiveState(weakBrain);
         while (last) {
             co_await Platform::Async::Delay(CheckCameraPositionInterval);

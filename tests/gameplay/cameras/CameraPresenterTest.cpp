@@ -130,6 +130,21 @@ TEST_F(CameraPresenterTest, AnUnloadedBrainEndsTheAwaitAtItsNextLook) {
     EXPECT_TRUE(settled.IsCompletedSuccessfully());
 }
 
+// The engine's end cancels the await between two looks; the settle's coroutine unwinds from there, its brain
+// reference and its first wait already gone, and must free each of them once.
+TEST_F(CameraPresenterTest, AnAwaitStillSettlingWhenTheEngineGoesUnwindsCleanly) {
+    Build(0.0f);
+    DriftOf(CameraKind::Run)->moving = true;
+    const auto settled = presenter->SetCameraAsync(CameraKind::Run, false, target);
+    RunFor(300);
+    EXPECT_FALSE(settled.IsCompleted());
+    // Only the scene keeps the brain now, as in a game scene.
+    presenter.reset();
+    controller.reset();
+    brain.reset();
+    cameras.clear();
+}
+
 TEST_F(CameraPresenterTest, AKindWithoutAPresetFailsAfterTheLiveCameraWasLowered) {
     Build(0.0f);
     Await(presenter->SetCameraAsync(CameraKind::Run, false, target));

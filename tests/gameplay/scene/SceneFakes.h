@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "app/episodes/managers/IEpisodeManager.h"
 #include "gameplay/cameras/ICameraInitializer.h"
 #include "gameplay/cameras/IGameplayCameraPresenter.h"
+#include "gameplay/items/ItemKind.h"
 #include "gameplay/scene/game_over/IGameOverPresenter.h"
 #include "gameplay/scene/game_over/IGameOverScreenController.h"
 #include "gameplay/scene/ui/fading/IFadingScreenController.h"
@@ -62,12 +64,14 @@ class EpisodeManager : public virtual App::Episodes::Managers::IEpisodeManager,
                        public virtual Platform::Engine::Managed {
 public:
     bool isTutorial = false;
+    // What the spawner lays out; none unless a test runs the real spawner.
+    std::shared_ptr<App::Episodes::Built::IBuiltEpisode> builtEpisode;
 
     void SelectNextEpisode() override {}
     Platform::Async::Task<> LoadEpisodeGameplayAsync(App::Episodes::Configs::Base::EpisodeKind) override {
         return Platform::Async::CompletedTask();
     }
-    std::shared_ptr<App::Episodes::Built::IBuiltEpisode> GetBuiltEpisode() const override { return nullptr; }
+    std::shared_ptr<App::Episodes::Built::IBuiltEpisode> GetBuiltEpisode() const override { return builtEpisode; }
     bool IsLast() const override { return false; }
     bool IsNextToLast() const override { return false; }
     bool IsTutorial() const override { return isTutorial; }
@@ -92,12 +96,22 @@ public:
     void LogPlayerDied() override { Record("Analytics", "LogPlayerDied"); }
 };
 
-// The player as the scene sees it: it dies when told, and its start calls end after scripted times.
+// The player as the scene sees it: it dies when told, and its start calls end after scripted times. As the item a
+// spawner makes, it stands at the start, placed at once, and passes no item while it lives, so a spawn loop waits
+// in its step until the death.
 class Player : public PlayerStub {
 public:
     std::int64_t standUpMs = 2000;
     std::shared_ptr<Platform::Engine::Transform> target;
 
+    Gameplay::Items::ItemKind ItemKind() const override { return Gameplay::Items::ItemKind::Player; }
+    Platform::Async::Task<> AwaitPositionedAsync() override { return Platform::Async::CompletedTask(); }
+    float Distance() const override { return 0.0F; }
+    std::int32_t GroundLevel() const override { return 0; }
+    Platform::Async::Task<std::shared_ptr<App::Scores::IAward>> AwaitNextItemPassedAsync() override {
+        Record("Player", "AwaitNextItemPassedAsync");
+        return PassAfterDeathAsync(std::dynamic_pointer_cast<Player>(shared_from_this()));
+    }
     bool IsAlive() const override { return _alive; }
     Platform::Engine::EventView<> Died() override { return Platform::Engine::EventView(_died); }
     void Die() override {
@@ -122,6 +136,17 @@ private:
     static Platform::Async::Task<> StandUpAsync(std::int64_t ms) {
         co_await After(ms);
         Record("Player", "StoodUp");
+    }
+    // An engine wait, not a source of the player's own: the engine ends it with the test, so no step outlives it.
+    static Platform::Async::Task<std::shared_ptr<App::Scores::IAward>> PassAfterDeathAsync(
+        std::weak_ptr<Player> player) {
+        // Named, not a temporary of the co_await: g++ 12 destroys such a temporary again when the await throws.
+        const std::function<bool()> dead = [player] {
+            const auto alive = player.lock();
+            return !alive || !alive->IsAlive();
+        };
+        co_await Platform::Async::WaitUntil(dead);
+        co_return nullptr;
     }
 
     bool _alive = true;
