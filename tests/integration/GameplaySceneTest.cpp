@@ -15,10 +15,13 @@
 #include "app/scores/ScoreProvider.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/instances/IInstanceGetter.h"
+#include "enemies/bosses/scorpion/chasers/IScorpionBossChaser.h"
+#include "enemies/hobos/chasers/IHoboChaser.h"
 #include "gameplay/items/installations/PathItemScope.h"
 #include "gameplay/positioning/PathPositionableScope.h"
 #include "gameplay/positioning/PositionableController.h"
 #include "gameplay/scene/installations/GameplayScope.h"
+#include "gameplay/spawning/deactivation/IChaserProvider.h"
 #include "gameplay/spawning/path_items/factories/enemies/EnemyParameters.h"
 #include "gameplay/spawning/path_items/factories/grounds/GroundParameters.h"
 #include "gameplay/spawning/path_items/factories/props/PropParameters.h"
@@ -31,6 +34,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/text/Enum.h"
 #include "platform/text/NumberText.h"
+#include "scenes/hospital_street/persons/girls/chasers/IGirlChaser.h"
 #include "tests/app/WidgetFixture.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/gameplay/scene/SceneFakes.h"
@@ -46,6 +50,7 @@ namespace DI = Kavu::Platform::DI;
 namespace Fakes = Kavu::Testing::SceneFakes;
 namespace Tree = Kavu::Testing::SpawnerTree;
 namespace Factories = Kavu::Brask::Gameplay::Spawning::PathItems::Factories;
+namespace Deactivation = Kavu::Brask::Gameplay::Spawning::Deactivation;
 using App::Episodes::Built::IBuiltEpisode;
 using App::Episodes::Configs::Base::EpisodeKind;
 using Fakes::Call;
@@ -287,10 +292,20 @@ TEST_F(GameplaySceneTest, TheSpawnerLaysOutTheTutorialThroughTheGroupTreeBeforeI
 }
 
 TEST_F(GameplaySceneTest, TheSceneComposesRunsTheTutorialStartAndReplaysAfterADeath) {
-    // The player's set tables are one scene-wide service, read by every player scope under this one.
+    // The player's set tables and the chasers' providers are scene-wide services, read by the person scopes under
+    // this one.
     EXPECT_NE(
         gameplay->Resolve<Kavu::Brask::Gameplay::Items::Persons::Players::Animations::IPlayerAnimatorSetProvider>(),
         nullptr);
+    EXPECT_NE(gameplay->Resolve<
+                  Deactivation::IChaserProvider<Kavu::Brask::HospitalStreet::Persons::Girls::Chasers::IGirlChaser>>(),
+              nullptr);
+    EXPECT_NE(gameplay->Resolve<Deactivation::IChaserProvider<
+                  Kavu::Brask::Gameplay::Items::Persons::Enemies::Hobos::Chasers::IHoboChaser>>(),
+              nullptr);
+    EXPECT_NE(gameplay->Resolve<Deactivation::IChaserProvider<
+                  Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Chasers::IScorpionBossChaser>>(),
+              nullptr);
     ASSERT_TRUE(RunUntil([this] { return Started(); }, 5000));
     ExpectSequence({Call("EpisodeManager", "PlayMusic"),
                     Call("StandIn", "Created", {{"key", "Player"}}),
