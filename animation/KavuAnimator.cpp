@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/utils/logs/KavuException.h"
+#include "animation/SlowMotionPercentage.h"
 #include "platform/async/Waits.h"
 
 namespace Kavu::Brask::Core::Animations {
@@ -49,9 +49,7 @@ void KavuAnimator<void>::SetEnabled(bool value) {
 }
 
 void KavuAnimator<void>::SlowMotion(std::int32_t percentage) {
-    if (percentage < 0 || percentage > 100) {
-        throw Utils::Logs::KavuException("Percentage must be between 0 and 100").SetData("percentage", percentage);
-    }
+    ThrowIfSlowMotionPercentageOutOfRange(percentage);
     _animator->SetSpeed(static_cast<float>(percentage) / 100.0f);
 }
 
