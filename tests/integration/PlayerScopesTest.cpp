@@ -5,20 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "animation/IAnimatorStateProvider.h"
+#include "animation_tables/enums/animators/states/PlayerAnimatorState.h"
 #include "animation_tables/factories/by_key/IItemHandlerFactory.h"
 #include "animation_tables/factories/by_key/IReachedItemGapFactory.h"
 #include "app/episodes/configs/base/IEpisodeSkin.h"
 #include "app/episodes/playthrough/PlaythroughProvider.h"
+#include "app/keys/IKeysDisplayController.h"
 #include "app/progresses/playthroughs/PlaythroughProgress.h"
+#include "app/scores/IScoreDisplayController.h"
 #include "app/scores/ScoreProvider.h"
 #include "app/upgrades/upgradables/IUpgradable.h"
 #include "app/upgrades/upgradables/values/UpgradeValue.h"
 #include "content/Content.h"
+#include "content/animators/AnimatorControllers.h"
 #include "content/persons/PlayerTemplates.h"
 #include "content/scenes/GameplayGroups.h"
 #include "content/scenes/GameplayScene.h"
 #include "core/di/installers/KavuInstallerParameters.h"
 #include "core/di/instances/IInstanceSetter.h"
+#include "core/di/lifetime_scopes/Scope.h"
+#include "core/utils/logs/KavuException.h"
 #include "gameplay/items/providers/ItemProvider.h"
 #include "gameplay/positioning/IPositionedHandler.h"
 #include "gameplay/positioning/gaps/GapAwaiter.h"
@@ -54,6 +61,7 @@
 #include "timing/input/subscription/IUserInputSubscriptionManager.h"
 #include "timing/pendulum/PendulumKind.h"
 #include "timing/pendulum/launchers/IPendulumLauncher.h"
+#include "timing/tutorial/ITutorialPresenter.h"
 
 namespace {
 
@@ -64,6 +72,7 @@ namespace Fakes = Kavu::Testing::SceneFakes;
 namespace Gameplay = Kavu::Brask::Gameplay;
 namespace Players = Kavu::Brask::Gameplay::Items::Persons::Players;
 namespace Persons = Kavu::Content::Persons;
+using PlayerState = Kavu::Brask::Generated::Enums::Animators::States::PlayerAnimatorState;
 using Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
 using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
 
@@ -298,9 +307,27 @@ TEST_F(PlayerScopesTest, OnceTheScopeHasStartedACanvasTapReachesThePlayersHandle
     EXPECT_TRUE(ErrorLines().empty());
 }
 
+TEST_F(PlayerScopesTest, TheScenesStartRunsThePlayerAlongThePathAtItsRunsRootVelocity) {
+    SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+    const auto states = playerScope->Resolve<Kavu::Brask::Core::Animations::IAnimatorStateProvider<PlayerState>>();
+    ASSERT_TRUE(RunUntil([&] { return states->CurrentState() == PlayerState::RunSetRun; }, 5000));
+    RunFrames(2);
+    const float start = player->Distance();
+    RunFor(1000);
+    EXPECT_NEAR(player->Distance() - start, Kavu::Content::Animators::PlayerRunVelocity, 0.1f);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
 TEST_F(PlayerScopesTest, ABossEpisodesPlayerSpawnerComposesThePlayerWithoutKeysScoreOrBarTutorial) {
     SpawnPlayer(
         Persons::PlayerGroupTemplate(Persons::BossEpisodePlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+    const auto spawnerScope = std::dynamic_pointer_cast<Kavu::Brask::Core::DI::LifetimeScopes::Scope>(spawner);
+    EXPECT_THROW(spawnerScope->Resolve<App::Keys::IKeysDisplayController>(),
+                 Kavu::Brask::Core::Utils::Logs::KavuException);
+    EXPECT_THROW(spawnerScope->Resolve<App::Scores::IScoreDisplayController>(),
+                 Kavu::Brask::Core::Utils::Logs::KavuException);
+    EXPECT_THROW(spawnerScope->Resolve<Gameplay::Tutorials::Presenters::ITutorialPresenter>(),
+                 Kavu::Brask::Core::Utils::Logs::KavuException);
     RunFrames(2);
     EXPECT_TRUE(ErrorLines().empty());
 }
@@ -312,6 +339,11 @@ TEST_F(PlayerScopesTest, TheContentPlayerGroupSpawnsTheTutorialPlayerThroughTheS
     EXPECT_TRUE(Is<Gameplay::Timings::Input::Actions::TutorialUserInputHandler>(
         playerScope->Resolve<Gameplay::Timings::Input::IUserInputHandler>()));
     EXPECT_EQ(player->ItemKind(), Gameplay::Items::ItemKind::Player);
+    // The ordinary player spawner shares the key and score displays and the bar tutorial with its player.
+    const auto spawnerScope = std::dynamic_pointer_cast<Kavu::Brask::Core::DI::LifetimeScopes::Scope>(spawner);
+    EXPECT_NE(spawnerScope->Resolve<App::Keys::IKeysDisplayController>(), nullptr);
+    EXPECT_NE(spawnerScope->Resolve<App::Scores::IScoreDisplayController>(), nullptr);
+    EXPECT_NE(spawnerScope->Resolve<Gameplay::Tutorials::Presenters::ITutorialPresenter>(), nullptr);
     RunFrames(2);
     EXPECT_TRUE(ErrorLines().empty());
 }
