@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -333,9 +334,16 @@ TEST_F(PlayerScopesTest, ABossEpisodesPlayerSpawnerComposesThePlayerWithoutKeysS
 }
 
 TEST_F(PlayerScopesTest, TheContentPlayerGroupSpawnsTheTutorialPlayerThroughTheSpawnerTree) {
-    const auto groups = keptGroups;
-    ASSERT_EQ(groups.size(), 1u);
-    SpawnPlayer(groups.front());
+    // Every engine registers all content; the table keeps one player group however often that happens.
+    Kavu::Content::RegisterAll(Engine());
+    const auto groups = Kavu::Content::Scenes::GameplayGroupTemplates();
+    const auto group =
+        std::find_if(groups.begin(), groups.end(), [](const auto& g) { return g.Key() == SpawnerGroupKey::Player; });
+    ASSERT_NE(group, groups.end());
+    ASSERT_EQ(
+        std::count_if(groups.begin(), groups.end(), [](const auto& g) { return g.Key() == SpawnerGroupKey::Player; }),
+        1);
+    SpawnPlayer(*group);
     EXPECT_TRUE(Is<Gameplay::Timings::Input::Actions::TutorialUserInputHandler>(
         playerScope->Resolve<Gameplay::Timings::Input::IUserInputHandler>()));
     EXPECT_EQ(player->ItemKind(), Gameplay::Items::ItemKind::Player);
