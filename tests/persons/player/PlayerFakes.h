@@ -11,6 +11,7 @@
 #include "animation/IAnimatorStateProvider.h"
 #include "animation_tables/enums/animators/states/PlayerAnimatorState.h"
 #include "app/scores/IAward.h"
+#include "app/upgrades/upgradables/values/UpgradeValue.h"
 #include "core/di/instances/IInstanceSetter.h"
 #include "gameplay/positioning/IFallPresenter.h"
 #include "gameplay/positioning/ISceneObjectController.h"
@@ -22,6 +23,7 @@
 #include "persons/player/weapons/IWeaponController.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
+#include "platform/di/Func.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/HeadlessEngine.h"
@@ -30,8 +32,9 @@
 #include "platform/text/Enum.h"
 #include "tests/support/stubs/PersonStub.h"
 
-// Fakes of the parts the player facade forwards to. Each writes `animator <fake> <operation> [fields]`, so one
-// ordered sequence shows which part was asked when, beside the engine's own animator and audio records.
+// Fakes of the parts the player and its scope services use. Those the facade forwards to write
+// `animator <fake> <operation> [fields]`, so one ordered sequence shows which part was asked when, beside the
+// engine's own animator and audio records.
 namespace Kavu::Testing::PlayerFakes {
 
 namespace Gameplay = Brask::Gameplay;
@@ -242,5 +245,25 @@ public:
 
     std::shared_ptr<Gameplay::Spawning::PathItems::IItem<>> set;
 };
+
+// Counts the reads, so a test tells a value read once from one read at every use.
+template <class TUpgradable>
+class FakeUpgradable : public virtual TUpgradable, public virtual Platform::Engine::Managed {
+public:
+    void Upgrade(std::int32_t delta) override { value->SetValue(value->Value() + delta); }
+    std::shared_ptr<Brask::Application::Upgrades::Upgradables::Values::IUpgradeValue> GetValue() override {
+        ++reads;
+        return value;
+    }
+
+    std::shared_ptr<Brask::Application::Upgrades::Upgradables::Values::UpgradeValue> value =
+        std::make_shared<Brask::Application::Upgrades::Upgradables::Values::UpgradeValue>(0);
+    int reads = 0;
+};
+
+template <class T>
+Platform::DI::Func<T> Reader(const std::shared_ptr<T>& target) {
+    return Platform::DI::Func<T>([weak = std::weak_ptr(target)] { return weak.lock(); });
+}
 
 }  // namespace Kavu::Testing::PlayerFakes

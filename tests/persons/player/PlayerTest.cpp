@@ -79,8 +79,10 @@ protected:
 
     // Every handling step a test left running ends, so no wait outlives the test.
     void TearDown() override {
-        player->PlayAsync().Forget();
-        RunFrames(1);
+        if (player) {
+            player->PlayAsync().Forget();
+            RunFrames(1);
+        }
         while (person->HasPendingPass()) {
             person->Pass(0);
         }
@@ -146,6 +148,17 @@ TEST_F(PlayerTest, TheHandlingLoopWaitsUntilPlayHasEnabledTheAnimatorAndAFrameHa
     EXPECT_EQ(Engine().Events().Find(Fake("Person", "AwaitNextItemPassedAsync")).size(), 2u);
     person->Pass(5);
     Await(next);
+}
+
+TEST_F(PlayerTest, APlayerDroppedBeforeItCameIntoPlayTakesTheWaitForItsGateAlong) {
+    const auto passed = player->AwaitNextItemPassedAsync();
+    const std::weak_ptr<Player> weak = player;
+    itemSetter->set.reset();
+    player.reset();
+    EXPECT_TRUE(weak.expired());
+    RunFrames(1);
+    EXPECT_FALSE(passed.IsCompleted());
+    ExpectNotLogged(Fake("Person", "AwaitNextItemPassedAsync"));
 }
 
 TEST_F(PlayerTest, TheGirlsRescueShowsThePlayerAndPlaysItsStateThenOpensTheGateAtOnce) {
