@@ -50,8 +50,18 @@ bool LoopsByName(std::string_view stateName) {
 }
 
 Controller PlayerAnimatorController() {
-    static const Controller controller = BuildAnimatorController<S::PlayerAnimatorState, B::PlayerAnimatorBehavior>(
-        "PlayerAnimatorController", S::PlayerAnimatorState::InitialSet);
+    static const Controller controller = [] {
+        auto built = BuildAnimatorController<S::PlayerAnimatorState, B::PlayerAnimatorBehavior>(
+            "PlayerAnimatorController", S::PlayerAnimatorState::InitialSet);
+        // The run moves the player by root motion: the handling loop waits for the player to come within reach of
+        // the next item, which never happens on a run that stands still.
+        for (auto& state : built->states) {
+            if (state.name == "RunSetRun") {
+                state.rootVelocity = PlayerRunVelocity;
+            }
+        }
+        return built;
+    }();
     return controller;
 }
 

@@ -38,6 +38,9 @@ std::shared_ptr<Platform::Animation::AnimatorControllerAsset> BuildAnimatorContr
     return controller;
 }
 
+// The root velocity of the player's run along its facing, in units a second.
+inline constexpr float PlayerRunVelocity = 4.0f;
+
 // Each is built once and shared: assets never change once made, and a character's variants must name the very
 // controller its animators carry, or switching variants would make its behaviours anew.
 std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> PlayerAnimatorController();

@@ -14,6 +14,9 @@
 #include "enemies/IEnemy.h"
 #include "gameplay/cameras/CameraKind.h"
 #include "gameplay/cameras/ICameraPresenter.h"
+#include "gameplay/positioning/IMovablePresenter.h"
+#include "gameplay/positioning/IPositionProviderManager.h"
+#include "gameplay/positioning/IPositionablePresenter.h"
 #include "gameplay/positioning/PositionableController.h"
 #include "persons/CameraLookAtAndFollowController.h"
 #include "persons/player/IPlayerCameraPresenter.h"
@@ -23,6 +26,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Managed.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -30,6 +34,7 @@
 #include "platform/text/Enum.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/KavuExceptionMatch.h"
+#include "tests/support/fakes/FakePathFollower.h"
 #include "tests/support/fakes/RecordingKinematics.h"
 #include "tests/support/stubs/EnemyStub.h"
 
@@ -73,6 +78,36 @@ public:
     std::vector<Switch> switches;
 };
 
+// The path-follower services the installer's camera-target follower subscribes to; only their events matter here.
+class StillPathServices : public virtual Brask::Gameplay::IPositionablePresenter,
+                          public virtual Brask::Gameplay::IPositionProviderManager,
+                          public virtual Brask::Gameplay::IMovablePresenter,
+                          public virtual Eng::Managed {
+public:
+    using Interfaces = DI::List<Brask::Gameplay::IPositionablePresenter, Brask::Gameplay::IPositionProviderManager,
+                                Brask::Gameplay::IMovablePresenter>;
+
+    Platform::Async::Task<bool> TryMoveAlongPath(Eng::Vector3, Eng::Quaternion) override {
+        throw Eng::NotImplementedError();
+    }
+    Eng::EventView<> PositionedOnPath() override { return Eng::EventView<>(positionedOnPath); }
+    Platform::Async::Task<> ActualizeAsync() override { throw Eng::NotImplementedError(); }
+    std::shared_ptr<Brask::Gameplay::IPositionProvider> PositionProvider() const override { return provider; }
+    void SetPositionProvider(std::shared_ptr<Brask::Gameplay::IPositionProvider> value) override {
+        provider = std::move(value);
+    }
+    Eng::EventView<const Brask::Gameplay::MovedAlongPathData&> MovedAlongPath() override {
+        return Eng::EventView<const Brask::Gameplay::MovedAlongPathData&>(movedAlongPath);
+    }
+    Platform::Async::Task<> MoveAlongPath() override { throw Eng::NotImplementedError(); }
+    bool Enabled() const override { return true; }
+    void SetEnabled(bool) override {}
+
+    Eng::Event<> positionedOnPath;
+    Eng::Event<const Brask::Gameplay::MovedAlongPathData&> movedAlongPath;
+    std::shared_ptr<Brask::Gameplay::IPositionProvider> provider;
+};
+
 class DogFake : public EnemyStub {
 public:
     explicit DogFake(std::shared_ptr<Eng::Transform> target) : _target(std::move(target)) {}
@@ -98,6 +133,8 @@ protected:
         builder.RegisterInstance(velocity).AsInterfaces();
         builder.RegisterInstance(target).AsInterfaces();
         builder.RegisterInstance(cameras).AsInterfaces();
+        builder.RegisterInstance(pathServices).AsInterfaces();
+        builder.RegisterInstance(pathFollower).AsInterfaces();
         builder.Register<Instances::InstanceProvider<IEnemy>>(DI::Lifetime::Singleton).AsInterfaces();
         builder.RegisterValue<Instances::ReachedFunc<IEnemy>>(
             &Instances::InstanceReaders<IEnemy, IEnemy>::MakeReachedFunc);
@@ -123,6 +160,8 @@ protected:
     std::shared_ptr<Eng::Transform> playerTarget;
     std::shared_ptr<RecordingVelocityProvider> velocity = std::make_shared<RecordingVelocityProvider>();
     std::shared_ptr<HeldCameraPresenter> cameras = std::make_shared<HeldCameraPresenter>();
+    std::shared_ptr<StillPathServices> pathServices = std::make_shared<StillPathServices>();
+    std::shared_ptr<FakePathFollower> pathFollower = std::make_shared<FakePathFollower>();
     std::shared_ptr<DI::Container> container;
     std::shared_ptr<IPlayerCameraPresenter> presenter;
     std::shared_ptr<Instances::IInstanceSetter<IEnemy>> enemySlot;

@@ -1,0 +1,48 @@
+#include "persons/player/installations/PlayerBaseScope.h"
+
+#include "animation/RootMotionAnimatorInstaller.h"
+#include "animation_tables/animators/installers/PlayerAnimatorInstaller.h"
+#include "animation_tables/factories/by_key/PlayerAttackAnimationClipsByStatesFactoryInstaller.h"
+#include "app/TeleportInstaller.h"
+#include "persons/fightings/CanFightInstaller.h"
+#include "persons/health/hits/HittableInstaller.h"
+#include "persons/player/animations/set_transitions/PlayerAnimatorSetTransitionInstaller.h"
+#include "persons/player/cameras/PlayerGameplayCameraInstaller.h"
+#include "persons/player/installations/PlayerBaseInstaller.h"
+#include "persons/player/installations/PlayerHandlerProcessorInstaller.h"
+#include "timing/input/IUserInputHandler.h"
+#include "timing/input/IUserInputSubscriber.h"
+#include "timing/installations/PlayerTimingsInstaller.h"
+
+namespace Kavu::Brask::Gameplay::Items::Persons::Players::Installations {
+
+using PlayerState = Generated::Enums::Animators::States::PlayerAnimatorState;
+
+void PlayerBaseScope::OnStart() {
+    // A scope whose composition failed has said so already; it has no handler to hand over.
+    if (!Container()) {
+        return;
+    }
+    const auto handler = Resolve<Timings::Input::IUserInputHandler>();
+    const auto subscriber = Resolve<Timings::Input::IUserInputSubscriber>();
+    subscriber->RegisterUserInputHandler(handler);
+}
+
+// The player's reaction, reach-gap, timing-action, fighting-attack and finishing-kill tables, and the exchanges
+// with reached enemies, are the reactions' to add at their places in this list.
+void PlayerBaseScope::RegisterInstallers(Core::DI::Registrars::IKavuInstallerRegistrar& registrar) {
+    PersonScope::RegisterInstallers(registrar);
+    registrar.RegisterInstaller<Cameras::PlayerGameplayCameraInstaller>()
+        .RegisterInstaller<Generated::Factories::ByKey::PlayerAttackAnimationClipsByStatesFactoryInstaller>()
+        .RegisterInstaller<Fightings::Installations::CanFightInstaller>()
+        .RegisterInstaller<Timings::Installations::PlayerTimingsInstaller>()
+        .RegisterInstaller<PlayerBaseInstaller>()
+        .RegisterInstaller<Core::Animations::RootMotionAnimatorInstaller<PlayerState>>()
+        .RegisterInstaller<Generated::Animators::Installers::PlayerAnimatorInstaller>()
+        .RegisterInstaller<Animations::SetTransitions::PlayerAnimatorSetTransitionInstaller>()
+        .RegisterInstaller<PlayerHandlerProcessorInstaller>()
+        .RegisterInstaller<Hits::HittableInstaller>()
+        .RegisterInstaller<Application::TeleportInstaller>();
+}
+
+}  // namespace Kavu::Brask::Gameplay::Items::Persons::Players::Installations

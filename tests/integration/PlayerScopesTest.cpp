@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "animation/IAnimatorStateProvider.h"
+#include "animation_tables/enums/animators/states/PlayerAnimatorState.h"
+#include "animation_tables/factories/by_key/IItemHandlerFactory.h"
+#include "animation_tables/factories/by_key/IReachedItemGapFactory.h"
+#include "app/episodes/configs/base/IEpisodeSkin.h"
+#include "app/episodes/playthrough/PlaythroughProvider.h"
+#include "app/keys/IKeysDisplayController.h"
+#include "app/progresses/playthroughs/PlaythroughProgress.h"
+#include "app/scores/IScoreDisplayController.h"
+#include "app/scores/ScoreProvider.h"
+#include "app/upgrades/upgradables/IUpgradable.h"
+#include "app/upgrades/upgradables/values/UpgradeValue.h"
+#include "content/Content.h"
+#include "content/animators/AnimatorControllers.h"
+#include "content/persons/PlayerTemplates.h"
+#include "content/scenes/GameplayGroups.h"
+#include "content/scenes/GameplayScene.h"
+#include "core/di/installers/KavuInstallerParameters.h"
+#include "core/di/instances/IInstanceSetter.h"
+#include "core/di/lifetime_scopes/Scope.h"
+#include "core/utils/logs/KavuException.h"
+#include "gameplay/items/providers/ItemProvider.h"
+#include "gameplay/positioning/IPositionedHandler.h"
+#include "gameplay/positioning/gaps/GapAwaiter.h"
+#include "gameplay/scene/installations/GameplayScope.h"
+#include "gameplay/spawning/installations/scopes/ISpawnerScope.h"
+#include "gameplay/spawning/path_items/factories/common/ISpawnerPathItemFactory.h"
+#include "gameplay/spawning/path_items/factories/persons/PersonParameters.h"
+#include "gameplay/spawning/providers/scopes/ISpawnerScopeProvider.h"
+#include "gameplay/spawning/providers/scopes/groups/ISpawnerGroupScopeProvider.h"
+#include "persons/IAnimationSoundController.h"
+#include "persons/health/balances/installations/BalanceInstaller.h"
+#include "persons/player/IPlayer.h"
+#include "persons/player/PlayerPositionedHandler.h"
+#include "persons/player/installations/PlayerBaseScope.h"
+#include "persons/player/sounds/EmptyPlayerRunAnimationSoundController.h"
+#include "persons/player/sounds/PlayerRunAnimationSoundController.h"
+#include "platform/async/Task.h"
+#include "platform/di/ContainerBuilder.h"
+#include "platform/di/ContainerScope.h"
+#include "platform/di/Func.h"
+#include "platform/di/ParentOverride.h"
+#include "platform/engine/Errors.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "tests/app/WidgetFixture.h"
+#include "tests/app/episodes/EpisodeDoubles.h"
+#include "tests/gameplay/scene/SceneFakes.h"
+#include "tests/support/fakes/RecordingSceneLoader.h"
+#include "timing/input/IUserInputHandler.h"
+#include "timing/input/actions/TutorialUserInputHandler.h"
+#include "timing/input/actions/UserInputHandler.h"
+#include "timing/input/subscription/IUserInputSubscriptionManager.h"
+#include "timing/pendulum/PendulumKind.h"
+#include "timing/pendulum/launchers/IPendulumLauncher.h"
+#include "timing/tutorial/ITutorialPresenter.h"
+
+namespace {
+
+namespace App = Kavu::Brask::Application;
+namespace DI = Kavu::Platform::DI;
+namespace Eng = Kavu::Platform::Engine;
+namespace Fakes = Kavu::Testing::SceneFakes;
+namespace Gameplay = Kavu::Brask::Gameplay;
+namespace Players = Kavu::Brask::Gameplay::Items::Persons::Players;
+namespace Persons = Kavu::Content::Persons;
+using PlayerState = Kavu::Brask::Generated::Enums::Animators::States::PlayerAnimatorState;
+using Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
+using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
+
+// The reactions of the player (its tables by item kind) are not written yet; until they are, empty tables above
+// the player's scope let its handling loop be made. A reached item would fail loudly.
+template <class TFactory, class T>
+class EmptyTable : public virtual TFactory, public virtual Eng::Managed {
+public:
+    std::shared_ptr<T> Create(Gameplay::Items::ItemKind) override { throw Eng::NotImplementedError(); }
+    bool TryCreate(Gameplay::Items::ItemKind, std::shared_ptr<T>&) override { return false; }
+};
+using NoReactions =
+    EmptyTable<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory, Gameplay::Items::Handling::IItemHandler>;
+using NoReachGaps =
+    EmptyTable<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory, Gameplay::Gaps::IReachedItemGap>;
+
+// An upgrade at a fixed level.
+template <class TUpgradable>
+class FixedUpgradable : public virtual TUpgradable, public virtual Eng::Managed {
+public:
+    explicit FixedUpgradable(std::int32_t level)
+        : _value(std::make_shared<App::Upgrades::Upgradables::Values::UpgradeValue>(level)) {}
+
+    void Upgrade(std::int32_t) override { throw Eng::NotImplementedError(); }
+    std::shared_ptr<App::Upgrades::Upgradables::Values::IUpgradeValue> GetValue() override { return _value; }
+
+private:
+    std::shared_ptr<App::Upgrades::Upgradables::Values::UpgradeValue> _value;
+};
+
+// The episode dresses the player in the gameplay skin as its scope starts.
+class SkinnedEpisodeManager : public Fakes::EpisodeManager, public virtual App::Episodes::Configs::Base::IEpisodeSkin {
+public:
+    Kavu::Platform::Async::Task<> ApplySkinAsync(
+        std::shared_ptr<Players::Skins::IPlayerSkinPresenter> skinPresenter) override {
+        return skinPresenter->ApplyGameplaySkinAsync();
+    }
+};
+
+// The spawner hands the scene the player being spawned through the tree once it stands on the path, publishing
+// it in the scene's slot as the spawner does.
+class PublishingSpawner : public Fakes::Spawner {
+public:
+    std::shared_ptr<Kavu::Brask::Core::DI::Instances::IInstanceSetter<Players::IPlayer>> setter;
+    std::optional<Kavu::Platform::Async::Task<std::shared_ptr<Gameplay::Spawning::PathItems::IItem<>>>> spawning;
+
+    Kavu::Platform::Async::Task<std::shared_ptr<Players::IPlayer>> SpawnPlayerAsync() override {
+        return PublishAsync(*spawning, setter);
+    }
+
+private:
+    static Kavu::Platform::Async::Task<std::shared_ptr<Players::IPlayer>> PublishAsync(
+        Kavu::Platform::Async::Task<std::shared_ptr<Gameplay::Spawning::PathItems::IItem<>>> spawning,
+        std::shared_ptr<Kavu::Brask::Core::DI::Instances::IInstanceSetter<Players::IPlayer>> setter) {
+        const auto item = co_await spawning;
+        auto player = std::dynamic_pointer_cast<Players::IPlayer>(item);
+        setter->Set(player);
+        co_return player;
+    }
+};
+
+// What the application scope gives an episode scene, as fakes; each test spawns the player through the spawner tree
+// before the scene starts, and the scene's start gets that player.
+class ApplicationStandIn : public DI::ContainerScope {
+public:
+    std::shared_ptr<SkinnedEpisodeManager> manager = std::make_shared<SkinnedEpisodeManager>();
+    std::shared_ptr<Fakes::AnalyticsLogger> analytics = std::make_shared<Fakes::AnalyticsLogger>();
+    std::shared_ptr<Fakes::EpisodeLoader> loader = std::make_shared<Fakes::EpisodeLoader>();
+    std::shared_ptr<App::Scores::ScoreProvider> score = std::make_shared<App::Scores::ScoreProvider>(0);
+    std::shared_ptr<Fakes::AdsScheduler> ads = std::make_shared<Fakes::AdsScheduler>();
+    std::shared_ptr<Kavu::Testing::RecordingSceneLoader> sceneLoader =
+        std::make_shared<Kavu::Testing::RecordingSceneLoader>();
+    std::shared_ptr<App::Episodes::Playthrough::IPlaythroughProvider> playthrough;
+    std::shared_ptr<PublishingSpawner> spawner = std::make_shared<PublishingSpawner>();
+    std::shared_ptr<NoReactions> reactions = std::make_shared<NoReactions>();
+    std::shared_ptr<NoReachGaps> reachGaps = std::make_shared<NoReachGaps>();
+    std::shared_ptr<FixedUpgradable<App::Upgrades::Upgradables::IHealthUpgradable>> health =
+        std::make_shared<FixedUpgradable<App::Upgrades::Upgradables::IHealthUpgradable>>(3);
+    std::shared_ptr<FixedUpgradable<App::Upgrades::Upgradables::IDamagePerHitUpgradable>> damage =
+        std::make_shared<FixedUpgradable<App::Upgrades::Upgradables::IDamagePerHitUpgradable>>(1);
+    std::shared_ptr<FixedUpgradable<App::Upgrades::Upgradables::IReactionUpgradable>> reaction =
+        std::make_shared<FixedUpgradable<App::Upgrades::Upgradables::IReactionUpgradable>>(0);
+    std::shared_ptr<Kavu::Testing::Episodes::RecordingKeysProvider> keys =
+        std::make_shared<Kavu::Testing::Episodes::RecordingKeysProvider>(1, 3, 0);
+
+    void Configure(DI::ContainerBuilder& builder) override {
+        Reader<App::Episodes::Managers::IEpisodeManager>(builder, manager);
+        Reader<App::Analytics::Episodes::IEpisodeAnalyticsLogger>(builder, analytics);
+        Reader<App::Episodes::Configs::Base::IEpisodeLoader>(builder, loader);
+        Reader<App::Scores::IScoreProvider>(builder, score);
+        Reader<App::Episodes::Playthrough::IPlaythroughProvider>(builder, playthrough);
+        builder.RegisterInstance(ads).As<App::Ads::Schedulers::IAdsScheduler>();
+        builder.RegisterInstance(sceneLoader).As<Kavu::Brask::Scenes::Loaders::ISceneLoader>();
+        builder.RegisterInstance(spawner).As<Gameplay::Spawning::Spawners::ISpawner>();
+        builder.RegisterInstance(reactions).As<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
+        Gameplay::Items::Persons::Balances::Installations::BalanceInstaller(
+            Kavu::Brask::Core::DI::Installers::KavuInstallerParameters(builder, Transform()))
+            .Register();
+        // The scene's item registry, until the scene registers its own.
+        builder.Register<Gameplay::Items::Providers::ItemProvider>(DI::Lifetime::Singleton).AsInterfaces();
+        Reader<App::Keys::IKeysProvider>(builder, keys);
+        Reader<App::Upgrades::Upgradables::IHealthUpgradable>(builder, health);
+        Reader<App::Upgrades::Upgradables::IDamagePerHitUpgradable>(builder, damage);
+        Reader<App::Upgrades::Upgradables::IReactionUpgradable>(builder, reaction);
+        // The player's gap awaiter comes with its exchanges with enemies, not written yet either; scoped, each
+        // person's scope that resolves it makes its own over its own gap calculator.
+        builder.Register<Gameplay::Gaps::GapAwaiter>(DI::Lifetime::Scoped).AsInterfaces();
+        builder.RegisterInstance(reachGaps).As<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
+    }
+
+private:
+    template <class T, class U>
+    static void Reader(DI::ContainerBuilder& builder, const std::shared_ptr<U>& model) {
+        std::weak_ptr<U> weak = model;
+        builder.RegisterValue<DI::Func<T>>(
+            [weak](DI::IResolver&) { return DI::Func<T>([weak]() -> std::shared_ptr<T> { return weak.lock(); }); });
+    }
+};
+
+class PlayerScopesTest : public Kavu::Testing::WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        Kavu::Content::RegisterAll(Engine());
+        keptGroups = Kavu::Content::Scenes::GameplayGroupTemplates();
+        application = scene->CreateChild("Application")->AddComponent<ApplicationStandIn>([](ApplicationStandIn& s) {
+            s.playthrough = std::make_shared<App::Episodes::Playthrough::PlaythroughProvider>(
+                *App::Progresses::Playthroughs::PlaythroughProgress::Empty());
+        });
+    }
+    void TearDown() override {
+        Kavu::Content::Scenes::GameplayGroupTemplates() = keptGroups;
+        WidgetFixture::TearDown();
+    }
+
+    // The episode scene over this one player group, with the player spawned through its spawner tree.
+    void SpawnPlayer(Kavu::Content::Scenes::GameplayGroupTemplate group) {
+        Kavu::Content::Scenes::GameplayGroupTemplates() = {std::move(group)};
+        {
+            const DI::ParentOverride parent(application);
+            gameplay = Engine().BuildScene(std::string(Kavu::Content::Scenes::GameplaySceneName),
+                                           &Kavu::Content::Scenes::BuildGameplayScene);
+        }
+        gameplayScope = gameplay->FirstRoot()->FindComponent<Gameplay::Installations::GameplayScope>();
+        application->spawner->setter =
+            gameplayScope->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceSetter<Players::IPlayer>>();
+        const auto groups =
+            gameplayScope->Resolve<Gameplay::Spawning::Providers::Scopes::Groups::ISpawnerGroupScopeProvider>();
+        spawner = groups->GetOrAdd(SpawnerGroupKey::Player)->GetSpawnerScopeProvider()->GetOrAdd(SpawnerKey::Player);
+        const auto factory =
+            spawner->GetPathItemFactory<Gameplay::Spawning::PathItems::Factories::Persons::PersonParameters>();
+        application->spawner->spawning = factory->CreateAsync({0.0f, 0, false, 0});
+        player = std::dynamic_pointer_cast<Players::IPlayer>(Await(*application->spawner->spawning, 1000));
+        ASSERT_NE(player, nullptr);
+        playerScope = std::dynamic_pointer_cast<Eng::Component>(spawner)
+                          ->SceneObject()
+                          .FindComponentUnder<Players::Installations::PlayerBaseScope>(true);
+        ASSERT_NE(playerScope, nullptr);
+    }
+
+    std::vector<Kavu::Content::Scenes::GameplayGroupTemplate> keptGroups;
+    std::shared_ptr<ApplicationStandIn> application;
+    std::shared_ptr<Eng::Scene> gameplay;
+    std::shared_ptr<Gameplay::Installations::GameplayScope> gameplayScope;
+    std::shared_ptr<Gameplay::Spawning::Installations::Scopes::ISpawnerScope> spawner;
+    std::shared_ptr<Players::IPlayer> player;
+    std::shared_ptr<Players::Installations::PlayerBaseScope> playerScope;
+};
+
+template <class T, class U>
+bool Is(const std::shared_ptr<U>& object) {
+    return std::dynamic_pointer_cast<T>(object) != nullptr;
+}
+
+struct VariantCase {
+    const char* name;
+    Persons::TemplatePtr (*item)();
+    bool tutorialTaps = false;
+    bool silentRuns = false;
+};
+
+class PlayerScopeVariantsTest : public PlayerScopesTest, public testing::WithParamInterface<VariantCase> {};
+
+TEST_P(PlayerScopeVariantsTest, EachVariantTapsRunsAndStandsOnThePathThroughItsOwnServices) {
+    const auto& row = GetParam();
+    SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(row.item())));
+
+    const auto handler = playerScope->Resolve<Gameplay::Timings::Input::IUserInputHandler>();
+    EXPECT_EQ(Is<Gameplay::Timings::Input::Actions::TutorialUserInputHandler>(handler), row.tutorialTaps);
+    EXPECT_EQ(Is<Gameplay::Timings::Input::Actions::UserInputHandler>(handler), !row.tutorialTaps);
+    const auto sounds = playerScope->Resolve<Gameplay::Items::Persons::IAnimationSoundController>();
+    EXPECT_EQ(Is<Players::Sounds::EmptyPlayerRunAnimationSoundController>(sounds), row.silentRuns);
+    EXPECT_EQ(Is<Players::Sounds::PlayerRunAnimationSoundController>(sounds), !row.silentRuns);
+    // The person recipe registers its own positioned handler first; the player's, registered later, is the one used.
+    EXPECT_TRUE(Is<Players::PlayerPositionedHandler>(playerScope->Resolve<Gameplay::IPositionedHandler>()));
+
+    const auto mark = Engine().Events().Mark();
+    const auto runSounds = std::dynamic_pointer_cast<Players::Sounds::IPlayerAnimationSoundController>(sounds);
+    ASSERT_NE(runSounds, nullptr);
+    runSounds->Run();
+    runSounds->FastRun();
+    RunFrames(1);
+    const auto played =
+        Engine().Events().Find({.channel = "audio", .subject = "*/RunSounds", .verb = "Play", .fields = {}}, mark);
+    EXPECT_EQ(played.empty(), row.silentRuns);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, PlayerScopeVariantsTest,
+    testing::Values(
+        VariantCase{.name = "Ordinary", .item = &Persons::OrdinaryPlayerItemTemplate},
+        VariantCase{.name = "Tutorial", .item = &Persons::TutorialPlayerItemTemplate, .tutorialTaps = true},
+        VariantCase{.name = "HospitalStreet", .item = &Persons::HospitalStreetPlayerItemTemplate, .silentRuns = true}),
+    [](const testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
+
+TEST_F(PlayerScopesTest, OnceTheScopeHasStartedACanvasTapReachesThePlayersHandlerAndStopsARunningBar) {
+    SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+    RunFrames(1);
+    gameplayScope->Resolve<Gameplay::Timings::Input::Subscription::IUserInputSubscriptionManager>()
+        ->AllowSubscription();
+    const auto launcher = std::dynamic_pointer_cast<DI::ContainerScope>(spawner)
+                              ->Resolve<Gameplay::Timings::Pendulum::Launchers::IPendulumLauncher>();
+    auto bar = launcher->StartAsync(Gameplay::Timings::Pendulum::PendulumKind::Bad40Normal80Perfect2000, false);
+    RunFrames(5);
+    ASSERT_TRUE(launcher->IsStarted());
+
+    Eng::Input::Click("GameplayScene/GameplayScope/GameplayCanvas/TapZone");
+    RunFrames(1);
+    EXPECT_FALSE(launcher->IsStarted());
+    EXPECT_TRUE(bar.IsCompleted());
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(PlayerScopesTest, TheScenesStartRunsThePlayerAlongThePathAtItsRunsRootVelocity) {
+    SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+    const auto states = playerScope->Resolve<Kavu::Brask::Core::Animations::IAnimatorStateProvider<PlayerState>>();
+    ASSERT_TRUE(RunUntil([&] { return states->CurrentState() == PlayerState::RunSetRun; }, 5000));
+    RunFrames(2);
+    const float start = player->Distance();
+    RunFor(1000);
+    EXPECT_NEAR(player->Distance() - start, Kavu::Content::Animators::PlayerRunVelocity, 0.1f);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(PlayerScopesTest, ABossEpisodesPlayerSpawnerComposesThePlayerWithoutKeysScoreOrBarTutorial) {
+    SpawnPlayer(
+        Persons::PlayerGroupTemplate(Persons::BossEpisodePlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+    const auto spawnerScope = std::dynamic_pointer_cast<Kavu::Brask::Core::DI::LifetimeScopes::Scope>(spawner);
+    EXPECT_THROW(spawnerScope->Resolve<App::Keys::IKeysDisplayController>(),
+                 Kavu::Brask::Core::Utils::Logs::KavuException);
+    EXPECT_THROW(spawnerScope->Resolve<App::Scores::IScoreDisplayController>(),
+                 Kavu::Brask::Core::Utils::Logs::KavuException);
+    EXPECT_THROW(spawnerScope->Resolve<Gameplay::Tutorials::Presenters::ITutorialPresenter>(),
+                 Kavu::Brask::Core::Utils::Logs::KavuException);
+    RunFrames(2);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(PlayerScopesTest, TheContentPlayerGroupSpawnsTheTutorialPlayerThroughTheSpawnerTree) {
+    // Every engine registers all content; the table keeps one player group however often that happens.
+    Kavu::Content::RegisterAll(Engine());
+    const auto groups = Kavu::Content::Scenes::GameplayGroupTemplates();
+    const auto group =
+        std::find_if(groups.begin(), groups.end(), [](const auto& g) { return g.Key() == SpawnerGroupKey::Player; });
+    ASSERT_NE(group, groups.end());
+    ASSERT_EQ(
+        std::count_if(groups.begin(), groups.end(), [](const auto& g) { return g.Key() == SpawnerGroupKey::Player; }),
+        1);
+    SpawnPlayer(*group);
+    EXPECT_TRUE(Is<Gameplay::Timings::Input::Actions::TutorialUserInputHandler>(
+        playerScope->Resolve<Gameplay::Timings::Input::IUserInputHandler>()));
+    EXPECT_EQ(player->ItemKind(), Gameplay::Items::ItemKind::Player);
+    // The ordinary player spawner shares the key and score displays and the bar tutorial with its player.
+    const auto spawnerScope = std::dynamic_pointer_cast<Kavu::Brask::Core::DI::LifetimeScopes::Scope>(spawner);
+    EXPECT_NE(spawnerScope->Resolve<App::Keys::IKeysDisplayController>(), nullptr);
+    EXPECT_NE(spawnerScope->Resolve<App::Scores::IScoreDisplayController>(), nullptr);
+    EXPECT_NE(spawnerScope->Resolve<Gameplay::Tutorials::Presenters::ITutorialPresenter>(), nullptr);
+    RunFrames(2);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+}  // namespace
