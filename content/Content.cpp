@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/animators/AnimatorControllers.h"
+#include "content/items/ItemGroups.h"
 #include "content/scenes/ApplicationScene.h"
 #include "content/scenes/GameScenes.h"
 
@@ -9,6 +10,7 @@ namespace Kavu::Content {
 void RegisterAll(Platform::Engine::HeadlessEngine&) {
     Scenes::RegisterApplicationScene();
     Scenes::RegisterGameScenes();
+    Items::RegisterItemGroups();
     Animators::RegisterAnimatorOverrides();
 }
 
