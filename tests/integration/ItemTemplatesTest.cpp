@@ -311,12 +311,18 @@ TEST_F(ItemTemplatesTest, EveryNonPersonSetupOfTheTutorialComposes) {
         ASSERT_NE(item, nullptr);
         EXPECT_FLOAT_EQ(item->Distance(), entry.Distance());
     }
+    // The path as the tutorial builds it, so that no key of it goes untried; each has its row above.
+    EXPECT_EQ(keys,
+              (std::set<SpawnerKey>{SpawnerKey::StartPoint, SpawnerKey::ChasmTrap, SpawnerKey::Hydrant,
+                                    SpawnerKey::PropSign70, SpawnerKey::BrokenElectricFenceTrap, SpawnerKey::PropTrash,
+                                    SpawnerKey::WallTrap, SpawnerKey::DownhillTrap, SpawnerKey::CheckPointFinish,
+                                    SpawnerKey::ExtraEpisode1, SpawnerKey::GroundEpisode1}));
     std::set<SpawnerKey> listed;
     for (const auto& row : KeyRows()) {
         listed.insert(row.key);
     }
     for (const auto key : keys) {
-        EXPECT_TRUE(listed.count(key) == 1) << Kavu::Platform::Text::EnumName(key) << " has no row";
+        EXPECT_EQ(listed.count(key), 1U) << Kavu::Platform::Text::EnumName(key) << " has no row";
     }
 }
 
