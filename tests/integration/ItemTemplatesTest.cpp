@@ -13,6 +13,7 @@
 #include "content/scenes/GameplayGroups.h"
 #include "gameplay/items/ItemKind.h"
 #include "gameplay/items/hydrants/path_items/IHydrant.h"
+#include "gameplay/items/props/controllers/BreakableV2.h"
 #include "gameplay/items/props/path_items/IProp.h"
 #include "gameplay/scene/audio/RunnerSoundController.h"
 #include "gameplay/scene/audio/RunnerSoundKind.h"
@@ -36,6 +37,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Managed.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/text/Enum.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/gameplay/items/traps/TrapFixture.h"
@@ -264,6 +267,39 @@ TEST_F(ItemTemplatesTest, ClickableItemsTakeOneTapPerRegistrationAndShowTheirOwn
         presenter->Hide();
         EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
     }
+}
+
+TEST_F(ItemTemplatesTest, APropBreaksUnderABodyOfTheLeastMassAndAKeyPropHandsItsKey) {
+    int collected = 0;
+    for (const auto& row : KeyRows()) {
+        const auto prop = std::dynamic_pointer_cast<Gameplay::Items::Props::PathItems::IProp>(
+            row.kind == ItemKind::Prop ? Spawn(*row.setup, 100.0f) : nullptr);
+        if (!prop) {
+            continue;
+        }
+        SCOPED_TRACE(Kavu::Platform::Text::EnumName(row.key));
+        int breaks = 0;
+        prop->Break().Subscribe([&breaks] { ++breaks; });
+        const auto& spawner = ObjectOf(SpawnerOf(*row.setup));
+        const auto variant = spawner.FindComponentUnder<Gameplay::Items::Props::Controllers::BreakableV2>();
+        ASSERT_NE(variant, nullptr);
+
+        // A body of mass 1, the default, strikes the variant the prop shows.
+        const auto striker = scene->CreateChild("Striker");
+        striker->AddComponent<Kavu::Platform::Physics::SphereCollider>();
+        striker->AddComponent<Kavu::Platform::Physics::RigidBody>()->SetIsKinematic(true);
+        striker->Transform().SetPosition(variant->Transform().Position());
+        RunFrames(1);
+        EXPECT_EQ(breaks, 1);
+        RunFor(3100);
+        Eng::Destroy(striker);
+        RunFrames(1);
+        if (prop->HasKey()) {
+            ++collected;
+        }
+        EXPECT_EQ(services->episode->CollectedCount(), collected);
+    }
+    EXPECT_EQ(collected, 1);
 }
 
 TEST_F(ItemTemplatesTest, ABrokenHydrantSpraysOnThroughItsBreakAnimationsSounds) {
