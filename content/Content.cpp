@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/animators/AnimatorControllers.h"
+#include "content/items/ItemGroups.h"
 #include "content/persons/PlayerTemplates.h"
 #include "content/scenes/ApplicationScene.h"
 #include "content/scenes/GameScenes.h"
@@ -9,8 +10,9 @@ namespace Kavu::Content {
 
 void RegisterAll(Platform::Engine::HeadlessEngine&) {
     Scenes::RegisterApplicationScene();
-    Persons::RegisterPlayerGroup();
     Scenes::RegisterGameScenes();
+    Persons::RegisterPlayerGroup();
+    Items::RegisterItemGroups();
     Animators::RegisterAnimatorOverrides();
 }
 
