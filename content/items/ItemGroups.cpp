@@ -1,6 +1,5 @@
 #include "content/items/ItemGroups.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,24 +22,13 @@ Scenes::GameplayGroupTemplate GroupOf(SpawnerGroupKey key, std::vector<SpawnerTe
             }};
 }
 
-void Put(std::vector<Scenes::GameplayGroupTemplate>& table, Scenes::GameplayGroupTemplate group) {
-    const auto same =
-        std::find_if(table.begin(), table.end(), [&group](const auto& entry) { return entry.Key() == group.Key(); });
-    if (same != table.end()) {
-        *same = std::move(group);
-    } else {
-        table.push_back(std::move(group));
-    }
-}
-
 }  // namespace
 
 void RegisterItemGroups() {
-    auto& table = Scenes::GameplayGroupTemplates();
-    Put(table, GroupOf(SpawnerGroupKey::Trap, TrapSpawners()));
-    Put(table, GroupOf(SpawnerGroupKey::KeyElement, KeyElementSpawners()));
-    Put(table, GroupOf(SpawnerGroupKey::Extra, ExtraSpawners()));
-    Put(table, GroupOf(SpawnerGroupKey::Continuous, ContinuousSpawners()));
+    Scenes::PutGameplayGroupTemplate(GroupOf(SpawnerGroupKey::Trap, TrapSpawners()));
+    Scenes::PutGameplayGroupTemplate(GroupOf(SpawnerGroupKey::KeyElement, KeyElementSpawners()));
+    Scenes::PutGameplayGroupTemplate(GroupOf(SpawnerGroupKey::Extra, ExtraSpawners()));
+    Scenes::PutGameplayGroupTemplate(GroupOf(SpawnerGroupKey::Continuous, ContinuousSpawners()));
 }
 
 }  // namespace Kavu::Content::Items

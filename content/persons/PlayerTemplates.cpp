@@ -408,10 +408,7 @@ Scenes::GameplayGroupTemplate PlayerGroupTemplate(SpawnerTemplate spawner) {
 // every other episode. Registering again (every engine registers all content) replaces the entry, so the table never
 // holds the key twice.
 void RegisterPlayerGroup() {
-    auto& groups = Scenes::GameplayGroupTemplates();
-    std::erase_if(groups,
-                  [](const Scenes::GameplayGroupTemplate& group) { return group.Key() == SpawnerGroupKey::Player; });
-    groups.push_back(PlayerGroupTemplate(PlayerSpawnerTemplate(TutorialPlayerItemTemplate())));
+    Scenes::PutGameplayGroupTemplate(PlayerGroupTemplate(PlayerSpawnerTemplate(TutorialPlayerItemTemplate())));
 }
 
 }  // namespace Kavu::Content::Persons

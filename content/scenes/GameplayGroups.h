@@ -13,4 +13,8 @@ using GameplayGroupTemplate = Brask::Gameplay::Installations::GameplaySpawnersCo
 // composition.
 std::vector<GameplayGroupTemplate>& GameplayGroupTemplates();
 
+// Puts `group` into the table: in place of the entry of its key, or at the end. Every engine registers all content
+// again, so registering replaces rather than adds.
+void PutGameplayGroupTemplate(GameplayGroupTemplate group);
+
 }  // namespace Kavu::Content::Scenes

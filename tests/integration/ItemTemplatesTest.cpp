@@ -364,8 +364,9 @@ TEST_F(ItemTemplatesTest, EveryNonPersonSetupOfTheTutorialComposes) {
 
 TEST_F(ItemTemplatesTest, RegisteringAgainLeavesOneGroupPerKeyAndOthersGroupsInPlace) {
     auto& table = Kavu::Content::Scenes::GameplayGroupTemplates();
+    // A group no content registers yet.
     table.insert(table.begin(),
-                 Kavu::Testing::SpawnerTree::MakeGroupTemplate(SpawnerGroupKey::Player, "PlayerStandIn", {}));
+                 Kavu::Testing::SpawnerTree::MakeGroupTemplate(SpawnerGroupKey::Enemy, "EnemyStandIn", {}));
     Kavu::Content::RegisterAll(Engine());
     Kavu::Content::RegisterAll(Engine());
     std::map<SpawnerGroupKey, int> counts;
@@ -376,8 +377,9 @@ TEST_F(ItemTemplatesTest, RegisteringAgainLeavesOneGroupPerKeyAndOthersGroupsInP
                                                       {SpawnerGroupKey::Continuous, 1},
                                                       {SpawnerGroupKey::Extra, 1},
                                                       {SpawnerGroupKey::KeyElement, 1},
-                                                      {SpawnerGroupKey::Player, 1}}));
-    EXPECT_EQ(table.front().Template()->name, "PlayerStandIn");
+                                                      {SpawnerGroupKey::Player, 1},
+                                                      {SpawnerGroupKey::Enemy, 1}}));
+    EXPECT_EQ(table.front().Template()->name, "EnemyStandIn");
 }
 
 }  // namespace

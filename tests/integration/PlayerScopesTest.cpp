@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,9 @@
 #include "animation_tables/enums/animators/states/PlayerAnimatorState.h"
 #include "animation_tables/factories/by_key/IItemHandlerFactory.h"
 #include "animation_tables/factories/by_key/IReachedItemGapFactory.h"
+#include "app/episodes/built/IBuiltEpisode.h"
 #include "app/episodes/configs/base/IEpisodeSkin.h"
+#include "app/episodes/navigators/SpawnerNavigator.h"
 #include "app/episodes/playthrough/PlaythroughProvider.h"
 #include "app/keys/IKeysDisplayController.h"
 #include "app/progresses/playthroughs/PlaythroughProgress.h"
@@ -24,12 +25,12 @@
 #include "content/scenes/GameplayGroups.h"
 #include "content/scenes/GameplayScene.h"
 #include "core/di/installers/KavuInstallerParameters.h"
-#include "core/di/instances/IInstanceSetter.h"
+#include "core/di/instances/IInstanceGetter.h"
 #include "core/di/lifetime_scopes/Scope.h"
 #include "core/utils/logs/KavuException.h"
-#include "gameplay/items/providers/ItemProvider.h"
 #include "gameplay/positioning/IPositionedHandler.h"
 #include "gameplay/positioning/gaps/GapAwaiter.h"
+#include "gameplay/positioning/gaps/PositiveReachedItemGap.h"
 #include "gameplay/scene/installations/GameplayScope.h"
 #include "gameplay/spawning/installations/scopes/ISpawnerScope.h"
 #include "gameplay/spawning/path_items/factories/common/ISpawnerPathItemFactory.h"
@@ -77,8 +78,8 @@ using PlayerState = Kavu::Brask::Generated::Enums::Animators::States::PlayerAnim
 using Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
 using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
 
-// The reactions of the player (its tables by item kind) are not written yet; until they are, empty tables above
-// the player's scope let its handling loop be made. A reached item would fail loudly.
+// The reactions of the player (its tables by item kind) are not written yet; until they are, an empty reaction table
+// above the player's scope lets its handling loop be made. A reached item would fail loudly.
 template <class TFactory, class T>
 class EmptyTable : public virtual TFactory, public virtual Eng::Managed {
 public:
@@ -87,8 +88,21 @@ public:
 };
 using NoReactions =
     EmptyTable<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory, Gameplay::Items::Handling::IItemHandler>;
-using NoReachGaps =
-    EmptyTable<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory, Gameplay::Gaps::IReachedItemGap>;
+
+// Every kind is reached at the default distance, so the player's loop can run towards an item it never reaches
+// within a test.
+class DefaultReachGaps : public virtual Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory,
+                         public virtual Eng::Managed {
+public:
+    std::shared_ptr<Gameplay::Gaps::IReachedItemGap> Create(Gameplay::Items::ItemKind) override { return _gap; }
+    bool TryCreate(Gameplay::Items::ItemKind, std::shared_ptr<Gameplay::Gaps::IReachedItemGap>& gap) override {
+        gap = _gap;
+        return true;
+    }
+
+private:
+    std::shared_ptr<Gameplay::Gaps::IReachedItemGap> _gap = std::make_shared<Gameplay::Gaps::PositiveReachedItemGap>();
+};
 
 // An upgrade at a fixed level.
 template <class TUpgradable>
@@ -113,30 +127,29 @@ public:
     }
 };
 
-// The spawner hands the scene the player being spawned through the tree once it stands on the path, publishing
-// it in the scene's slot as the spawner does.
-class PublishingSpawner : public Fakes::Spawner {
+// The tutorial's path with only its player and its last item, the wall far ahead: the scene's spawner spawns the
+// player through its group tree, and the player's handling loop has an item to run towards that it does not reach
+// within a test (its reactions are not written yet).
+class PlayerAndWallEpisode : public App::Episodes::Built::IBuiltEpisode {
 public:
-    std::shared_ptr<Kavu::Brask::Core::DI::Instances::IInstanceSetter<Players::IPlayer>> setter;
-    std::optional<Kavu::Platform::Async::Task<std::shared_ptr<Gameplay::Spawning::PathItems::IItem<>>>> spawning;
-
-    Kavu::Platform::Async::Task<std::shared_ptr<Players::IPlayer>> SpawnPlayerAsync() override {
-        return PublishAsync(*spawning, setter);
+    explicit PlayerAndWallEpisode(const App::Episodes::Built::IBuiltEpisode& episode) {
+        for (const auto& entry : episode.GetItemSetups()) {
+            const auto key = entry.ItemSetup()->Key().Key();
+            if (key == SpawnerKey::Player || key == SpawnerKey::WallTrap) {
+                _setups.push_back(entry);
+            }
+        }
     }
+
+    const std::vector<App::Episodes::Built::BuiltItemSetup>& GetItemSetups() const override { return _setups; }
+    std::vector<App::Episodes::Built::BuiltItemSetup> GetKeys() const override { return {}; }
 
 private:
-    static Kavu::Platform::Async::Task<std::shared_ptr<Players::IPlayer>> PublishAsync(
-        Kavu::Platform::Async::Task<std::shared_ptr<Gameplay::Spawning::PathItems::IItem<>>> spawning,
-        std::shared_ptr<Kavu::Brask::Core::DI::Instances::IInstanceSetter<Players::IPlayer>> setter) {
-        const auto item = co_await spawning;
-        auto player = std::dynamic_pointer_cast<Players::IPlayer>(item);
-        setter->Set(player);
-        co_return player;
-    }
+    std::vector<App::Episodes::Built::BuiltItemSetup> _setups;
 };
 
-// What the application scope gives an episode scene, as fakes; each test spawns the player through the spawner tree
-// before the scene starts, and the scene's start gets that player.
+// What the application scope gives an episode scene, as fakes, apart from the real spawn navigator; the scene's own
+// spawner spawns the player.
 class ApplicationStandIn : public DI::ContainerScope {
 public:
     std::shared_ptr<SkinnedEpisodeManager> manager = std::make_shared<SkinnedEpisodeManager>();
@@ -147,9 +160,8 @@ public:
     std::shared_ptr<Kavu::Testing::RecordingSceneLoader> sceneLoader =
         std::make_shared<Kavu::Testing::RecordingSceneLoader>();
     std::shared_ptr<App::Episodes::Playthrough::IPlaythroughProvider> playthrough;
-    std::shared_ptr<PublishingSpawner> spawner = std::make_shared<PublishingSpawner>();
     std::shared_ptr<NoReactions> reactions = std::make_shared<NoReactions>();
-    std::shared_ptr<NoReachGaps> reachGaps = std::make_shared<NoReachGaps>();
+    std::shared_ptr<DefaultReachGaps> reachGaps = std::make_shared<DefaultReachGaps>();
     std::shared_ptr<FixedUpgradable<App::Upgrades::Upgradables::IHealthUpgradable>> health =
         std::make_shared<FixedUpgradable<App::Upgrades::Upgradables::IHealthUpgradable>>(3);
     std::shared_ptr<FixedUpgradable<App::Upgrades::Upgradables::IDamagePerHitUpgradable>> damage =
@@ -167,13 +179,12 @@ public:
         Reader<App::Episodes::Playthrough::IPlaythroughProvider>(builder, playthrough);
         builder.RegisterInstance(ads).As<App::Ads::Schedulers::IAdsScheduler>();
         builder.RegisterInstance(sceneLoader).As<Kavu::Brask::Scenes::Loaders::ISceneLoader>();
-        builder.RegisterInstance(spawner).As<Gameplay::Spawning::Spawners::ISpawner>();
+        builder.Register<App::Episodes::Navigators::SpawnerItemSetupNavigatorFactory>(DI::Lifetime::Singleton)
+            .AsInterfaces();
         builder.RegisterInstance(reactions).As<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
         Gameplay::Items::Persons::Balances::Installations::BalanceInstaller(
             Kavu::Brask::Core::DI::Installers::KavuInstallerParameters(builder, Transform()))
             .Register();
-        // The scene's item registry, until the scene registers its own.
-        builder.Register<Gameplay::Items::Providers::ItemProvider>(DI::Lifetime::Singleton).AsInterfaces();
         Reader<App::Keys::IKeysProvider>(builder, keys);
         Reader<App::Upgrades::Upgradables::IHealthUpgradable>(builder, health);
         Reader<App::Upgrades::Upgradables::IDamagePerHitUpgradable>(builder, damage);
@@ -199,7 +210,11 @@ protected:
         WidgetFixture::SetUp();
         Kavu::Content::RegisterAll(Engine());
         keptGroups = Kavu::Content::Scenes::GameplayGroupTemplates();
-        application = scene->CreateChild("Application")->AddComponent<ApplicationStandIn>([](ApplicationStandIn& s) {
+        const auto tutorial = configs.Create(App::Episodes::Configs::Base::EpisodeKind::Tutorial)
+                                  ->Build(balances.Create(App::Episodes::Configs::Base::EpisodeKind::Tutorial),
+                                          std::make_shared<Kavu::Testing::Episodes::CountingKeysIssuer>(1));
+        application = scene->CreateChild("Application")->AddComponent<ApplicationStandIn>([&](ApplicationStandIn& s) {
+            s.manager->builtEpisode = std::make_shared<PlayerAndWallEpisode>(*tutorial);
             s.playthrough = std::make_shared<App::Episodes::Playthrough::PlaythroughProvider>(
                 *App::Progresses::Playthroughs::PlaythroughProgress::Empty());
         });
@@ -209,24 +224,25 @@ protected:
         WidgetFixture::TearDown();
     }
 
-    // The episode scene over this one player group, with the player spawned through its spawner tree.
+    // The episode scene with this player group in place of the content's, with the player spawned through its
+    // spawner tree.
     void SpawnPlayer(Kavu::Content::Scenes::GameplayGroupTemplate group) {
-        Kavu::Content::Scenes::GameplayGroupTemplates() = {std::move(group)};
+        auto& table = Kavu::Content::Scenes::GameplayGroupTemplates();
+        std::erase_if(table, [&](const auto& g) { return g.Key() == group.Key(); });
+        table.push_back(std::move(group));
         {
             const DI::ParentOverride parent(application);
             gameplay = Engine().BuildScene(std::string(Kavu::Content::Scenes::GameplaySceneName),
                                            &Kavu::Content::Scenes::BuildGameplayScene);
         }
         gameplayScope = gameplay->FirstRoot()->FindComponent<Gameplay::Installations::GameplayScope>();
-        application->spawner->setter =
-            gameplayScope->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceSetter<Players::IPlayer>>();
+        const auto published =
+            gameplayScope->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceGetter<Players::IPlayer>>();
+        ASSERT_TRUE(RunUntil([&] { return published->TryGet(player); }, 1000));
+        // The spawner's tree keeps each scope it made, so these are the scopes the player came through.
         const auto groups =
             gameplayScope->Resolve<Gameplay::Spawning::Providers::Scopes::Groups::ISpawnerGroupScopeProvider>();
         spawner = groups->GetOrAdd(SpawnerGroupKey::Player)->GetSpawnerScopeProvider()->GetOrAdd(SpawnerKey::Player);
-        const auto factory =
-            spawner->GetPathItemFactory<Gameplay::Spawning::PathItems::Factories::Persons::PersonParameters>();
-        application->spawner->spawning = factory->CreateAsync({0.0f, 0, false, 0});
-        player = std::dynamic_pointer_cast<Players::IPlayer>(Await(*application->spawner->spawning, 1000));
         ASSERT_NE(player, nullptr);
         playerScope = std::dynamic_pointer_cast<Eng::Component>(spawner)
                           ->SceneObject()
@@ -234,6 +250,8 @@ protected:
         ASSERT_NE(playerScope, nullptr);
     }
 
+    Kavu::Testing::Episodes::ConfigFactory configs;
+    Kavu::Testing::Episodes::TableBalanceFactory balances;
     std::vector<Kavu::Content::Scenes::GameplayGroupTemplate> keptGroups;
     std::shared_ptr<ApplicationStandIn> application;
     std::shared_ptr<Eng::Scene> gameplay;
