@@ -1,27 +1,13 @@
 #pragma once
 
-#include "animation/RandomValuesInstaller.h"
-#include "animation_tables/enums/animators/states/PlayerAnimatorState.h"
-#include "core/di/registrars/IKavuInstallerRegistrar.h"
 #include "persons/player/installations/HospitalStreetRunPlayerSoundsInstaller.h"
-#include "persons/player/installations/PlayerBaseScope.h"
-#include "persons/player/installations/PlayerInstaller.h"
+#include "persons/player/installations/PlayerVariantScope.h"
 #include "persons/player/installations/UserInputHandlerInstaller.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Players::Installations {
 
 // The hospital street's player, who runs without run sounds.
-class HospitalStreetPlayerScope : public PlayerBaseScope {
-protected:
-    void RegisterInstallers(Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
-        PlayerBaseScope::RegisterInstallers(registrar);
-        registrar
-            .RegisterInstaller<
-                Core::Animations::RandomValuesInstaller<Generated::Enums::Animators::States::PlayerAnimatorState>>()
-            .RegisterInstaller<PlayerInstaller>()
-            .RegisterInstaller<HospitalStreetRunPlayerSoundsInstaller>()
-            .RegisterInstaller<UserInputHandlerInstaller>();
-    }
-};
+class HospitalStreetPlayerScope
+    : public PlayerVariantScope<HospitalStreetRunPlayerSoundsInstaller, UserInputHandlerInstaller> {};
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Players::Installations

@@ -1,27 +1,12 @@
 #pragma once
 
-#include "animation/RandomValuesInstaller.h"
-#include "animation_tables/enums/animators/states/PlayerAnimatorState.h"
-#include "core/di/registrars/IKavuInstallerRegistrar.h"
-#include "persons/player/installations/PlayerBaseScope.h"
-#include "persons/player/installations/PlayerInstaller.h"
 #include "persons/player/installations/PlayerRunSoundsInstaller.h"
+#include "persons/player/installations/PlayerVariantScope.h"
 #include "persons/player/installations/TutorialUserInputHandlerInstaller.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Players::Installations {
 
 // The tutorial episode's player: its taps go through the tutorial's handler.
-class TutorialPlayerScope : public PlayerBaseScope {
-protected:
-    void RegisterInstallers(Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
-        PlayerBaseScope::RegisterInstallers(registrar);
-        registrar
-            .RegisterInstaller<
-                Core::Animations::RandomValuesInstaller<Generated::Enums::Animators::States::PlayerAnimatorState>>()
-            .RegisterInstaller<PlayerInstaller>()
-            .RegisterInstaller<PlayerRunSoundsInstaller>()
-            .RegisterInstaller<TutorialUserInputHandlerInstaller>();
-    }
-};
+class TutorialPlayerScope : public PlayerVariantScope<PlayerRunSoundsInstaller, TutorialUserInputHandlerInstaller> {};
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Players::Installations
