@@ -9,10 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "app/episodes/navigators/SpawnerNavigator.h"
-#include "app/episodes/playthrough/PlaythroughProvider.h"
-#include "app/progresses/playthroughs/PlaythroughProgress.h"
-#include "app/scores/ScoreProvider.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/instances/IInstanceGetter.h"
 #include "enemies/bosses/scorpion/chasers/IScorpionBossChaser.h"
@@ -40,7 +36,6 @@
 #include "tests/gameplay/scene/SceneFakes.h"
 #include "tests/gameplay/spawning/SpawnerTree.h"
 #include "tests/integration/GameplaySceneComposition.h"
-#include "tests/support/fakes/RecordingSceneLoader.h"
 
 namespace {
 
@@ -58,38 +53,7 @@ using Kavu::Brask::Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
 using Kavu::Brask::Gameplay::Spawning::Spawners::Keys::SpawnerKey;
 using Player = Kavu::Brask::Gameplay::Items::Persons::Players::IPlayer;
 
-// What the application scope gives an episode scene, as fakes, apart from the real spawn navigator.
-class ApplicationStandIn : public DI::ContainerScope {
-public:
-    std::shared_ptr<Fakes::EpisodeManager> manager = std::make_shared<Fakes::EpisodeManager>();
-    std::shared_ptr<Fakes::AnalyticsLogger> analytics = std::make_shared<Fakes::AnalyticsLogger>();
-    std::shared_ptr<Fakes::EpisodeLoader> loader = std::make_shared<Fakes::EpisodeLoader>();
-    std::shared_ptr<App::Scores::ScoreProvider> score = std::make_shared<App::Scores::ScoreProvider>(0);
-    std::shared_ptr<Fakes::AdsScheduler> ads = std::make_shared<Fakes::AdsScheduler>();
-    std::shared_ptr<Kavu::Testing::RecordingSceneLoader> sceneLoader =
-        std::make_shared<Kavu::Testing::RecordingSceneLoader>();
-    std::shared_ptr<App::Episodes::Playthrough::IPlaythroughProvider> playthrough;
-
-    void Configure(DI::ContainerBuilder& builder) override {
-        Reader<App::Episodes::Managers::IEpisodeManager>(builder, manager);
-        Reader<App::Analytics::Episodes::IEpisodeAnalyticsLogger>(builder, analytics);
-        Reader<App::Episodes::Configs::Base::IEpisodeLoader>(builder, loader);
-        Reader<App::Scores::IScoreProvider>(builder, score);
-        Reader<App::Episodes::Playthrough::IPlaythroughProvider>(builder, playthrough);
-        builder.RegisterInstance(ads).As<App::Ads::Schedulers::IAdsScheduler>();
-        builder.RegisterInstance(sceneLoader).As<Kavu::Brask::Scenes::Loaders::ISceneLoader>();
-        builder.Register<App::Episodes::Navigators::SpawnerItemSetupNavigatorFactory>(DI::Lifetime::Singleton)
-            .AsInterfaces();
-    }
-
-private:
-    template <class T, class U>
-    static void Reader(DI::ContainerBuilder& builder, const std::shared_ptr<U>& model) {
-        std::weak_ptr<U> weak = model;
-        builder.RegisterValue<DI::Func<T>>(
-            [weak](DI::IResolver&) { return DI::Func<T>([weak]() -> std::shared_ptr<T> { return weak.lock(); }); });
-    }
-};
+using ApplicationStandIn = Kavu::Testing::Integration::SceneApplicationStandIn<>;
 
 // `fake StandIn Created key=<spawner key> object=<item scope path> player=<published|unpublished>`: one record
 // per item a stand-in scope is asked for, so the object's path shows the group tree it came through.
@@ -238,8 +202,6 @@ protected:
             scene->CreateChild("Application")->AddComponent<ApplicationStandIn>([this](ApplicationStandIn& s) {
                 s.manager->isTutorial = true;
                 s.manager->builtEpisode = tutorial;
-                s.playthrough = std::make_shared<App::Episodes::Playthrough::PlaythroughProvider>(
-                    *App::Progresses::Playthroughs::PlaythroughProgress::Empty());
             });
         player->target = scene->CreateChild("PlayerTarget")->Transform().SharedFromThis();
         player->standUpMs = 1500;

@@ -11,12 +11,8 @@
 #include "animation_tables/factories/by_key/IReachedItemGapFactory.h"
 #include "app/episodes/built/IBuiltEpisode.h"
 #include "app/episodes/configs/base/IEpisodeSkin.h"
-#include "app/episodes/navigators/SpawnerNavigator.h"
-#include "app/episodes/playthrough/PlaythroughProvider.h"
 #include "app/keys/IKeysDisplayController.h"
-#include "app/progresses/playthroughs/PlaythroughProgress.h"
 #include "app/scores/IScoreDisplayController.h"
-#include "app/scores/ScoreProvider.h"
 #include "app/upgrades/upgradables/IUpgradable.h"
 #include "app/upgrades/upgradables/values/UpgradeValue.h"
 #include "content/Content.h"
@@ -56,7 +52,7 @@
 #include "tests/app/WidgetFixture.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/gameplay/scene/SceneFakes.h"
-#include "tests/support/fakes/RecordingSceneLoader.h"
+#include "tests/integration/GameplaySceneComposition.h"
 #include "timing/input/IUserInputHandler.h"
 #include "timing/input/actions/TutorialUserInputHandler.h"
 #include "timing/input/actions/UserInputHandler.h"
@@ -150,16 +146,8 @@ private:
 
 // What the application scope gives an episode scene, as fakes, apart from the real spawn navigator; the scene's own
 // spawner spawns the player.
-class ApplicationStandIn : public DI::ContainerScope {
+class ApplicationStandIn : public Kavu::Testing::Integration::SceneApplicationStandIn<SkinnedEpisodeManager> {
 public:
-    std::shared_ptr<SkinnedEpisodeManager> manager = std::make_shared<SkinnedEpisodeManager>();
-    std::shared_ptr<Fakes::AnalyticsLogger> analytics = std::make_shared<Fakes::AnalyticsLogger>();
-    std::shared_ptr<Fakes::EpisodeLoader> loader = std::make_shared<Fakes::EpisodeLoader>();
-    std::shared_ptr<App::Scores::ScoreProvider> score = std::make_shared<App::Scores::ScoreProvider>(0);
-    std::shared_ptr<Fakes::AdsScheduler> ads = std::make_shared<Fakes::AdsScheduler>();
-    std::shared_ptr<Kavu::Testing::RecordingSceneLoader> sceneLoader =
-        std::make_shared<Kavu::Testing::RecordingSceneLoader>();
-    std::shared_ptr<App::Episodes::Playthrough::IPlaythroughProvider> playthrough;
     std::shared_ptr<NoReactions> reactions = std::make_shared<NoReactions>();
     std::shared_ptr<DefaultReachGaps> reachGaps = std::make_shared<DefaultReachGaps>();
     std::shared_ptr<FixedUpgradable<App::Upgrades::Upgradables::IHealthUpgradable>> health =
@@ -172,15 +160,7 @@ public:
         std::make_shared<Kavu::Testing::Episodes::RecordingKeysProvider>(1, 3, 0);
 
     void Configure(DI::ContainerBuilder& builder) override {
-        Reader<App::Episodes::Managers::IEpisodeManager>(builder, manager);
-        Reader<App::Analytics::Episodes::IEpisodeAnalyticsLogger>(builder, analytics);
-        Reader<App::Episodes::Configs::Base::IEpisodeLoader>(builder, loader);
-        Reader<App::Scores::IScoreProvider>(builder, score);
-        Reader<App::Episodes::Playthrough::IPlaythroughProvider>(builder, playthrough);
-        builder.RegisterInstance(ads).As<App::Ads::Schedulers::IAdsScheduler>();
-        builder.RegisterInstance(sceneLoader).As<Kavu::Brask::Scenes::Loaders::ISceneLoader>();
-        builder.Register<App::Episodes::Navigators::SpawnerItemSetupNavigatorFactory>(DI::Lifetime::Singleton)
-            .AsInterfaces();
+        SceneApplicationStandIn::Configure(builder);
         builder.RegisterInstance(reactions).As<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
         Gameplay::Items::Persons::Balances::Installations::BalanceInstaller(
             Kavu::Brask::Core::DI::Installers::KavuInstallerParameters(builder, Transform()))
@@ -193,14 +173,6 @@ public:
         // person's scope that resolves it makes its own over its own gap calculator.
         builder.Register<Gameplay::Gaps::GapAwaiter>(DI::Lifetime::Scoped).AsInterfaces();
         builder.RegisterInstance(reachGaps).As<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
-    }
-
-private:
-    template <class T, class U>
-    static void Reader(DI::ContainerBuilder& builder, const std::shared_ptr<U>& model) {
-        std::weak_ptr<U> weak = model;
-        builder.RegisterValue<DI::Func<T>>(
-            [weak](DI::IResolver&) { return DI::Func<T>([weak]() -> std::shared_ptr<T> { return weak.lock(); }); });
     }
 };
 
@@ -215,8 +187,6 @@ protected:
                                           std::make_shared<Kavu::Testing::Episodes::CountingKeysIssuer>(1));
         application = scene->CreateChild("Application")->AddComponent<ApplicationStandIn>([&](ApplicationStandIn& s) {
             s.manager->builtEpisode = std::make_shared<PlayerAndWallEpisode>(*tutorial);
-            s.playthrough = std::make_shared<App::Episodes::Playthrough::PlaythroughProvider>(
-                *App::Progresses::Playthroughs::PlaythroughProgress::Empty());
         });
     }
     void TearDown() override {
