@@ -1,33 +1,43 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "app/analytics/episodes/EpisodeAnalyticsLogger.h"
+#include "app/episodes/configs/base/IEpisodeConfig.h"
+#include "app/keys/KeysProvider.h"
+#include "content/Content.h"
+#include "content/scenes/GameplayGroups.h"
 #include "core/di/installers/KavuInstaller.h"
+#include "core/di/installers/KavuInstallerParameters.h"
 #include "core/di/instances/IInstanceGetter.h"
 #include "enemies/bosses/scorpion/chasers/IScorpionBossChaser.h"
 #include "enemies/hobos/chasers/IHoboChaser.h"
 #include "gameplay/items/installations/PathItemScope.h"
 #include "gameplay/positioning/PathPositionableScope.h"
-#include "gameplay/positioning/PositionableController.h"
 #include "gameplay/scene/installations/GameplayScope.h"
 #include "gameplay/spawning/deactivation/IChaserProvider.h"
+#include "gameplay/spawning/installations/controllers/SpawnerController.h"
+#include "gameplay/spawning/path_items/factories/common/PathItemScopeName.h"
 #include "gameplay/spawning/path_items/factories/enemies/EnemyParameters.h"
-#include "gameplay/spawning/path_items/factories/grounds/GroundParameters.h"
-#include "gameplay/spawning/path_items/factories/props/PropParameters.h"
-#include "gameplay/spawning/path_items/setup/extras/ExtraParameters.h"
+#include "persons/health/balances/installations/BalanceInstaller.h"
 #include "persons/player/animations/IPlayerAnimatorSetProvider.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/di/ContainerScope.h"
 #include "platform/di/Func.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/sdk/FakeAnalyticsService.h"
 #include "platform/text/Enum.h"
 #include "platform/text/NumberText.h"
 #include "scenes/hospital_street/persons/girls/chasers/IGirlChaser.h"
@@ -46,17 +56,19 @@ namespace Fakes = Kavu::Testing::SceneFakes;
 namespace Tree = Kavu::Testing::SpawnerTree;
 namespace Factories = Kavu::Brask::Gameplay::Spawning::PathItems::Factories;
 namespace Deactivation = Kavu::Brask::Gameplay::Spawning::Deactivation;
+namespace Controllers = Kavu::Brask::Gameplay::Spawning::Installations::Controllers;
 using App::Episodes::Built::IBuiltEpisode;
 using App::Episodes::Configs::Base::EpisodeKind;
+using Eng::LogQuery;
 using Fakes::Call;
 using Kavu::Brask::Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
 using Kavu::Brask::Gameplay::Spawning::Spawners::Keys::SpawnerKey;
 using Player = Kavu::Brask::Gameplay::Items::Persons::Players::IPlayer;
 
-using ApplicationStandIn = Kavu::Testing::Integration::SceneApplicationStandIn<>;
+constexpr std::string_view ScopePath = "GameplayScene/GameplayScope";
 
 // `fake StandIn Created key=<spawner key> object=<item scope path> player=<published|unpublished>`: one record
-// per item a stand-in scope is asked for, so the object's path shows the group tree it came through.
+// per item a stand-in scope is asked for.
 void RecordCreation(Kavu::Brask::Core::DI::LifetimeScopes::Scope& scope, SpawnerKey key) {
     std::shared_ptr<Player> published;
     const bool isPublished =
@@ -67,32 +79,25 @@ void RecordCreation(Kavu::Brask::Core::DI::LifetimeScopes::Scope& scope, Spawner
                    {"player", isPublished ? "published" : "unpublished"}});
 }
 
-// The item factories of every parameter type a non-person setup or an enemy setup asks for.
-class StandInItemInstaller : public Kavu::Brask::Core::DI::Installers::KavuInstaller {
+class StandInEnemyInstaller : public Kavu::Brask::Core::DI::Installers::KavuInstaller {
 public:
     using KavuInstaller::KavuInstaller;
 
 protected:
     void RegisterSingletons(Kavu::Brask::Core::DI::Registrars::IKavuSingletonRegistrar& registrar) override {
-        registrar.RegisterSingleton<Tree::CoreItemFactory<Factories::Common::ItemParameters>>()
-            .RegisterSingleton<Tree::CoreItemFactory<Factories::Interactables::InteractableItemParameters>>()
-            .RegisterSingleton<Tree::CoreItemFactory<Factories::Props::PropParameters>>()
-            .RegisterSingleton<
-                Tree::CoreItemFactory<Kavu::Brask::Gameplay::Spawning::PathItems::Setup::Extras::ExtraParameters>>()
-            .RegisterSingleton<Tree::CoreItemFactory<Factories::Grounds::GroundParameters>>()
-            .RegisterSingleton<Tree::CoreItemFactory<Factories::Enemies::EnemyParameters>>();
+        registrar.RegisterSingleton<Tree::CoreItemFactory<Factories::Enemies::EnemyParameters>>();
     }
 };
 
-// An item that stands where it is placed, whatever its key.
-class StandInItemScope : public Kavu::Brask::Gameplay::PathPositionableScope {
+// An enemy that stands where it is placed and does nothing else: the enemies' own scopes are not written yet.
+class StandInEnemyScope : public Kavu::Brask::Gameplay::PathPositionableScope {
 public:
     SpawnerKey key = SpawnerKey::None;
 
 protected:
     void RegisterInstallers(Kavu::Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
         PathPositionableScope::RegisterInstallers(registrar);
-        registrar.RegisterInstaller<StandInItemInstaller>();
+        registrar.RegisterInstaller<StandInEnemyInstaller>();
     }
     void CreatePathItem(PathItemCreation& creation) override {
         RecordCreation(*this, key);
@@ -145,115 +150,224 @@ protected:
     }
 };
 
-Tree::TemplatePtr StandInItemTemplate(SpawnerKey key) {
-    return Tree::ItemScopeTemplate<StandInItemScope>(
-        Kavu::Platform::Text::EnumName(key) + "Item",
-        [key](Eng::SceneObject& root) { root.FindComponent<StandInItemScope>()->key = key; });
-}
-
-Tree::TemplatePtr PlayerItemTemplate(const std::shared_ptr<Fakes::Player>& player) {
-    std::weak_ptr<Fakes::Player> weak = player;
-    return std::make_shared<const Kavu::Platform::Scenes::Template>(Kavu::Platform::Scenes::Template{
-        "PlayerItem", [weak](Eng::SceneObject& root) { root.AddComponent<PlayerItemScope>()->player = weak; }});
-}
-
-// One stand-in group per group the episode spawns, with a spawner per key it uses; the player's spawner makes the
-// test's player. Extras and props take their item scopes from the spawner's controller, the others from the
-// spawner scope, so each stand-in spawner offers its template both ways; the controller lists it once per setup of
-// the key, so an extras pool never has to move an item and every setup makes an item of its own.
+// The player group with the test's player, and an enemy group with a spawner per enemy key the episode uses; every
+// other group is the content's.
 std::vector<Tree::GroupTemplate> StandInGroups(const IBuiltEpisode& episode,
                                                const std::shared_ptr<Fakes::Player>& player) {
-    std::map<std::pair<SpawnerGroupKey, SpawnerKey>, std::size_t> setups;
+    std::weak_ptr<Fakes::Player> weak = player;
+    const auto playerItem = std::make_shared<const Kavu::Platform::Scenes::Template>(Kavu::Platform::Scenes::Template{
+        "PlayerItem", [weak](Eng::SceneObject& root) { root.AddComponent<PlayerItemScope>()->player = weak; }});
+    std::vector<Tree::GroupTemplate> groups{
+        Tree::MakeGroupTemplate(SpawnerGroupKey::Player, "PlayerGroup",
+                                {Tree::SpawnerTemplate(SpawnerKey::Player, "PlayerSpawner", playerItem)})};
+
+    std::vector<SpawnerKey> enemyKeys;
     for (const auto& entry : episode.GetItemSetups()) {
-        ++setups[{entry.ItemSetup()->Key().GroupKey(), entry.ItemSetup()->Key().Key()}];
+        const auto key = entry.ItemSetup()->Key();
+        if (key.GroupKey() == SpawnerGroupKey::Enemy &&
+            std::find(enemyKeys.begin(), enemyKeys.end(), key.Key()) == enemyKeys.end()) {
+            enemyKeys.push_back(key.Key());
+        }
     }
-    std::map<SpawnerGroupKey, std::vector<Tree::SpawnerGroupScope::SpawnerScopeTemplate>> spawners;
-    for (const auto& [keys, count] : setups) {
-        const auto [groupKey, key] = keys;
-        const auto item = key == SpawnerKey::Player ? PlayerItemTemplate(player) : StandInItemTemplate(key);
-        spawners[groupKey].push_back(Tree::SpawnerTemplate(key, Kavu::Platform::Text::EnumName(key) + "Spawner", item,
-                                                           std::vector<Tree::TemplatePtr>(count, item)));
+    std::vector<Tree::SpawnerGroupScope::SpawnerScopeTemplate> enemySpawners;
+    for (const auto key : enemyKeys) {
+        const auto name = Kavu::Platform::Text::EnumName(key);
+        const auto item = Tree::ItemScopeTemplate<StandInEnemyScope>(
+            name + "Item", [key](Eng::SceneObject& root) { root.FindComponent<StandInEnemyScope>()->key = key; });
+        enemySpawners.push_back(Tree::SpawnerTemplate(key, name + "Spawner", item));
     }
-    std::vector<Tree::GroupTemplate> groups;
-    for (const auto& [groupKey, groupSpawners] : spawners) {
-        groups.push_back(
-            Tree::MakeGroupTemplate(groupKey, Kavu::Platform::Text::EnumName(groupKey) + "Group", groupSpawners));
-    }
+    groups.push_back(Tree::MakeGroupTemplate(SpawnerGroupKey::Enemy, "EnemyGroup", enemySpawners));
     return groups;
 }
 
-std::string Field(const Eng::LogRecord& record, const std::string& name) {
-    for (const auto& [key, value] : record.fields) {
-        if (key == name) {
-            return value;
-        }
+// The application's episode manager, which it also publishes as the run's keys provider.
+class KeysEpisodeManager : public Fakes::EpisodeManager, public App::Keys::KeysProvider {
+public:
+    KeysEpisodeManager() : KeysProvider(1, 0, {}, nullptr) {}
+
+    // A loss is the keys' loss, as the application's manager passes it on.
+    void Loose() override {
+        Fakes::EpisodeManager::Loose();
+        KeysProvider::Loose();
     }
-    return {};
+    Eng::EventView<std::int32_t> Lost() override { return KeysProvider::Lost(); }
+};
+
+// What the application gives the episode scene beyond the shared stand-in: the balances, the episode manager as
+// keys provider, the analytics of the episode's kind over the fake SDK, and the episode's config as its loader.
+class ApplicationStandIn : public Kavu::Testing::Integration::SceneApplicationStandIn<KeysEpisodeManager> {
+public:
+    std::shared_ptr<App::Analytics::Episodes::IEpisodeAnalyticsLogger> episodeAnalytics =
+        std::make_shared<App::Analytics::Episodes::EpisodeAnalyticsLogger>(
+            std::make_shared<Kavu::Platform::Sdk::FakeAnalyticsService>(), EpisodeKind::Tutorial);
+    std::shared_ptr<App::Episodes::Configs::Base::IEpisodeLoader> episodeLoader;
+
+    void Configure(DI::ContainerBuilder& builder) override {
+        SceneApplicationStandIn::Configure(builder);
+        Kavu::Brask::Gameplay::Items::Persons::Balances::Installations::BalanceInstaller(
+            Kavu::Brask::Core::DI::Installers::KavuInstallerParameters(builder, Transform()))
+            .Register();
+        Reader<App::Keys::IKeysProvider>(builder, manager);
+        // Registered after the shared stand-in's fakes, so these are the ones resolved.
+        Reader<App::Analytics::Episodes::IEpisodeAnalyticsLogger>(builder, episodeAnalytics);
+        Reader<App::Episodes::Configs::Base::IEpisodeLoader>(builder, episodeLoader);
+    }
+};
+
+LogQuery AnalyticsEvent(const char* name) {
+    return {"sdk", "AnalyticsService", "LogEvent", {{"name", name}, {"level_name", "Tutorial"}}};
 }
 
 class GameplaySceneTest : public Kavu::Testing::WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        tutorial = configs.Create(EpisodeKind::Tutorial)
-                       ->Build(balances.Create(EpisodeKind::Tutorial),
-                               std::make_shared<Kavu::Testing::Episodes::CountingKeysIssuer>(1));
-        application =
-            scene->CreateChild("Application")->AddComponent<ApplicationStandIn>([this](ApplicationStandIn& s) {
-                s.manager->isTutorial = true;
-                s.manager->builtEpisode = tutorial;
-            });
+        Kavu::Content::RegisterAll(Engine());
+        keptGroups = Kavu::Content::Scenes::GameplayGroupTemplates();
+        const auto config = configs.Create(EpisodeKind::Tutorial);
+        tutorial = config->Build(balances.Create(EpisodeKind::Tutorial),
+                                 std::make_shared<Kavu::Testing::Episodes::CountingKeysIssuer>(1));
+        application = scene->CreateChild("Application")->AddComponent<ApplicationStandIn>([&](ApplicationStandIn& s) {
+            s.manager->isTutorial = true;
+            s.manager->builtEpisode = tutorial;
+            s.episodeLoader = config;
+        });
         player->target = scene->CreateChild("PlayerTarget")->Transform().SharedFromThis();
         player->standUpMs = 1500;
         gameplay = Kavu::Testing::Integration::ComposeGameplayScene(application, StandInGroups(*tutorial, player));
     }
+    void TearDown() override {
+        Kavu::Content::Scenes::GameplayGroupTemplates() = keptGroups;
+        WidgetFixture::TearDown();
+    }
 
-    bool Started() { return !Engine().Events().Find(Call("Analytics", "LogEpisodeStart")).empty(); }
-    std::vector<const Eng::LogRecord*> Created() { return Engine().Events().Find(Call("StandIn", "Created")); }
+    bool Started() { return !Engine().Events().Find(AnalyticsEvent("level_start")).empty(); }
 
     Kavu::Testing::Episodes::ConfigFactory configs;
     Kavu::Testing::Episodes::TableBalanceFactory balances;
+    std::vector<Kavu::Content::Scenes::GameplayGroupTemplate> keptGroups;
     std::shared_ptr<IBuiltEpisode> tutorial;
     std::shared_ptr<ApplicationStandIn> application;
     std::shared_ptr<Fakes::Player> player = std::make_shared<Fakes::Player>();
     std::shared_ptr<Kavu::Brask::Gameplay::Installations::GameplayScope> gameplay;
 };
 
-TEST_F(GameplaySceneTest, TheSpawnerLaysOutTheTutorialThroughTheGroupTreeBeforeItPublishesThePlayer) {
-    ASSERT_TRUE(RunUntil([this] { return Started(); }, 5000));
+// An item scope as its factory named it: the template's name with the "[count](level-distance)" suffix, under its
+// spawner.
+struct ItemScopeName {
+    std::string spawner;
+    std::string templateName;
+    std::string suffix;
+};
 
-    // Every setup once, in the path's order, each made by the spawner of its key inside the group of its group key
-    // before the player is published; a ground piece of no length is no item. An item scope's name carries its
-    // factory's running count, its ground level and its distance.
+const Eng::SceneObject* Child(const Eng::SceneObject* parent, const std::string& name) {
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    for (const auto& child : parent->Children()) {
+        if (child->Name() == name) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+// The item scopes standing under the scene's spawners, by spawner path, in the order their factory made them.
+std::map<std::string, std::deque<ItemScopeName>> StandingItemScopes(const Eng::SceneObject& gameplayScope) {
+    static const std::regex suffixed(R"(^(.+)(\[(\d+)\]\(-?\d+-[^)]+\))$)");
+    std::map<std::string, std::deque<ItemScopeName>> scopes;
+    for (const auto& group : gameplayScope.Children()) {
+        for (const auto& spawner : group->Children()) {
+            std::vector<std::pair<int, ItemScopeName>> made;
+            for (const auto& child : spawner->Children()) {
+                std::smatch match;
+                const std::string name = child->Name();
+                if (std::regex_match(name, match, suffixed)) {
+                    made.push_back({std::stoi(match[3]), {spawner->Path(), match[1], match[2]}});
+                }
+            }
+            std::sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (auto& [count, scope] : made) {
+                scopes[spawner->Path()].push_back(std::move(scope));
+            }
+        }
+    }
+    return scopes;
+}
+
+TEST_F(GameplaySceneTest, TheSpawnerLaysOutTheTutorialFromContentBeforeItPublishesThePlayer) {
+    ASSERT_TRUE(RunUntil([this] { return Started(); }, 5000));
+    const auto& events = Engine().Events();
+    // The camera start, which follows the player's publication, first takes the live camera down to priority 1.
+    const auto cameraStart = events.IndexOf({"camera", "", "SetPriority", {{"priority", "1"}}});
+    ASSERT_NE(cameraStart, Eng::EventLog::npos);
+
+    // Every setup once, in the path's order, through the spawner of its key inside the group of its group key; a
+    // ground piece of no length is no item. An extras spawner pools as many extras as its controller has looks:
+    // a later extra of its key takes the oldest one's place rather than a new scope.
+    const auto& scopeObject = gameplay->SceneObject();
     std::vector<std::string> expected;
+    std::vector<std::string> moved;
     std::map<SpawnerKey, int> counts;
     for (const auto& entry : tutorial->GetItemSetups()) {
         const auto& setup = *entry.ItemSetup();
-        if (setup.Key().GroupKey() == SpawnerGroupKey::Continuous && setup.Length() == 0.0F) {
+        const auto group = setup.Key().GroupKey();
+        const auto key = setup.Key().Key();
+        if (group == SpawnerGroupKey::Continuous && setup.Length() == 0.0F) {
             continue;
         }
-        const auto key = Kavu::Platform::Text::EnumName(setup.Key().Key());
-        expected.push_back(fmt::format("GameplayScene/GameplayScope/{}Group/{}Spawner/{}Item[{}]({}-{}) unpublished",
-                                       Kavu::Platform::Text::EnumName(setup.Key().GroupKey()), key, key,
-                                       counts[setup.Key().Key()]++, setup.GroundLevel(),
-                                       Kavu::Platform::Text::FormatFloat(entry.Distance())));
+        const auto groupName = Kavu::Platform::Text::EnumName(group) + "Group";
+        const auto spawnerName = Kavu::Platform::Text::EnumName(key) + "Spawner";
+        const auto spawner = fmt::format("{}/{}/{}", ScopePath, groupName, spawnerName);
+        if (group == SpawnerGroupKey::Extra) {
+            const auto object = Child(Child(&scopeObject, groupName), spawnerName);
+            ASSERT_NE(object, nullptr) << spawner;
+            const auto pool = object->FindComponent<Controllers::SpawnerController>()->Count();
+            if (counts[key] >= pool) {
+                moved.push_back(fmt::format("{} {}", spawner, Kavu::Platform::Text::FormatFloat(entry.Distance())));
+                continue;
+            }
+        }
+        expected.push_back(
+            spawner + " " +
+            Factories::Common::PathItemScopeName::Suffix(counts[key]++, setup.GroundLevel(), entry.Distance()));
     }
-    std::vector<std::string> created;
-    for (const auto* record : Created()) {
-        created.push_back(Field(*record, "object") + " " + Field(*record, "player"));
+
+    // The item scopes as the engine instantiated them, each named by the suffix its factory gave it.
+    auto standing = StandingItemScopes(scopeObject);
+    std::vector<std::string> made;
+    const auto& records = events.Records();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto& record = records[i];
+        if (record.channel != "scene" || record.verb != "Instantiate") {
+            continue;
+        }
+        const auto slash = record.subject.rfind('/');
+        const auto parent = record.subject.substr(0, slash);
+        auto scopes = standing.find(parent);
+        if (scopes == standing.end()) {
+            continue;
+        }
+        ASSERT_FALSE(scopes->second.empty()) << record.Text();
+        const auto scope = scopes->second.front();
+        scopes->second.pop_front();
+        EXPECT_EQ(scope.templateName, record.subject.substr(slash + 1));
+        EXPECT_LT(i, cameraStart) << record.Text();
+        made.push_back(scope.spawner + " " + scope.suffix);
     }
-    EXPECT_EQ(created, expected);
-    EXPECT_NE(std::find(created.begin(), created.end(),
-                        "GameplayScene/GameplayScope/PlayerGroup/PlayerSpawner/PlayerItem[0](0-0) unpublished"),
-              created.end());
+    EXPECT_EQ(made, expected);
+    // Content gives the tutorial's extras spawner four looks for its five extras, so the last one moves the first.
+    EXPECT_EQ(moved, (std::vector<std::string>{"GameplayScene/GameplayScope/ExtraGroup/ExtraEpisode1Spawner 209"}));
+    // The stand-ins, the player among them, were made while no player was published.
+    EXPECT_EQ(events.Find(Call("StandIn", "Created", {{"player", "unpublished"}})).size(), 2U);
+    EXPECT_TRUE(events.Find(Call("StandIn", "Created", {{"player", "published"}})).empty());
 
     EXPECT_TRUE(Eng::SameObject(gameplay->Container()->ResolveValue<DI::Func<Player>>()(), player));
-    // The spawn loop has the player handle its next item.
     ExpectLogged(Call("Player", "AwaitNextItemPassedAsync"));
     EXPECT_TRUE(ErrorLines().empty());
 }
 
-TEST_F(GameplaySceneTest, TheSceneComposesRunsTheTutorialStartAndReplaysAfterADeath) {
+TEST_F(GameplaySceneTest, TheTutorialRunsItsIntroAndReplaysItsSceneAfterTheStandInsDeath) {
     // The player's set tables and the chasers' providers are scene-wide services, read by the person scopes under
     // this one.
     EXPECT_NE(
@@ -269,27 +383,45 @@ TEST_F(GameplaySceneTest, TheSceneComposesRunsTheTutorialStartAndReplaysAfterADe
                   Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Chasers::IScorpionBossChaser>>(),
               nullptr);
     ASSERT_TRUE(RunUntil([this] { return Started(); }, 5000));
+    const LogQuery fadingScreen{"tween", std::string(ScopePath) + "/FadingScreen", "FadeTo", {}};
+    auto fadeOut = fadingScreen;
+    fadeOut.fields = {{"alpha", "0"}, {"seconds", "1"}};
     ExpectSequence({Call("EpisodeManager", "PlayMusic"),
                     Call("StandIn", "Created", {{"key", "Player"}}),
-                    {"camera", "GameplayScene/GameplayScope/CameraBrain", "", {}},
+                    Call("StandIn", "Created", {{"key", "MaraEnemy"}}),
+                    {"camera", "*/IntroCamera", "SetPriority", {{"priority", "2"}}},
+                    {"camera", "*/CameraBrain", "BlendFinished", {}},
                     Call("Player", "PlayAsync"),
+                    fadeOut,
+                    {"tween", fadingScreen.subject, "Complete", {}},
+                    Call("Player", "AwaitStandUpNearStartPointAsync"),
                     Call("Player", "StoodUp"),
-                    Call("Analytics", "LogEpisodeStart"),
+                    {"camera", "*/RunDistantCamera", "SetPriority", {{"priority", "2"}}},
+                    AnalyticsEvent("level_start"),
                     Call("Player", "AwaitNextItemPassedAsync")});
     RunFor(600);
-    ExpectLogged({"audio", "GameplayScene/GameplayScope/Audio/AtmosphereSound", "Play", {{"clip", "Tension"}}});
-    const auto made = Created().size();
+    ExpectLogged({"audio", std::string(ScopePath) + "/Audio/AtmosphereSound", "Play", {{"clip", "Tension"}}});
+    const auto made = Engine().Events().Find({"scene", "", "Instantiate", {}}).size();
 
+    const auto death = Engine().Events().Mark();
     player->Die();
-    ExpectLogged(Call("Analytics", "LogPlayerDied"));
-    ASSERT_TRUE(
-        RunUntil([this] { return !Engine().Events().Find(Call("EpisodeLoader", "LoadEpisodeAsync")).empty(); }, 3000));
-    ExpectSequence({Call("Analytics", "LogPlayerDied"),
-                    {"audio", "GameplayScene/GameplayScope/Audio/Music", "Play", {{"clip", "GameOver"}}},
-                    Call("EpisodeLoader", "LoadEpisodeAsync")});
+    auto fadeIn = fadingScreen;
+    fadeIn.fields = {{"alpha", "1"}, {"seconds", "1"}};
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !Engine().Events().Find({"scene", "SceneLoader", "LoadGameplayAsync", {}}, death).empty();
+        },
+        3000));
+    ExpectSequence({AnalyticsEvent("player_died"),
+                    {"audio", std::string(ScopePath) + "/Audio/Music", "Play", {{"clip", "GameOver"}}},
+                    fadeIn,
+                    {"tween", fadingScreen.subject, "Complete", {}},
+                    {"scene", "SceneLoader", "LoadGameplayAsync", {}}});
+    // The tutorial counts no death and asks nothing.
     ExpectNotLogged(Call("AdsScheduler", "CountDeathsSinceInt"));
-    // The spawn loop's pass after the death found nothing new in the window.
-    EXPECT_EQ(Created().size(), made);
+    EXPECT_TRUE(Engine().Events().Find({"scene", "SceneLoader", "LoadSafeSpaceAsync", {}}).empty());
+    // The spawn loop's pass after the death made nothing new.
+    EXPECT_EQ(Engine().Events().Find({"scene", "", "Instantiate", {}}).size(), made);
     EXPECT_TRUE(ErrorLines().empty());
 }
 
