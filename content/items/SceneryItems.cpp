@@ -69,10 +69,14 @@ void AddGround(Eng::SceneObject& root) {
 }  // namespace
 
 std::vector<SpawnerTemplate> ExtraSpawners() {
-    // The spawner keeps one extra per template and moves the oldest onward once all are out.
+    // The spawner keeps one extra per template and moves the oldest onward once all are out, so a key has as many
+    // looks as one spawn window can hold of its extras (the easy episode's ten; the first window covers the whole
+    // tutorial): no extra the player has still to pass is moved away.
     return {
-        SpawnerOfVariants(SpawnerKey::ExtraEpisode1,
-                          ExtraTemplates("ExtraEpisode1", {"Building", "Lamp", "Billboard", "Kiosk"})),
+        SpawnerOfVariants(
+            SpawnerKey::ExtraEpisode1,
+            ExtraTemplates("ExtraEpisode1", {"Building", "Lamp", "Billboard", "Kiosk", "Building2", "Lamp2",
+                                             "Billboard2", "Kiosk2", "Building3", "Lamp3", "Billboard3", "Kiosk3"})),
         SpawnerOfVariants(SpawnerKey::ExtraStuffEpisode1,
                           ExtraTemplates("ExtraStuffEpisode1", {"Boxes", "Tyres", "Pallets"})),
     };

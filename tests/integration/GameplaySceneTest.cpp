@@ -356,8 +356,8 @@ TEST_F(GameplaySceneTest, TheSpawnerLaysOutTheTutorialFromContentBeforeItPublish
         made.push_back(scope.spawner + " " + scope.suffix);
     }
     EXPECT_EQ(made, expected);
-    // Content gives the tutorial's extras spawner four looks for its five extras, so the last one moves the first.
-    EXPECT_EQ(moved, (std::vector<std::string>{"GameplayScene/GameplayScope/ExtraGroup/ExtraEpisode1Spawner 209"}));
+    // Content gives each extras spawner looks enough for a whole window: no extra is moved before it is passed.
+    EXPECT_TRUE(moved.empty()) << fmt::format("{}", fmt::join(moved, ", "));
     // The stand-ins, the player among them, were made while no player was published.
     EXPECT_EQ(events.Find(Call("StandIn", "Created", {{"player", "unpublished"}})).size(), 2U);
     EXPECT_TRUE(events.Find(Call("StandIn", "Created", {{"player", "published"}})).empty());
