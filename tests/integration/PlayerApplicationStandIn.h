@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/episodes/configs/base/IEpisodeSkin.h"
+#include "app/keys/IKeysProvider.h"
+#include "app/upgrades/upgradables/IUpgradable.h"
+#include "core/di/installers/KavuInstallerParameters.h"
+#include "persons/health/balances/installations/BalanceInstaller.h"
+#include "persons/player/skins/IPlayerSkinPresenter.h"
+#include "platform/async/Task.h"
+#include "platform/di/ContainerBuilder.h"
+#include "tests/app/episodes/EpisodeDoubles.h"
+#include "tests/gameplay/scene/SceneFakes.h"
+#include "tests/integration/GameplaySceneComposition.h"
+#include "tests/persons/player/PlayerFakes.h"
+
+namespace Kavu::Testing::Integration {
+
+// The episode dresses the player in the gameplay skin as the player's scope starts.
+class SkinnedEpisodeManager : public SceneFakes::EpisodeManager,
+                              public virtual Brask::Application::Episodes::Configs::Base::IEpisodeSkin {
+public:
+    Platform::Async::Task<> ApplySkinAsync(
+        std::shared_ptr<Brask::Gameplay::Items::Persons::Players::Skins::IPlayerSkinPresenter> skinPresenter) override {
+        return skinPresenter->ApplyGameplaySkinAsync();
+    }
+};
+
+// What the application scope gives an episode scene whose spawner spawns the real player: the scene's fakes, the
+// balances, a fresh player's upgrades (health 3, damage 1, reaction 0) and a keys provider.
+class PlayerApplicationStandIn : public SceneApplicationStandIn<SkinnedEpisodeManager> {
+public:
+    template <class TUpgradable>
+    using Upgradable = PlayerFakes::FakeUpgradable<TUpgradable>;
+
+    std::shared_ptr<Upgradable<Brask::Application::Upgrades::Upgradables::IHealthUpgradable>> health =
+        AtLevel<Brask::Application::Upgrades::Upgradables::IHealthUpgradable>(3);
+    std::shared_ptr<Upgradable<Brask::Application::Upgrades::Upgradables::IDamagePerHitUpgradable>> damage =
+        AtLevel<Brask::Application::Upgrades::Upgradables::IDamagePerHitUpgradable>(1);
+    std::shared_ptr<Upgradable<Brask::Application::Upgrades::Upgradables::IReactionUpgradable>> reaction =
+        AtLevel<Brask::Application::Upgrades::Upgradables::IReactionUpgradable>(0);
+    std::shared_ptr<Episodes::RecordingKeysProvider> keys = std::make_shared<Episodes::RecordingKeysProvider>(1, 3, 0);
+
+    void Configure(Platform::DI::ContainerBuilder& builder) override {
+        namespace Upgradables = Brask::Application::Upgrades::Upgradables;
+        SceneApplicationStandIn::Configure(builder);
+        Brask::Gameplay::Items::Persons::Balances::Installations::BalanceInstaller(
+            Brask::Core::DI::Installers::KavuInstallerParameters(builder, Transform()))
+            .Register();
+        Reader<Brask::Application::Keys::IKeysProvider>(builder, keys);
+        Reader<Upgradables::IHealthUpgradable>(builder, health);
+        Reader<Upgradables::IDamagePerHitUpgradable>(builder, damage);
+        Reader<Upgradables::IReactionUpgradable>(builder, reaction);
+    }
+
+private:
+    template <class TUpgradable>
+    static std::shared_ptr<Upgradable<TUpgradable>> AtLevel(std::int32_t level) {
+        auto upgradable = std::make_shared<Upgradable<TUpgradable>>();
+        upgradable->value->SetValue(level);
+        return upgradable;
+    }
+};
+
+}  // namespace Kavu::Testing::Integration
