@@ -10,17 +10,13 @@
 #include "animation_tables/factories/by_key/IItemHandlerFactory.h"
 #include "animation_tables/factories/by_key/IReachedItemGapFactory.h"
 #include "app/episodes/built/IBuiltEpisode.h"
-#include "app/episodes/configs/base/IEpisodeSkin.h"
 #include "app/keys/IKeysDisplayController.h"
 #include "app/scores/IScoreDisplayController.h"
-#include "app/upgrades/upgradables/IUpgradable.h"
-#include "app/upgrades/upgradables/values/UpgradeValue.h"
 #include "content/Content.h"
 #include "content/animators/AnimatorControllers.h"
 #include "content/persons/PlayerTemplates.h"
 #include "content/scenes/GameplayGroups.h"
 #include "content/scenes/GameplayScene.h"
-#include "core/di/installers/KavuInstallerParameters.h"
 #include "core/di/instances/IInstanceGetter.h"
 #include "core/di/lifetime_scopes/Scope.h"
 #include "core/utils/logs/KavuException.h"
@@ -34,7 +30,6 @@
 #include "gameplay/spawning/providers/scopes/ISpawnerScopeProvider.h"
 #include "gameplay/spawning/providers/scopes/groups/ISpawnerGroupScopeProvider.h"
 #include "persons/IAnimationSoundController.h"
-#include "persons/health/balances/installations/BalanceInstaller.h"
 #include "persons/player/IPlayer.h"
 #include "persons/player/PlayerPositionedHandler.h"
 #include "persons/player/installations/PlayerBaseScope.h"
@@ -53,6 +48,7 @@
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/gameplay/scene/SceneFakes.h"
 #include "tests/integration/GameplaySceneComposition.h"
+#include "tests/integration/PlayerApplicationStandIn.h"
 #include "timing/input/IUserInputHandler.h"
 #include "timing/input/actions/TutorialUserInputHandler.h"
 #include "timing/input/actions/UserInputHandler.h"
@@ -100,29 +96,6 @@ private:
     std::shared_ptr<Gameplay::Gaps::IReachedItemGap> _gap = std::make_shared<Gameplay::Gaps::PositiveReachedItemGap>();
 };
 
-// An upgrade at a fixed level.
-template <class TUpgradable>
-class FixedUpgradable : public virtual TUpgradable, public virtual Eng::Managed {
-public:
-    explicit FixedUpgradable(std::int32_t level)
-        : _value(std::make_shared<App::Upgrades::Upgradables::Values::UpgradeValue>(level)) {}
-
-    void Upgrade(std::int32_t) override { throw Eng::NotImplementedError(); }
-    std::shared_ptr<App::Upgrades::Upgradables::Values::IUpgradeValue> GetValue() override { return _value; }
-
-private:
-    std::shared_ptr<App::Upgrades::Upgradables::Values::UpgradeValue> _value;
-};
-
-// The episode dresses the player in the gameplay skin as its scope starts.
-class SkinnedEpisodeManager : public Fakes::EpisodeManager, public virtual App::Episodes::Configs::Base::IEpisodeSkin {
-public:
-    Kavu::Platform::Async::Task<> ApplySkinAsync(
-        std::shared_ptr<Players::Skins::IPlayerSkinPresenter> skinPresenter) override {
-        return skinPresenter->ApplyGameplaySkinAsync();
-    }
-};
-
 // The tutorial's path with only its player and its last item, the wall far ahead: the scene's spawner spawns the
 // player through its group tree, and the player's handling loop has an item to run towards that it does not reach
 // within a test (its reactions are not written yet).
@@ -144,31 +117,16 @@ private:
     std::vector<App::Episodes::Built::BuiltItemSetup> _setups;
 };
 
-// What the application scope gives an episode scene, as fakes, apart from the real spawn navigator; the scene's own
-// spawner spawns the player.
-class ApplicationStandIn : public Kavu::Testing::Integration::SceneApplicationStandIn<SkinnedEpisodeManager> {
+// What the application gives a scene that spawns the real player, with the stand-ins for the player's reactions; the
+// scene's own spawner spawns the player.
+class ApplicationStandIn : public Kavu::Testing::Integration::PlayerApplicationStandIn {
 public:
     std::shared_ptr<NoReactions> reactions = std::make_shared<NoReactions>();
     std::shared_ptr<DefaultReachGaps> reachGaps = std::make_shared<DefaultReachGaps>();
-    std::shared_ptr<FixedUpgradable<App::Upgrades::Upgradables::IHealthUpgradable>> health =
-        std::make_shared<FixedUpgradable<App::Upgrades::Upgradables::IHealthUpgradable>>(3);
-    std::shared_ptr<FixedUpgradable<App::Upgrades::Upgradables::IDamagePerHitUpgradable>> damage =
-        std::make_shared<FixedUpgradable<App::Upgrades::Upgradables::IDamagePerHitUpgradable>>(1);
-    std::shared_ptr<FixedUpgradable<App::Upgrades::Upgradables::IReactionUpgradable>> reaction =
-        std::make_shared<FixedUpgradable<App::Upgrades::Upgradables::IReactionUpgradable>>(0);
-    std::shared_ptr<Kavu::Testing::Episodes::RecordingKeysProvider> keys =
-        std::make_shared<Kavu::Testing::Episodes::RecordingKeysProvider>(1, 3, 0);
 
     void Configure(DI::ContainerBuilder& builder) override {
-        SceneApplicationStandIn::Configure(builder);
+        PlayerApplicationStandIn::Configure(builder);
         builder.RegisterInstance(reactions).As<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
-        Gameplay::Items::Persons::Balances::Installations::BalanceInstaller(
-            Kavu::Brask::Core::DI::Installers::KavuInstallerParameters(builder, Transform()))
-            .Register();
-        Reader<App::Keys::IKeysProvider>(builder, keys);
-        Reader<App::Upgrades::Upgradables::IHealthUpgradable>(builder, health);
-        Reader<App::Upgrades::Upgradables::IDamagePerHitUpgradable>(builder, damage);
-        Reader<App::Upgrades::Upgradables::IReactionUpgradable>(builder, reaction);
         // The player's gap awaiter comes with its exchanges with enemies, not written yet either; scoped, each
         // person's scope that resolves it makes its own over its own gap calculator.
         builder.Register<Gameplay::Gaps::GapAwaiter>(DI::Lifetime::Scoped).AsInterfaces();
