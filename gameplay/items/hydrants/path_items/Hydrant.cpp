@@ -21,29 +21,21 @@ Hydrant::Hydrant(const Parameters& parameters, Spawning::PathItems::IPathItemImp
                  std::shared_ptr<Presenters::IHydrantPresenter> hydrantPresenter,
                  std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber,
                  std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> tapZonePresenter)
-    : ForwardingDetectableItem(Items::ItemKind::Hydrant, parameters, pathItemImplFactory),
+    : TappedDetectableItem(Items::ItemKind::Hydrant, parameters, pathItemImplFactory, std::move(userInputSubscriber),
+                           std::move(tapZonePresenter)),
       _parameters(parameters),
-      _hydrantPresenter(std::move(hydrantPresenter)),
-      _userInputSubscriber(std::move(userInputSubscriber)),
-      _tapZonePresenter(std::move(tapZonePresenter)) {}
+      _hydrantPresenter(std::move(hydrantPresenter)) {}
 
 bool Hydrant::IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPerson>& person) const {
     if (person->BackwardDirection()) {
         return false;
     }
-    switch (person->ItemKind()) {
-        case Items::ItemKind::Player:
-            return !_isDetectableForScorpionBoss;
-        case Items::ItemKind::ScorpionBoss:
-            return _isDetectableForScorpionBoss;
-        default:
-            return false;
-    }
+    return TappedDetectableItem::IsDetectableFor(person);
 }
 
 void Hydrant::OnBroken() {
     _breakCompletionSource.TrySetResult();
-    _isDetectableForScorpionBoss = true;
+    BecomeScorpionBossTarget();
 }
 
 Platform::Async::Task<> Hydrant::InteractAsync() {
@@ -66,24 +58,8 @@ void Hydrant::TurnOffWater() {
     _hydrantPresenter->TurnOffWater();
 }
 
-void Hydrant::Show() {
-    _tapZonePresenter->Show();
-}
-
-void Hydrant::WhilePerfect() {
-    _tapZonePresenter->WhilePerfect();
-}
-
-void Hydrant::Hide() {
-    _tapZonePresenter->Hide();
-}
-
 void Hydrant::SetBackwardDirection(bool backwardDirection) {
     _hydrantPresenter->SetBackwardDirection(backwardDirection);
-}
-
-void Hydrant::RegisterUserInputHandler(std::shared_ptr<Timings::Input::IUserInputHandler> userInputHandler) {
-    _userInputSubscriber->RegisterUserInputHandler(std::move(userInputHandler));
 }
 
 }  // namespace Kavu::Brask::Gameplay::Items::Hydrants::PathItems

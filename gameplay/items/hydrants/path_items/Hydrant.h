@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gameplay/items/ForwardingDetectableItem.h"
+#include "gameplay/items/TappedDetectableItem.h"
 #include "gameplay/items/hydrants/path_items/IHydrant.h"
 #include "gameplay/items/hydrants/presenters/IHydrantPresenter.h"
 #include "gameplay/spawning/path_items/IDetectableItem.h"
@@ -20,7 +20,7 @@ namespace Kavu::Brask::Gameplay::Items::Hydrants::PathItems {
 
 // A hydrant on the path: a target for the player until it breaks, for the scorpion boss after, never for a person
 // moving backward. A re-used hydrant stays broken.
-class Hydrant : public ForwardingDetectableItem,
+class Hydrant : public TappedDetectableItem,
                 public virtual Persons::Hits::IInteractableItem,
                 public virtual Spawning::PathItems::IItem<
                     Spawning::PathItems::Factories::Interactables::InteractableItemParameters>,
@@ -51,20 +51,13 @@ public:
     Platform::Async::Task<> ReUseAsync(Parameters parameters) override;
     Platform::Async::Task<> AwaitBreakAsync() override;
     void TurnOffWater() override;
-    void Show() override;
-    void WhilePerfect() override;
-    void Hide() override;
     void SetBackwardDirection(bool backwardDirection) override;
-    void RegisterUserInputHandler(std::shared_ptr<Timings::Input::IUserInputHandler> userInputHandler) override;
 
 private:
     void OnBroken();
 
     Parameters _parameters;
     std::shared_ptr<Presenters::IHydrantPresenter> _hydrantPresenter;
-    std::shared_ptr<Timings::Input::IUserInputSubscriber> _userInputSubscriber;
-    std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> _tapZonePresenter;
-    bool _isDetectableForScorpionBoss = false;
     Platform::Async::CompletionSource<> _breakCompletionSource;
 };
 

@@ -29,25 +29,13 @@ Prop::Prop(const Parameters& parameters, Spawning::PathItems::IPathItemImplFacto
            std::shared_ptr<Application::Scores::ICanShowScoreImpl> canShowScoreImpl,
            std::shared_ptr<Presenters::IPropPresenter> propPresenter,
            std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber)
-    : ForwardingDetectableItem(Items::ItemKind::Prop, parameters, pathItemImplFactory),
+    : TappedDetectableItem(Items::ItemKind::Prop, parameters, pathItemImplFactory, std::move(userInputSubscriber),
+                           std::move(tapZonePresenter)),
       _keysProvider(std::move(keysProvider)),
-      _tapZonePresenter(std::move(tapZonePresenter)),
       _breakableImpl(std::move(breakableImpl)),
       _canShowScoreImpl(std::move(canShowScoreImpl)),
       _parameters(parameters),
-      _propPresenter(std::move(propPresenter)),
-      _userInputSubscriber(std::move(userInputSubscriber)) {}
-
-bool Prop::IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPerson>& person) const {
-    switch (person->ItemKind()) {
-        case Items::ItemKind::Player:
-            return !_isDetectableForScorpionBoss;
-        case Items::ItemKind::ScorpionBoss:
-            return _isDetectableForScorpionBoss;
-        default:
-            return false;
-    }
-}
+      _propPresenter(std::move(propPresenter)) {}
 
 Platform::Async::Task<> Prop::ReUseAsync(Parameters parameters) {
     SetPosition(parameters.Distance(), parameters.GroundLevel());
@@ -56,22 +44,6 @@ Platform::Async::Task<> Prop::ReUseAsync(Parameters parameters) {
 
 Timings::Pendulum::PendulumKind Prop::PendulumKind() const {
     return _parameters.PendulumKind();
-}
-
-void Prop::RegisterUserInputHandler(std::shared_ptr<Timings::Input::IUserInputHandler> userInputHandler) {
-    _userInputSubscriber->RegisterUserInputHandler(std::move(userInputHandler));
-}
-
-void Prop::Show() {
-    _tapZonePresenter->Show();
-}
-
-void Prop::WhilePerfect() {
-    _tapZonePresenter->WhilePerfect();
-}
-
-void Prop::Hide() {
-    _tapZonePresenter->Hide();
 }
 
 bool Prop::HasKey() const {

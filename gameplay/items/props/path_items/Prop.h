@@ -5,7 +5,7 @@
 
 #include "app/keys/IKeysProvider.h"
 #include "app/scores/ICanShowScore.h"
-#include "gameplay/items/ForwardingDetectableItem.h"
+#include "gameplay/items/TappedDetectableItem.h"
 #include "gameplay/items/props/controllers/IBreakable.h"
 #include "gameplay/items/props/path_items/IProp.h"
 #include "gameplay/items/props/presenters/IPropPresenter.h"
@@ -20,7 +20,7 @@ namespace Kavu::Brask::Gameplay::Items::Props::PathItems {
 
 // A prop as the handling loop sees it: detectable for the player only, paid by its reaction when it hides no key,
 // and giving its key, once the key animation has run out, when it hides one.
-class Prop : public ForwardingDetectableItem, public virtual IProp, public virtual Platform::Engine::Managed {
+class Prop : public TappedDetectableItem, public virtual IProp, public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<Spawning::PathItems::Custom::IDetectableItem, IProp>;
     using Parameters = Spawning::PathItems::Factories::Props::PropParameters;
@@ -44,14 +44,9 @@ public:
          std::shared_ptr<Presenters::IPropPresenter> propPresenter,
          std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber);
 
-    bool IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPerson>& person) const override;
     // Props are not pooled; a re-use moves the prop at once and keeps its key and variant.
     Platform::Async::Task<> ReUseAsync(Parameters parameters) override;
     Timings::Pendulum::PendulumKind PendulumKind() const override;
-    void RegisterUserInputHandler(std::shared_ptr<Timings::Input::IUserInputHandler> userInputHandler) override;
-    void Show() override;
-    void WhilePerfect() override;
-    void Hide() override;
     bool HasKey() const override;
     Controllers::PlaceToBreak PlaceToBreak() const override;
     Platform::Engine::EventView<> Break() override;
@@ -62,13 +57,10 @@ private:
     Platform::Async::Task<> CollectKeyAsync();
 
     std::shared_ptr<Application::Keys::IKeysProvider> _keysProvider;
-    std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> _tapZonePresenter;
     std::shared_ptr<Controllers::IBreakableImpl> _breakableImpl;
     std::shared_ptr<Application::Scores::ICanShowScoreImpl> _canShowScoreImpl;
     Parameters _parameters;
     std::shared_ptr<Presenters::IPropPresenter> _propPresenter;
-    std::shared_ptr<Timings::Input::IUserInputSubscriber> _userInputSubscriber;
-    bool _isDetectableForScorpionBoss = false;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Props::PathItems

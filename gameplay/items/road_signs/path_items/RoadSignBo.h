@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gameplay/items/ForwardingDetectableItem.h"
+#include "gameplay/items/TappedDetectableItem.h"
 #include "gameplay/items/road_signs/path_items/IRoadSignBo.h"
 #include "gameplay/items/road_signs/presenters/IRoadSignPresenter.h"
 #include "gameplay/spawning/path_items/IDetectableItem.h"
@@ -18,7 +18,7 @@
 namespace Kavu::Brask::Gameplay::Items::RoadSigns::PathItems {
 
 // A road sign on the path, for the player only; pulled out, it stays without its sign, re-used or not.
-class RoadSignBo : public ForwardingDetectableItem,
+class RoadSignBo : public TappedDetectableItem,
                    public virtual Persons::Hits::IInteractableItem,
                    public virtual Spawning::PathItems::IItem<
                        Spawning::PathItems::Factories::Interactables::InteractableItemParameters>,
@@ -35,22 +35,14 @@ public:
                std::shared_ptr<Timings::Input::IUserInputSubscriber> userInputSubscriber,
                std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> tapZonePresenter);
 
-    bool IsDetectableFor(const std::shared_ptr<Persons::PathItems::IPerson>& person) const override;
     Platform::Async::Task<> InteractAsync() override;
     Timings::Pendulum::PendulumKind PendulumKind() const override;
     // Moves the sign at once.
     Platform::Async::Task<> ReUseAsync(Parameters parameters) override;
     std::shared_ptr<Presenters::IRoadSignPresenter> RoadSignPresenter() const override { return _roadSignPresenter; }
-    void Show() override;
-    void WhilePerfect() override;
-    void Hide() override;
-    void RegisterUserInputHandler(std::shared_ptr<Timings::Input::IUserInputHandler> userInputHandler) override;
 
 private:
     Parameters _parameters;
-    std::shared_ptr<Timings::Input::IUserInputSubscriber> _userInputSubscriber;
-    std::shared_ptr<Tutorials::Presenters::ITapZonePresenter> _tapZonePresenter;
-    bool _isDetectableForScorpionBoss = false;
     std::shared_ptr<Presenters::IRoadSignPresenter> _roadSignPresenter;
 };
 
