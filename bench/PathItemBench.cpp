@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/Counted.h"
+#include "bench/PathScopes.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "gameplay/items/ItemKind.h"
 #include "gameplay/positioning/HorizontalForcesPresenter.h"
@@ -23,41 +24,12 @@
 
 namespace {
 
+using Kavu::Bench::MakeScope;
+using Kavu::Bench::RunnerScope;
+
 namespace Eng = Kavu::Platform::Engine;
 namespace Gameplay = Kavu::Brask::Gameplay;
 namespace PathItems = Kavu::Brask::Gameplay::Spawning::PathItems;
-
-// A running person's scope: the path-follower recipe with the horizontal step and a positioned handler.
-class RunnerInstaller : public Kavu::Brask::Core::DI::Installers::KavuInstaller {
-public:
-    using KavuInstaller::KavuInstaller;
-
-protected:
-    void RegisterSingletons(Kavu::Brask::Core::DI::Registrars::IKavuSingletonRegistrar& registrar) override {
-        registrar.RegisterSingleton<Gameplay::PositionedHandler>()
-            .RegisterSingleton<Gameplay::HorizontalForcesProvider>()
-            .RegisterSingleton<Gameplay::HorizontalForcesPresenter>();
-    }
-};
-
-struct RunnerScope : Gameplay::PathFollowerScope {
-protected:
-    void RegisterInstallers(Kavu::Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
-        PathFollowerScope::RegisterInstallers(registrar);
-        registrar.RegisterInstaller<RunnerInstaller>();
-    }
-};
-
-template <class TScope>
-std::shared_ptr<TScope> MakeScope(Eng::Scene& scene, float distance) {
-    auto object = scene.CreateChild("Item");
-    object->AddComponent<Gameplay::PositionableController>();
-    auto scope = object->AddComponent<TScope>();
-    // The core places the item; the scope's start stands it on the path.
-    static_cast<void>(scope->template Resolve<PathItems::IPathItemImplFactory>()->Create(
-        Gameplay::Items::ItemKind::Wall, PathItems::Factories::Common::ItemParameters(distance, 0)));
-    return scope;
-}
 
 void Report(benchmark::State& state, std::int64_t placements) {
     const auto frames = static_cast<double>(state.iterations());
@@ -71,7 +43,7 @@ void BM_FrameWithStandingItems(benchmark::State& state) {
     const auto scene = engine.CreateScene("Bench");
     std::vector<std::shared_ptr<Gameplay::PathPositionableScope>> items;
     for (std::int64_t i = 0; i < state.range(0); ++i) {
-        items.push_back(MakeScope<Gameplay::PathPositionableScope>(*scene, static_cast<float>(i)));
+        items.push_back(MakeScope<Gameplay::PathPositionableScope>(*scene, static_cast<float>(i)).first);
     }
     for (int warm = 0; warm < 3; ++warm) {
         engine.Step();
@@ -98,7 +70,7 @@ void BM_FrameWithRunningPersons(benchmark::State& state) {
     std::int64_t placements = 0;
     std::vector<std::shared_ptr<RunnerScope>> persons;
     for (std::int64_t i = 0; i < state.range(0); ++i) {
-        auto person = MakeScope<RunnerScope>(*scene, static_cast<float>(i));
+        auto person = MakeScope<RunnerScope>(*scene, static_cast<float>(i)).first;
         person->Resolve<Gameplay::IVelocityProvider>()->SetVelocity(5.0f);
         person->Resolve<Gameplay::IMovablePresenter>()->MovedAlongPath().Subscribe(
             [&placements](const Gameplay::MovedAlongPathData&) { ++placements; });

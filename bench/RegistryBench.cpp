@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/Counted.h"
+#include "bench/PathScopes.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/instances/InstanceProvider.h"
 #include "gameplay/items/ItemKind.h"
@@ -33,6 +34,9 @@
 
 namespace {
 
+using Kavu::Bench::MakeScope;
+using Kavu::Bench::RunnerScope;
+
 namespace Async = Kavu::Platform::Async;
 namespace Eng = Kavu::Platform::Engine;
 namespace Gameplay = Kavu::Brask::Gameplay;
@@ -46,26 +50,6 @@ constexpr float ItemSpacing = 5.0F;
 constexpr float PersonSpeed = 6.0F;
 // A person past this distance starts again at the beginning, so the path never runs out.
 constexpr float LapEnd = ItemSpacing * ItemCount - 60.0F;
-
-class RunnerInstaller : public Kavu::Brask::Core::DI::Installers::KavuInstaller {
-public:
-    using KavuInstaller::KavuInstaller;
-
-protected:
-    void RegisterSingletons(Kavu::Brask::Core::DI::Registrars::IKavuSingletonRegistrar& registrar) override {
-        registrar.RegisterSingleton<Gameplay::PositionedHandler>()
-            .RegisterSingleton<Gameplay::HorizontalForcesProvider>()
-            .RegisterSingleton<Gameplay::HorizontalForcesPresenter>();
-    }
-};
-
-struct RunnerScope : Gameplay::PathFollowerScope {
-protected:
-    void RegisterInstallers(Kavu::Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
-        PathFollowerScope::RegisterInstallers(registrar);
-        registrar.RegisterInstaller<RunnerInstaller>();
-    }
-};
 
 // A standing item that every person detects, over the core of its positionable scope.
 class StandingItem : public virtual PathItems::Custom::IDetectableItem, public virtual Eng::Managed {
@@ -131,17 +115,6 @@ private:
     std::shared_ptr<T> _row =
         std::make_shared<std::conditional_t<std::is_same_v<T, Handling::IItemHandler>, InstantHandler, WallGap>>();
 };
-
-template <class TScope>
-std::pair<std::shared_ptr<TScope>, std::shared_ptr<PathItems::IItem<>>> MakeScope(Eng::Scene& scene, float distance,
-                                                                                  std::int32_t level) {
-    auto object = scene.CreateChild("Item");
-    object->AddComponent<Gameplay::PositionableController>();
-    auto scope = object->AddComponent<TScope>();
-    auto core = scope->template Resolve<PathItems::IPathItemImplFactory>()->Create(
-        ItemKind::Wall, PathItems::Factories::Common::ItemParameters(distance, level));
-    return {scope, core};
-}
 
 // One person's loop as the spawn loop drives the player: full steps back to back, a re-sort after each.
 Async::Task<> RunSteps(std::shared_ptr<Handling::HandlerProcessorImpl> processor,
