@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "gameplay/spawning/path_items/setup/continuous/GroundSetup.h"
 #include "gameplay/spawning/path_items/setup/persons/enemies/EnemySetup.h"
 #include "gameplay/spawning/path_items/setup/persons/npcs/NpcSetup.h"
+#include "persons/health/balances/EasyEnemyChanceBalance.h"
+#include "persons/health/balances/HardEnemyChanceBalance.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/support/EngineFixture.h"
 
@@ -234,6 +238,45 @@ TEST_F(EpisodePathsTest, NoKeysBuildMakesPropsWithoutKeys) {
         props += entry.ItemSetup()->Key().Key() == SpawnerKey::PropEpisode2 ? 1 : 0;
     }
     EXPECT_EQ(props, 3);
+}
+
+// 64-bit FNV-1a, so that a layout's whole text is one number to compare.
+std::uint64_t Fnv1a(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char c : text) {
+        hash = (hash ^ c) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+TEST_F(EpisodePathsTest, RandomisedBuildsKeepTheLayoutsTheirDrawsGave) {
+    // 300 builds from the fixture's seed, Easy and Hard in turn over the real balances, each entry and each key as
+    // text. A change to what a build draws, or in which order, changes the hash; a deliberate one updates it and
+    // says why.
+    namespace Balances = Brask::Gameplay::Items::Persons::Balances;
+    using Brask::Gameplay::Spawning::PathItems::Setup::Persons::Enemies::EnemySetup;
+    const auto easy = std::make_shared<Balances::EasyEnemyChanceBalance>();
+    const auto hard = std::make_shared<Balances::HardEnemyChanceBalance>();
+    std::string text;
+    for (int build = 0; build < 300; ++build) {
+        const bool isHard = build % 2 == 1;
+        const auto config = _configs.Create(isHard ? EpisodeKind::Hard : EpisodeKind::Easy);
+        const auto episode = config->Build(isHard ? std::static_pointer_cast<Balances::IEnemyChanceBalance>(hard)
+                                                  : std::static_pointer_cast<Balances::IEnemyChanceBalance>(easy),
+                                           std::make_shared<CountingKeysIssuer>(2));
+        for (const auto& entry : episode->GetItemSetups()) {
+            text += entry.ToString();
+            if (const auto enemy = std::dynamic_pointer_cast<EnemySetup>(entry.ItemSetup())) {
+                text +=
+                    fmt::format(" {} {}", enemy->BackwardDirection(), Platform::Text::EnumName(enemy->PendulumKind()));
+            }
+            text += "\n";
+        }
+        for (const auto& key : episode->GetKeys()) {
+            text += "key " + key.ToString() + "\n";
+        }
+    }
+    EXPECT_EQ(Fnv1a(text), 4409010213996781592ULL) << text.substr(0, 2000);
 }
 
 }  // namespace
