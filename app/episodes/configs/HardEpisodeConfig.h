@@ -1,36 +1,24 @@
 #pragma once
 
-#include <memory>
-
 #include "app/episodes/configs/base/EpisodeConfig.h"
-#include "app/scenes/loaders/ISceneLoader.h"
 
 namespace Kavu::Brask::Application::Episodes::Configs {
 
 // Three random traps and three random enemies, in the horror scene.
-class HardEpisodeConfig : public Base::EpisodeConfig {
+class HardEpisodeConfig final : public Base::RowEpisodeConfig<HardEpisodeConfig> {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<Built::IBuiltEpisodeFactory>,
-                                      std::shared_ptr<Builders::IEpisodeConstructorFactory>,
-                                      std::shared_ptr<Scenes::Loaders::ISceneLoader>>;
+    static constexpr Base::EpisodeRow Row{
+        .title = Texts::TextKey::Episode2,
+        .scene = &SceneLoader::LoadHorrorGameplayAsync,
+        .music = {.kind = MusicKind::HardEpisode, .stopFirst = true},
+        .extra = SpawnerKey::ExtraEpisode2,
+        .extraStuff = SpawnerKey::ExtraStuffEpisode2,
+        .prop = SpawnerKey::PropEpisode2,
+        .ground = SpawnerKey::GroundEpisode2,
+        .randomSteps = 3,
+    };
 
-    HardEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
-                      std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
-                      std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader);
-
-    Texts::TextKey Title() const override;
-    Platform::Async::Task<> LoadEpisodeAsync() override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey ExtraSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey ExtraStuffSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey PropSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey GroundSpawnerKey() const override;
-    void PlayMusic(std::shared_ptr<MusicController> music) override;
-
-protected:
-    void Construct(Builders::IEpisodeConstructor& constructor) override;
-
-private:
-    std::shared_ptr<Scenes::Loaders::ISceneLoader> _sceneLoader;
+    using RowEpisodeConfig::RowEpisodeConfig;
 };
 
 }  // namespace Kavu::Brask::Application::Episodes::Configs

@@ -1,40 +1,28 @@
 #pragma once
 
-#include <memory>
-
 #include "app/episodes/configs/base/EpisodeConfig.h"
-#include "app/scenes/loaders/ISceneLoader.h"
 
 namespace Kavu::Brask::Application::Episodes::Configs {
 
 // The scorpion boss fight; it ends when the fight is won, so it has no finish check point.
-class ScorpionEpisodeConfig : public Base::EpisodeConfig {
+class ScorpionEpisodeConfig final : public Base::RowEpisodeConfig<ScorpionEpisodeConfig> {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<Built::IBuiltEpisodeFactory>,
-                                      std::shared_ptr<Builders::IEpisodeConstructorFactory>,
-                                      std::shared_ptr<Scenes::Loaders::ISceneLoader>>;
+    static constexpr Base::EpisodeRow Row{
+        .title = Texts::TextKey::Episode3,
+        .keysCount = 0,
+        .isNextToLast = true,
+        .scene = &SceneLoader::LoadIndustrialGameplayAsync,
+        .contextMusic = {.kind = MusicKind::ScorpionEpisode, .stopFirst = true},
+        .extra = SpawnerKey::ExtraEpisode3,
+        .extraStuff = SpawnerKey::ExtraEpisode3Billboards,
+        .ground = SpawnerKey::GroundEpisode3,
+        .finish = false,
+    };
 
-    ScorpionEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
-                          std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
-                          std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader);
-
-    std::int32_t KeysCount() const override { return 0; }
-    bool IsNextToLast() const override { return true; }
-    Texts::TextKey Title() const override;
-    Platform::Async::Task<> LoadEpisodeAsync() override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey ExtraSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey ExtraStuffSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey PropSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey GroundSpawnerKey() const override;
-    void PlayContextMusic(std::shared_ptr<MusicController> music) override;
-    void PlayMusic(std::shared_ptr<MusicController> music) override;
+    using RowEpisodeConfig::RowEpisodeConfig;
 
 protected:
-    void AddMiddle(Builders::IEpisodeConstructor& constructor) override;
     void Construct(Builders::IEpisodeConstructor& constructor) override;
-
-private:
-    std::shared_ptr<Scenes::Loaders::ISceneLoader> _sceneLoader;
 };
 
 }  // namespace Kavu::Brask::Application::Episodes::Configs

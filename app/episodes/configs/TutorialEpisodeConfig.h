@@ -1,41 +1,28 @@
 #pragma once
 
-#include <memory>
-
 #include "app/episodes/configs/base/EpisodeConfig.h"
-#include "app/scenes/loaders/ISceneLoader.h"
 
 namespace Kavu::Brask::Application::Episodes::Configs {
 
-// The first episode, started while the playthrough is None; it places its one key itself.
-class TutorialEpisodeConfig : public Base::EpisodeConfig {
+// The first episode, started while the playthrough is None; it places its one key itself. Nothing reads its title.
+class TutorialEpisodeConfig final : public Base::RowEpisodeConfig<TutorialEpisodeConfig> {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<Built::IBuiltEpisodeFactory>,
-                                      std::shared_ptr<Builders::IEpisodeConstructorFactory>,
-                                      std::shared_ptr<Scenes::Loaders::ISceneLoader>>;
+    static constexpr Base::EpisodeRow Row{
+        .keysCount = 1,
+        .isTutorial = true,
+        .scene = &SceneLoader::LoadGameplayAsync,
+        .contextMusic = {.kind = MusicKind::EasyEpisode},
+        .extra = SpawnerKey::ExtraEpisode1,
+        .extraStuff = SpawnerKey::ExtraStuffEpisode1,
+        .prop = SpawnerKey::PropEpisode1,
+        .ground = SpawnerKey::GroundEpisode1,
+        .start = Base::PathStart::StartPoint,
+    };
 
-    TutorialEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
-                          std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
-                          std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader);
-
-    std::int32_t KeysCount() const override { return 1; }
-    bool IsTutorial() const override { return true; }
-    // Nothing reads the tutorial's title.
-    Texts::TextKey Title() const override;
-    Platform::Async::Task<> LoadEpisodeAsync() override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey ExtraSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey ExtraStuffSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey PropSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey GroundSpawnerKey() const override;
-    void PlayContextMusic(std::shared_ptr<MusicController> music) override;
-    void PlayMusic(std::shared_ptr<MusicController> music) override;
+    using RowEpisodeConfig::RowEpisodeConfig;
 
 protected:
-    void AddStart(Builders::IEpisodeConstructor& constructor) override;
     void Construct(Builders::IEpisodeConstructor& constructor) override;
-
-private:
-    std::shared_ptr<Scenes::Loaders::ISceneLoader> _sceneLoader;
 };
 
 }  // namespace Kavu::Brask::Application::Episodes::Configs

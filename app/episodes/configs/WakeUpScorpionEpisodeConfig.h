@@ -1,39 +1,27 @@
 #pragma once
 
-#include <memory>
-
 #include "app/episodes/configs/base/EpisodeConfig.h"
-#include "app/scenes/loaders/ISceneLoader.h"
 
 namespace Kavu::Brask::Application::Episodes::Configs {
 
 // The content the two wake-up variants of the scorpion episode share: only their kinds, which name the level in
 // the analytics, tell them apart.
-class WakeUpScorpionEpisodeConfig : public Base::EpisodeConfig {
+class WakeUpScorpionEpisodeConfig : public Base::RowEpisodeConfig<WakeUpScorpionEpisodeConfig> {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<Built::IBuiltEpisodeFactory>,
-                                      std::shared_ptr<Builders::IEpisodeConstructorFactory>,
-                                      std::shared_ptr<Scenes::Loaders::ISceneLoader>>;
+    static constexpr Base::EpisodeRow Row{
+        .title = Texts::TextKey::Episode3,
+        .keysCount = 0,
+        .isNextToLast = true,
+        .scene = &SceneLoader::LoadIndustrialGameplayAsync,
+        .extra = SpawnerKey::ExtraEpisode3,
+        .extraStuff = SpawnerKey::ExtraStuffEpisode3,
+        .ground = SpawnerKey::GroundEpisode3,
+    };
 
-    WakeUpScorpionEpisodeConfig(std::shared_ptr<Built::IBuiltEpisodeFactory> builtEpisodeFactory,
-                                 std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
-                                 std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader);
-
-    std::int32_t KeysCount() const override { return 0; }
-    bool IsNextToLast() const override { return true; }
-    Texts::TextKey Title() const override;
-    Platform::Async::Task<> LoadEpisodeAsync() override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey ExtraSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey ExtraStuffSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey PropSpawnerKey() const override;
-    Gameplay::Spawning::Spawners::Keys::SpawnerKey GroundSpawnerKey() const override;
-    void PlayMusic(std::shared_ptr<MusicController> music) override;
+    using RowEpisodeConfig::RowEpisodeConfig;
 
 protected:
     void Construct(Builders::IEpisodeConstructor& constructor) override;
-
-private:
-    std::shared_ptr<Scenes::Loaders::ISceneLoader> _sceneLoader;
 };
 
 }  // namespace Kavu::Brask::Application::Episodes::Configs
