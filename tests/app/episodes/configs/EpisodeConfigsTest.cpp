@@ -42,17 +42,29 @@ private:
     }
 };
 
-struct Facts {
+struct SpawnerKeys {
+    SpawnerKey extra = SpawnerKey::None;
+    SpawnerKey stuff = SpawnerKey::None;
+    SpawnerKey prop = SpawnerKey::None;
+    SpawnerKey ground = SpawnerKey::None;
+};
+
+// One config as the game sees it; a row names only where the config departs from what most of them share.
+struct ConfigCase {
     EpisodeKind kind;
     std::type_index type;
-    TextKey title;
-    int keys;
-    bool isLast, isNextToLast, isTutorial;
-    const char* scene;
-    const char* skin;
-    std::vector<std::string> music;
-    std::vector<std::string> contextMusic;
-    SpawnerKey extra, stuff, prop, ground;
+    // None: asking for the title throws.
+    TextKey title = TextKey::None;
+    int keys = 3;
+    bool isLast = false;
+    bool isNextToLast = false;
+    bool isTutorial = false;
+    const char* scene = "LoadGameplayAsync";
+    const char* skin = "ApplyGameplaySkinAsync";
+    // "Stop" or the kind played, looping, for each music command.
+    std::vector<std::string> music{};
+    std::vector<std::string> contextMusic{};
+    SpawnerKeys spawners{};
 };
 
 class EpisodeConfigsTest : public EngineFixture {
@@ -69,153 +81,118 @@ protected:
         return commands;
     }
 
+    void ExpectFacts(const Base::IEpisodeConfig& config, const ConfigCase& row) {
+        EXPECT_EQ(std::type_index(typeid(config)), row.type);
+        if (row.title == TextKey::None) {
+            try {
+                (void)config.Title();
+                ADD_FAILURE() << "no exception";
+            } catch (const KavuException& error) {
+                EXPECT_EQ(error.BaseMessage(), "Not implemented");
+            }
+        } else {
+            EXPECT_EQ(config.Title(), row.title);
+        }
+        EXPECT_EQ(config.KeysCount(), row.keys);
+        EXPECT_EQ(config.IsLast(), row.isLast);
+        EXPECT_EQ(config.IsNextToLast(), row.isNextToLast);
+        EXPECT_EQ(config.IsTutorial(), row.isTutorial);
+        EXPECT_EQ(config.ExtraSpawnerKey(), row.spawners.extra);
+        EXPECT_EQ(config.ExtraStuffSpawnerKey(), row.spawners.stuff);
+        EXPECT_EQ(config.PropSpawnerKey(), row.spawners.prop);
+        EXPECT_EQ(config.GroundSpawnerKey(), row.spawners.ground);
+    }
+
+    void ExpectSceneAndSkin(Base::IEpisodeConfig& config, const ConfigCase& row) {
+        const auto mark = Engine().Events().Mark();
+        EXPECT_TRUE(config.LoadEpisodeAsync().IsCompletedSuccessfully());
+        EXPECT_TRUE(config.ApplySkinAsync(std::make_shared<RecordingSkins>()).IsCompletedSuccessfully());
+        EXPECT_EQ(Engine().Events().Find(LogQuery{"scene", "SceneLoader", row.scene, {}}, mark).size(), 1U);
+        EXPECT_EQ(Engine().Events().Find(LogQuery{"scene", "", "", {}}, mark).size(), 1U);
+        EXPECT_EQ(Engine().Events().Find(LogQuery{"object", "PlayerSkin", row.skin, {}}, mark).size(), 1U);
+    }
+
+    void ExpectMusic(Base::IEpisodeConfig& config, const ConfigCase& row) {
+        const auto music = std::make_shared<RecordingMusic>();
+        auto mark = Engine().Events().Mark();
+        config.PlayMusic(music);
+        EXPECT_EQ(MusicSince(mark), row.music);
+        mark = Engine().Events().Mark();
+        config.PlayContextMusic(music);
+        EXPECT_EQ(MusicSince(mark), row.contextMusic);
+    }
+
     std::shared_ptr<ConfigFactory> _configs = std::make_shared<ConfigFactory>();
 };
 
 TEST_F(EpisodeConfigsTest, EachConfigStatesItsFixedFacts) {
     namespace C = Configs;
     using K = SpawnerKey;
-    const Facts rows[] = {
-        {EpisodeKind::Tutorial,
-         typeid(C::TutorialEpisodeConfig),
-         TextKey::None,
-         1,
-         false,
-         false,
-         true,
-         "LoadGameplayAsync",
-         "ApplyGameplaySkinAsync",
-         {},
-         {"EasyEpisode"},
-         K::ExtraEpisode1,
-         K::ExtraStuffEpisode1,
-         K::PropEpisode1,
-         K::GroundEpisode1},
-        {EpisodeKind::Easy,
-         typeid(C::EasyEpisodeConfig),
-         TextKey::Episode1,
-         3,
-         false,
-         false,
-         false,
-         "LoadGameplayAsync",
-         "ApplyGameplaySkinAsync",
-         {"EasyEpisode"},
-         {"Stop", "EasyEpisode"},
-         K::ExtraEpisode1,
-         K::ExtraStuffEpisode1,
-         K::PropEpisode1,
-         K::GroundEpisode1},
-        {EpisodeKind::Hard,
-         typeid(C::HardEpisodeConfig),
-         TextKey::Episode2,
-         3,
-         false,
-         false,
-         false,
-         "LoadHorrorGameplayAsync",
-         "ApplyGameplaySkinAsync",
-         {"Stop", "HardEpisode"},
-         {},
-         K::ExtraEpisode2,
-         K::ExtraStuffEpisode2,
-         K::PropEpisode2,
-         K::GroundEpisode2},
-        {EpisodeKind::Scorpion,
-         typeid(C::ScorpionEpisodeConfig),
-         TextKey::Episode3,
-         0,
-         false,
-         true,
-         false,
-         "LoadIndustrialGameplayAsync",
-         "ApplyGameplaySkinAsync",
-         {},
-         {"Stop", "ScorpionEpisode"},
-         K::ExtraEpisode3,
-         K::ExtraEpisode3Billboards,
-         K::None,
-         K::GroundEpisode3},
-        {EpisodeKind::ScorpionHydrant,
-         typeid(C::ScorpionHydrantEpisodeConfig),
-         TextKey::Episode3,
-         0,
-         false,
-         true,
-         false,
-         "LoadIndustrialGameplayAsync",
-         "ApplyGameplaySkinAsync",
-         {},
-         {},
-         K::ExtraEpisode3,
-         K::ExtraStuffEpisode3,
-         K::None,
-         K::GroundEpisode3},
-        {EpisodeKind::ScorpionBo,
-         typeid(C::ScorpionBoEpisodeConfig),
-         TextKey::Episode3,
-         0,
-         false,
-         true,
-         false,
-         "LoadIndustrialGameplayAsync",
-         "ApplyGameplaySkinAsync",
-         {},
-         {},
-         K::ExtraEpisode3,
-         K::ExtraStuffEpisode3,
-         K::None,
-         K::GroundEpisode3},
-        {EpisodeKind::Giant,
-         typeid(C::GiantEpisodeConfig),
-         TextKey::Episode4,
-         3,
-         true,
-         false,
-         false,
-         "LoadHospitalStreetAsync",
-         "ApplyHospitalStreetSkinAsync",
-         {"GiantEpisode"},
-         {},
-         K::None,
-         K::None,
-         K::None,
-         K::GroundEpisode4},
+    constexpr SpawnerKeys episode1{.extra = K::ExtraEpisode1,
+                                   .stuff = K::ExtraStuffEpisode1,
+                                   .prop = K::PropEpisode1,
+                                   .ground = K::GroundEpisode1};
+    constexpr SpawnerKeys episode3{
+        .extra = K::ExtraEpisode3, .stuff = K::ExtraStuffEpisode3, .ground = K::GroundEpisode3};
+    const ConfigCase rows[] = {
+        {.kind = EpisodeKind::Tutorial,
+         .type = typeid(C::TutorialEpisodeConfig),
+         .keys = 1,
+         .isTutorial = true,
+         .contextMusic = {"EasyEpisode"},
+         .spawners = episode1},
+        {.kind = EpisodeKind::Easy,
+         .type = typeid(C::EasyEpisodeConfig),
+         .title = TextKey::Episode1,
+         .music = {"EasyEpisode"},
+         .contextMusic = {"Stop", "EasyEpisode"},
+         .spawners = episode1},
+        {.kind = EpisodeKind::Hard,
+         .type = typeid(C::HardEpisodeConfig),
+         .title = TextKey::Episode2,
+         .scene = "LoadHorrorGameplayAsync",
+         .music = {"Stop", "HardEpisode"},
+         .spawners = {.extra = K::ExtraEpisode2,
+                      .stuff = K::ExtraStuffEpisode2,
+                      .prop = K::PropEpisode2,
+                      .ground = K::GroundEpisode2}},
+        {.kind = EpisodeKind::Scorpion,
+         .type = typeid(C::ScorpionEpisodeConfig),
+         .title = TextKey::Episode3,
+         .keys = 0,
+         .isNextToLast = true,
+         .scene = "LoadIndustrialGameplayAsync",
+         .contextMusic = {"Stop", "ScorpionEpisode"},
+         .spawners = {.extra = K::ExtraEpisode3, .stuff = K::ExtraEpisode3Billboards, .ground = K::GroundEpisode3}},
+        {.kind = EpisodeKind::ScorpionHydrant,
+         .type = typeid(C::ScorpionHydrantEpisodeConfig),
+         .title = TextKey::Episode3,
+         .keys = 0,
+         .isNextToLast = true,
+         .scene = "LoadIndustrialGameplayAsync",
+         .spawners = episode3},
+        {.kind = EpisodeKind::ScorpionBo,
+         .type = typeid(C::ScorpionBoEpisodeConfig),
+         .title = TextKey::Episode3,
+         .keys = 0,
+         .isNextToLast = true,
+         .scene = "LoadIndustrialGameplayAsync",
+         .spawners = episode3},
+        {.kind = EpisodeKind::Giant,
+         .type = typeid(C::GiantEpisodeConfig),
+         .title = TextKey::Episode4,
+         .isLast = true,
+         .scene = "LoadHospitalStreetAsync",
+         .skin = "ApplyHospitalStreetSkinAsync",
+         .music = {"GiantEpisode"},
+         .spawners = {.ground = K::GroundEpisode4}},
     };
-    const auto music = std::make_shared<RecordingMusic>();
-    const auto skins = std::make_shared<RecordingSkins>();
     for (const auto& row : rows) {
         SCOPED_TRACE(Platform::Text::EnumName(row.kind));
         const auto config = _configs->Create(row.kind);
-        const auto& object = *config;
-        EXPECT_EQ(std::type_index(typeid(object)), row.type);
-        if (row.kind == EpisodeKind::Tutorial) {
-            EXPECT_THROW((void)config->Title(), KavuException);
-        } else {
-            EXPECT_EQ(config->Title(), row.title);
-        }
-        EXPECT_EQ(config->KeysCount(), row.keys);
-        EXPECT_EQ(config->IsLast(), row.isLast);
-        EXPECT_EQ(config->IsNextToLast(), row.isNextToLast);
-        EXPECT_EQ(config->IsTutorial(), row.isTutorial);
-        EXPECT_EQ(config->ExtraSpawnerKey(), row.extra);
-        EXPECT_EQ(config->ExtraStuffSpawnerKey(), row.stuff);
-        EXPECT_EQ(config->PropSpawnerKey(), row.prop);
-        EXPECT_EQ(config->GroundSpawnerKey(), row.ground);
-
-        auto mark = Engine().Events().Mark();
-        EXPECT_TRUE(config->LoadEpisodeAsync().IsCompletedSuccessfully());
-        EXPECT_TRUE(config->ApplySkinAsync(skins).IsCompletedSuccessfully());
-        EXPECT_EQ(Engine().Events().Find(LogQuery{"scene", "SceneLoader", row.scene, {}}, mark).size(), 1U);
-        EXPECT_EQ(Engine().Events().Find(LogQuery{"scene", "", "", {}}, mark).size(), 1U);
-        EXPECT_EQ(Engine().Events().Find(LogQuery{"object", "PlayerSkin", row.skin, {}}, mark).size(), 1U);
-
-        mark = Engine().Events().Mark();
-        config->PlayMusic(music);
-        EXPECT_EQ(MusicSince(mark), row.music);
-        mark = Engine().Events().Mark();
-        config->PlayContextMusic(music);
-        EXPECT_EQ(MusicSince(mark), row.contextMusic);
+        ExpectFacts(*config, row);
+        ExpectSceneAndSkin(*config, row);
+        ExpectMusic(*config, row);
     }
 }
 
