@@ -1,29 +1,20 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <map>
-
-#include "persons/health/balances/IEnemyChanceBalance.h"
-#include "platform/di/List.h"
-#include "platform/engine/Managed.h"
+#include "persons/health/balances/RowEnemyChanceBalance.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Balances {
 
 // The enemy mix of the tutorial and the easy episode.
-class EasyEnemyChanceBalance : public virtual IEnemyChanceBalance, public virtual Platform::Engine::Managed {
+class EasyEnemyChanceBalance final : public RowEnemyChanceBalance {
 public:
-    using Interfaces = Platform::DI::List<IEnemyChanceBalance>;
-    using EnemyKind = Spawning::PathItems::Setup::Persons::Enemies::EnemyKind;
+    static constexpr EnemyChanceRow Row{
+        .chances = {{{.kind = EnemyKind::Dog, .copies = 1},
+                     {.kind = EnemyKind::Mara, .copies = 2},
+                     {.kind = EnemyKind::Headgut, .copies = 2}}},
+        .invincibleKinds = {EnemyKind::Headgut, EnemyKind::Mara},
+    };
 
-    // 0 for a kind the table does not list.
-    std::int32_t GetChance(EnemyKind enemyKind) const override;
-    // Drawn anew, with equal chance, on every call.
-    EnemyKind GetNextInvincibleKind() const override;
-
-private:
-    std::map<EnemyKind, std::int32_t> _chances{{EnemyKind::Dog, 1}, {EnemyKind::Mara, 2}, {EnemyKind::Headgut, 2}};
-    std::array<EnemyKind, 2> _invincibleKinds{EnemyKind::Headgut, EnemyKind::Mara};
+    EasyEnemyChanceBalance() : RowEnemyChanceBalance(Row) {}
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Balances

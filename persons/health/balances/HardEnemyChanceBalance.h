@@ -1,29 +1,20 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <map>
-
-#include "persons/health/balances/IEnemyChanceBalance.h"
-#include "platform/di/List.h"
-#include "platform/engine/Managed.h"
+#include "persons/health/balances/RowEnemyChanceBalance.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Balances {
 
 // The enemy mix of the hard episode.
-class HardEnemyChanceBalance : public virtual IEnemyChanceBalance, public virtual Platform::Engine::Managed {
+class HardEnemyChanceBalance final : public RowEnemyChanceBalance {
 public:
-    using Interfaces = Platform::DI::List<IEnemyChanceBalance>;
-    using EnemyKind = Spawning::PathItems::Setup::Persons::Enemies::EnemyKind;
+    static constexpr EnemyChanceRow Row{
+        .chances = {{{.kind = EnemyKind::Dog, .copies = 1},
+                     {.kind = EnemyKind::Biface, .copies = 2},
+                     {.kind = EnemyKind::Predator, .copies = 2}}},
+        .invincibleKinds = {EnemyKind::Predator, EnemyKind::Biface},
+    };
 
-    // 0 for a kind the table does not list.
-    std::int32_t GetChance(EnemyKind enemyKind) const override;
-    // Drawn anew, with equal chance, on every call.
-    EnemyKind GetNextInvincibleKind() const override;
-
-private:
-    std::map<EnemyKind, std::int32_t> _chances{{EnemyKind::Dog, 1}, {EnemyKind::Biface, 2}, {EnemyKind::Predator, 2}};
-    std::array<EnemyKind, 2> _invincibleKinds{EnemyKind::Predator, EnemyKind::Biface};
+    HardEnemyChanceBalance() : RowEnemyChanceBalance(Row) {}
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Balances
