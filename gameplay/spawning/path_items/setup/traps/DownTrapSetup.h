@@ -1,23 +1,20 @@
 #pragma once
 
-#include "gameplay/spawning/path_items/factories/interactables/InteractableItemParameters.h"
-#include "gameplay/spawning/path_items/setup/ItemSetup.h"
 #include "gameplay/spawning/path_items/setup/traps/DownTrapKind.h"
+#include "gameplay/spawning/path_items/setup/traps/KindTrapSetup.h"
 
 namespace Kavu::Brask::Gameplay::Spawning::PathItems::Setup::Traps {
 
-class DownTrapSetup : public ItemSetup<Factories::Interactables::InteractableItemParameters> {
+class DownTrapSetup final : public KindTrapSetup<DownTrapSetup, DownTrapKind> {
 public:
-    DownTrapSetup(DownTrapKind downTrapKind, float gap, std::int32_t groundLevel,
-                  Timings::Pendulum::PendulumKind pendulumKind);
+    static constexpr TrapKindTable<DownTrapKind, 2> Kinds{
+        .rows = {{{.kind = DownTrapKind::Wall, .key = Spawners::Keys::SpawnerKey::WallTrap},
+                  {.kind = DownTrapKind::DeadEnd, .key = Spawners::Keys::SpawnerKey::DeadEndTrap}}},
+        .unsupported = "DownTrap kind not supported",
+        .datum = "downTrapKind",
+    };
 
-    static ItemKey GetKey(DownTrapKind downTrapKind);
-    static Spawners::Keys::SpawnerKey GetSpawnerKey(DownTrapKind downTrapKind);
-
-    Factories::Interactables::InteractableItemParameters GetPathItemParameters(float distance) const override;
-
-private:
-    Timings::Pendulum::PendulumKind _pendulumKind;
+    using KindTrapSetup::KindTrapSetup;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Spawning::PathItems::Setup::Traps

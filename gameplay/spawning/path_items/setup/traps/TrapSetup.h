@@ -1,24 +1,25 @@
 #pragma once
 
-#include "gameplay/spawning/path_items/factories/interactables/InteractableItemParameters.h"
-#include "gameplay/spawning/path_items/setup/ItemSetup.h"
+#include "gameplay/spawning/path_items/setup/traps/KindTrapSetup.h"
 #include "gameplay/spawning/path_items/setup/traps/SimpleTrapKind.h"
 
 namespace Kavu::Brask::Gameplay::Spawning::PathItems::Setup::Traps {
 
-class TrapSetup : public ItemSetup<Factories::Interactables::InteractableItemParameters> {
+class TrapSetup : public KindTrapSetup<TrapSetup, SimpleTrapKind> {
 public:
-    TrapSetup(SimpleTrapKind simpleTrapKind, float gap, std::int32_t groundLevel,
-              Timings::Pendulum::PendulumKind pendulumKind);
-    TrapSetup(ItemKey key, float gap, std::int32_t groundLevel, Timings::Pendulum::PendulumKind pendulumKind);
+    static constexpr TrapKindTable<SimpleTrapKind, 3> Kinds{
+        .rows = {{{.kind = SimpleTrapKind::DeadEnd, .key = Spawners::Keys::SpawnerKey::DeadEndTrap},
+                  {.kind = SimpleTrapKind::ElectricFence, .key = Spawners::Keys::SpawnerKey::ElectricFenceTrap},
+                  {.kind = SimpleTrapKind::BrokenElectricFence,
+                   .key = Spawners::Keys::SpawnerKey::BrokenElectricFenceTrap}}},
+        .unsupported = "Trap kind not supported",
+        .datum = "trapKind",
+    };
 
-    static ItemKey GetKey(SimpleTrapKind simpleTrapKind);
-    static Spawners::Keys::SpawnerKey GetSpawnerKey(SimpleTrapKind simpleTrapKind);
-
-    Factories::Interactables::InteractableItemParameters GetPathItemParameters(float distance) const override;
-
-private:
-    Timings::Pendulum::PendulumKind _pendulumKind;
+    using KindTrapSetup::KindTrapSetup;
+    // A trap of its own key, not of a kind (the chasm).
+    TrapSetup(ItemKey key, float gap, std::int32_t groundLevel, Timings::Pendulum::PendulumKind pendulumKind)
+        : KindTrapSetup(key, gap, groundLevel, pendulumKind) {}
 };
 
 }  // namespace Kavu::Brask::Gameplay::Spawning::PathItems::Setup::Traps

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "gameplay/spawning/path_items/factories/interactables/InteractableItemParameters.h"
-#include "gameplay/spawning/path_items/setup/ItemSetup.h"
+#include "gameplay/spawning/path_items/setup/traps/KindTrapSetup.h"
 #include "gameplay/spawning/path_items/setup/traps/UpDownTrapKind.h"
 
 namespace Kavu::Brask::Gameplay::Spawning::PathItems::Setup::Traps {
 
-class UpDownTrapSetup : public ItemSetup<Factories::Interactables::InteractableItemParameters> {
+class UpDownTrapSetup final : public KindTrapSetup<UpDownTrapSetup, UpDownTrapKind> {
 public:
-    UpDownTrapSetup(UpDownTrapKind upDownTrapKind, float gap, std::int32_t groundLevel,
-                    Timings::Pendulum::PendulumKind pendulumKind);
+    static constexpr TrapKindTable<UpDownTrapKind, 2> Kinds{
+        .rows = {{{.kind = UpDownTrapKind::Wall, .key = Spawners::Keys::SpawnerKey::WallTrap},
+                  {.kind = UpDownTrapKind::Downhill, .key = Spawners::Keys::SpawnerKey::DownhillTrap}}},
+        .unsupported = "UpDownTrap kind not supported",
+        .datum = "upDownTrapKind",
+    };
 
-    static ItemKey GetKey(UpDownTrapKind upDownTrapKind);
-    static Spawners::Keys::SpawnerKey GetSpawnerKey(UpDownTrapKind upDownTrapKind);
-
-    Factories::Interactables::InteractableItemParameters GetPathItemParameters(float distance) const override;
-
-private:
-    Timings::Pendulum::PendulumKind _pendulumKind;
+    using KindTrapSetup::KindTrapSetup;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Spawning::PathItems::Setup::Traps
