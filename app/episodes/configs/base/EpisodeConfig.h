@@ -74,7 +74,10 @@ public:
                      std::shared_ptr<Builders::IEpisodeConstructorFactory> constructorFactory,
                      std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
         : EpisodeConfig(TConfig::Row, std::move(builtEpisodeFactory), std::move(constructorFactory),
-                        std::move(sceneLoader)) {}
+                        std::move(sceneLoader)) {
+        // Checked here, where the config is complete: a row without a scene would call through a null member.
+        static_assert(TConfig::Row.scene != nullptr && TConfig::Row.skin != nullptr, "a row names its scene and skin");
+    }
 };
 
 }  // namespace Kavu::Brask::Application::Episodes::Configs::Base
