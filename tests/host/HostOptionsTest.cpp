@@ -79,7 +79,7 @@ TEST(HostOptionsTest, NumbersOutOfRangeAreRefusedWithTheirRange) {
         {.call = [] { ParseMaxTime("1e300"); }, .message = "--max-time: at most 1000000000 seconds: '1e300'"},
         {.call = [] { ParseMaxTime("1e400"); }, .message = "--max-time: at most 1000000000 seconds: '1e400'"},
         {.call = [] { ParseMaxTime("inf"); }, .message = "--max-time: at most 1000000000 seconds: 'inf'"},
-        {.call = [] { ParseTaps("1s,9999999999s"); }, .message = "--taps: at most 1000000000 seconds: '9999999999'"},
+        {.call = [] { ParseTaps("1s,9999999999s"); }, .message = "--taps: at most 1000000000 seconds: '9999999999s'"},
         {.call = [] { ParseRemoteList("delayMs=-1"); },
          .message = "--remote delayMs: out of range (0 to 9223372036854775807): '-1'"},
         {.call = [] { ParseRemoteList("delayMs=9223372036854775808"); },
@@ -93,6 +93,33 @@ TEST(HostOptionsTest, NumbersOutOfRangeAreRefusedWithTheirRange) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(Refusal(c.call), c.message);
     }
+}
+
+TEST(HostOptionsTest, TimesAndCountsAreRefusedQuotingTheTextAsWritten) {
+    struct Case {
+        std::function<void()> call;
+        std::string message;
+    };
+    const Case cases[] = {
+        {.call = [] { ParseTaps("1ss"); }, .message = "--taps: not a time in seconds: '1ss'"},
+        {.call = [] { ParseMaxTime("5ss"); }, .message = "--max-time: not a time in seconds: '5ss'"},
+        // A negative zero is a negative time.
+        {.call = [] { ParseMaxTime("-0"); }, .message = "--max-time: not a time in seconds: '-0'"},
+        {.call = [] { ParseGoal("time:-0"); }, .message = "--until time: not a time in seconds: '-0'"},
+        {.call = [] { ParseTaps("1s,-0.0s"); }, .message = "--taps: not a time in seconds: '-0.0s'"},
+        // A colon with nothing after it is an empty argument, for a count as for a time.
+        {.call = [] { ParseGoal("time:"); }, .message = "--until time: not a time in seconds: ''"},
+        {.call = [] { ParseGoal("episode-end:"); }, .message = "--until episode-end: not a whole number: ''"},
+        {.call = [] { ParseGoal("death:"); }, .message = "--until death: not a whole number: ''"},
+        {.call = [] { ParseGoal("time"); },
+         .message = "--until: unknown goal 'time' (first-scene, hub, episode-end[:n], death[:n], time:S)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Refusal(c.call), c.message);
+    }
+    EXPECT_EQ(ParseMaxTime("0"), 0);
+    EXPECT_EQ(ParseGoal("time:0s").timeUs, 0);
 }
 
 TEST(HostOptionsTest, RemoteValuesReachTheServiceAsTextWithANoteForThoseTheGameReadsAsMissing) {
