@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include "app/progresses/storages/ProgressFile.h"
 #include "host/Driver.h"
 #include "platform/sdk/SdkServices.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
@@ -33,19 +33,9 @@ std::string Saved(std::int32_t score, Playthrough playthrough = Playthrough::Tut
 // The host's start-up on files the game could not have written.
 class DriverStartUpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto pattern = (std::filesystem::temp_directory_path() / "kavu-host-start-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _dataDir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dataDir, ignored);
-    }
-
     HostOptions Options(GoalKind goal) const {
         HostOptions options;
-        options.dataDir = _dataDir;
+        options.dataDir = _dataDir.Path();
         options.fps = 100;
         options.goal.kind = goal;
         options.maxTimeUs = 20LL * 1000000;
@@ -53,7 +43,7 @@ protected:
         return options;
     }
 
-    std::filesystem::path Progress(const std::string& name) const { return _dataDir / "Progress" / name; }
+    std::filesystem::path Progress(const std::string& name) const { return _dataDir.Path() / "Progress" / name; }
     void Put(const std::string& name, const std::string& text) const {
         std::filesystem::create_directories(Progress(name).parent_path());
         std::ofstream(Progress(name), std::ios::binary) << text;
@@ -63,7 +53,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    std::filesystem::path _dataDir;
+    Kavu::Testing::TemporaryDirectory _dataDir;
 };
 
 TEST_F(DriverStartUpTest, AMainFileTheGameCouldNotHaveSavedStartsTheHubOnTheBackupWithOneErrorLine) {
@@ -82,7 +72,7 @@ TEST_F(DriverStartUpTest, AMainFileTheGameCouldNotHaveSavedStartsTheHubOnTheBack
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        std::filesystem::remove_all(_dataDir / "Progress");
+        std::filesystem::remove_all(_dataDir.Path() / "Progress");
         Put("progress.json", c.text);
         Put("progress.json.bak", Saved(200));
         Driver driver(Options(GoalKind::Hub));

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/TemporaryDirectory.h"
+
 namespace {
 
 using namespace Kavu::Host;
@@ -192,23 +194,14 @@ TEST(HostOptionsTest, MalformedRemoteScriptsAreRefusedWithTheirPlace) {
 
 class RemoteFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto pattern = (std::filesystem::temp_directory_path() / "kavu-remote-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dir, ignored);
-    }
-
     std::string Write(const std::string& name, const std::string& text) const {
         const auto path = (_dir / name).string();
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
 
-    std::filesystem::path _dir;
+    Kavu::Testing::TemporaryDirectory _temporary;
+    const std::filesystem::path& _dir = _temporary.Path();
 };
 
 TEST_F(RemoteFileTest, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
