@@ -89,7 +89,8 @@ int Play(const HostOptions& options) {
 int main(int argc, char** argv) {
     CLI::App app(Examples, "brask");
     // One line, as every other refusal of the host's: no hint to run --help beneath it.
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return "brask: " + std::string(error.what()) + "\n"; });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return "brask: " + std::string(error.what()) + "\n"; });
     app.require_subcommand(1);
     auto* play = app.add_subcommand("play", "play the game until a goal");
 

@@ -146,7 +146,8 @@ void Rename(const std::string& from, const std::string& to) {
 Descriptor CreateTemporary(const std::string& path, std::string& name) {
     auto& faults = Faults();
     for (int attempt = 0; attempt < MaxTemporaryAttempts; ++attempt) {
-        name = path + std::string(TemporaryInfix) + std::to_string(::getpid()) + "-" + std::to_string(++faults.temporaryFiles);
+        name = path + std::string(TemporaryInfix) + std::to_string(::getpid()) + "-" +
+               std::to_string(++faults.temporaryFiles);
         Descriptor fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (fd.Get() >= 0) {
             return fd;

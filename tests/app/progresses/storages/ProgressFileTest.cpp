@@ -155,7 +155,9 @@ TEST(ProgressFileTest, ValuesOutsideWhatTheGameCanHoldAreUnreadable) {
         {.from = R"("SoundVolume":100)",
          .to = R"("SoundVolume":-1)",
          .reason = "SoundVolume is out of range (-1; 0 to 100)"},
-        {.from = R"("TeleportKind":0)", .to = R"("TeleportKind":3)", .reason = "TeleportKind is out of range (3; 0 to 2)"},
+        {.from = R"("TeleportKind":0)",
+         .to = R"("TeleportKind":3)",
+         .reason = "TeleportKind is out of range (3; 0 to 2)"},
         {.from = R"("Health":{"Value":80)",
          .to = R"("Health":{"Value":-100)",
          .reason = "Health.Value is out of range (-100; 1 to 200)"},
@@ -187,7 +189,6 @@ TEST(ProgressFileTest, ValuesOutsideWhatTheGameCanHoldAreUnreadable) {
     const std::string trailingReaction = R"("Reaction":{"Value":1)";
     text.replace(text.rfind(trailingReaction), trailingReaction.size(), R"("Reaction":{"Value":99)");
     EXPECT_EQ(Refusal(text), "Reaction.Value is out of range (99; 0 to 10)");
-
 }
 
 TEST(ProgressFileTest, TextsThatCannotBeTakenAsAProgressAreUnreadableWithTheirReason) {
@@ -210,10 +211,12 @@ TEST(ProgressFileTest, TextsThatCannotBeTakenAsAProgressAreUnreadableWithTheirRe
         {With(R"({"Score":0})", R"({"Score":2147483648})"), "ScoreProgress.Score is out of range (2147483648)"},
         {With(R"({"Score":0})", R"({"Score":-2147483649})"), "ScoreProgress.Score is out of range (-2147483649)"},
         {With(R"({"Score":0})", R"({"Score":18446744073709551615})"), "ScoreProgress.Score is out of range"},
-        {With(R"({"Playthrough":0)", R"({"Playthrough":4294967336)"), "PlaythroughProgress.Playthrough is out of range"},
+        {With(R"({"Playthrough":0)", R"({"Playthrough":4294967336)"),
+         "PlaythroughProgress.Playthrough is out of range"},
         {With(R"({"Health":{"Value":80,"Level":0},)", R"({"Health":[],)"), "UpgradeProgress.Health is not an object"},
-        {With(R"("Health":{"Value":80,"Level":0},"DamagePerHit":{"Value":33,"Level":0},"Reaction":{"Value":1,"Level":0},"Score")",
-              R"("Health":{"Level":true},"DamagePerHit":{"Value":33,"Level":0},"Reaction":{"Value":1,"Level":0},"Score")"),
+        {With(
+             R"("Health":{"Value":80,"Level":0},"DamagePerHit":{"Value":33,"Level":0},"Reaction":{"Value":1,"Level":0},"Score")",
+             R"("Health":{"Level":true},"DamagePerHit":{"Value":33,"Level":0},"Reaction":{"Value":1,"Level":0},"Score")"),
          "Health.Level is not an integer"},
     };
     for (const auto& c : cases) {

@@ -182,7 +182,8 @@ TEST_F(ProgressStorageTest, AMainFileTheGameCouldNotHaveSavedLoadsTheBackupAndNe
         {.text = with(R"({"Score":20})", R"({"Score":-1})"), .reason = "Score is out of range (-1; 0 to 2147483647)"},
         {.text = with(R"("MusicVolume":100)", R"("MusicVolume":999)"),
          .reason = "MusicVolume is out of range (999; 0 to 100)"},
-        {.text = with(R"("TeleportKind":0)", R"("TeleportKind":7)"), .reason = "TeleportKind is out of range (7; 0 to 2)"},
+        {.text = with(R"("TeleportKind":0)", R"("TeleportKind":7)"),
+         .reason = "TeleportKind is out of range (7; 0 to 2)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
