@@ -124,7 +124,9 @@ int main(int argc, char** argv) {
         "remote configuration: a JSON file or KEY=VALUE,... (origin, delayMs, fail, failInitialize, failSignIn)");
     play->add_option("--ads", ads, "the fake ad network: never | ready | decline")->capture_default_str();
     play->add_option("--log", log, "channels printed")->capture_default_str();
-    play->add_option("--out", outFile, "write the whole event log as JSON lines");
+    play->add_option("--out", outFile,
+                     "write the whole event log as JSON lines (a regular file or a new name, outside the data "
+                     "directory)");
     play->add_flag("--realtime", options.realtime, "sleep to wall time between frames");
     play->add_flag("--fresh", options.fresh, "delete the progress file and its backup first");
     play->add_flag("--allow-fatal", options.allowFatal, "a fatal line does not fail the run");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The host program against the outside input a user's machine gives it: odd --remote files, values out of range,
-# an unwritable --out, a data directory another program holds. Each case gives its exit code and a line that its
-# output must contain. Usage: brask_input_test.sh <path of brask>
+# an --out it must not write, a data directory another program holds, leftovers of saves cut short, options it
+# refuses. Each case gives its exit code and a line that its output must contain. Usage: brask_input_test.sh <path
+# of brask>
 set -uo pipefail
 brask=$1
 work=$(mktemp -d)
