@@ -48,6 +48,17 @@ std::shared_ptr<T> As(const std::shared_ptr<S>& source, const char* what) {
     return cast;
 }
 
+// The analytics check of an attempt that failed before awaiting it is nobody's any more: the next attempt runs a
+// check of its own, and the start-up's line reports the last one's failure. Awaited here, its failure does not
+// become a second, unobserved-task line.
+Async::Task<> LeaveToTheNextAttemptAsync(Async::Task<> analytics) {
+    try {
+        co_await analytics;
+    } catch (const std::exception&) {
+        // Reported, if it still matters, by the attempt that follows.
+    }
+}
+
 }  // namespace
 
 ApplicationLauncher::ApplicationLauncher(
@@ -145,11 +156,13 @@ Async::Task<> ApplicationLauncher::SetAsideAndReportAsync(std::vector<Progresses
 Async::Task<ApplicationLauncher::StartUpOutcome> ApplicationLauncher::TryStartUpAsync(
     Async::CancellationToken cancellation, Progresses::Storages::ProgressSource first) {
     auto loaded = std::make_shared<std::optional<Progresses::Storages::ProgressSource>>();
+    Async::Task<> analytics = _services.analyticsInitializer->InitializeAsync();
     try {
-        co_await StartUpAsync(cancellation, first, loaded);
+        co_await StartUpAsync(cancellation, first, loaded, analytics);
     } catch (const Async::OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {
+        LeaveToTheNextAttemptAsync(analytics).Forget();
         co_return StartUpOutcome{*loaded, Describe(error)};
     }
     co_return StartUpOutcome{*loaded, std::nullopt};
@@ -157,9 +170,8 @@ Async::Task<ApplicationLauncher::StartUpOutcome> ApplicationLauncher::TryStartUp
 
 Async::Task<> ApplicationLauncher::StartUpAsync(
     Async::CancellationToken cancellation, Progresses::Storages::ProgressSource first,
-    std::shared_ptr<std::optional<Progresses::Storages::ProgressSource>> loaded) {
+    std::shared_ptr<std::optional<Progresses::Storages::ProgressSource>> loaded, Async::Task<> analytics) {
     _cancellation = cancellation;
-    Async::Task<> analytics = _services.analyticsInitializer->InitializeAsync();
     Platform::Engine::Application::SetTargetFrameRate(_services.frameRateProvider->GetMaxFrameRate());
 
     // The configuration comes before the progress: a fresh progress takes the player's health from the published

@@ -159,9 +159,11 @@ private:
         std::optional<std::string> failure;
     };
 
+    // `analytics` is the attempt's analytics initialisation, started by the caller, which outlives a failed attempt.
     Platform::Async::Task<> StartUpAsync(Platform::Async::CancellationToken cancellation,
                                          Progresses::Storages::ProgressSource first,
-                                         std::shared_ptr<std::optional<Progresses::Storages::ProgressSource>> loaded);
+                                         std::shared_ptr<std::optional<Progresses::Storages::ProgressSource>> loaded,
+                                         Platform::Async::Task<> analytics);
     Platform::Async::Task<> StartWithRecoveryAsync(Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<StartUpOutcome> TryStartUpAsync(Platform::Async::CancellationToken cancellation,
                                                           Progresses::Storages::ProgressSource first);

@@ -15,26 +15,18 @@ namespace {
 
 namespace Progresses = Kavu::Brask::Application::Progresses;
 
-std::shared_ptr<Progresses::GameProgress> Fresh() {
-    return std::make_shared<Progresses::GameProgress>(
-        *Progresses::Playthroughs::PlaythroughProgress::Empty(), Progresses::Upgrades::UpgradeProgress(80, 33, 1),
-        *Progresses::Score::ScoreProgress::Empty(), *Progresses::Episodes::KeysProgress::Empty(),
-        *Progresses::Audio::AudioSettingsProgress::Empty());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto fresh = Fresh();
     std::shared_ptr<Progresses::GameProgress> progress;
     try {
-        progress = Progresses::Storages::ProgressFile::Read(text, *fresh);
+        progress = Progresses::Storages::ProgressFile::Read(text);
     } catch (const Progresses::Storages::ProgressFileError&) {
         return 0;
     }
     const auto written = Progresses::Storages::ProgressFile::Write(*progress);
-    const auto reread = Progresses::Storages::ProgressFile::Read(written, *fresh);
+    const auto reread = Progresses::Storages::ProgressFile::Read(written);
     if (Progresses::Storages::ProgressFile::Write(*reread) != written) {
         std::abort();
     }

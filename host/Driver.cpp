@@ -16,6 +16,7 @@
 #include "core/utils/logs/KavuLogger.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Log.h"
+#include "platform/files/FileSystem.h"
 #include "platform/scenes/SceneLoading.h"
 #include "platform/sdk/SdkServices.h"
 
@@ -44,11 +45,15 @@ struct Queries {
 
 }  // namespace
 
-Driver::Driver(HostOptions options) : _options(std::move(options)) {
+Driver::Driver(HostOptions options, const LockedHook& whenLocked) : _options(std::move(options)) {
     // The engine's file layer takes absolute paths only.
     _options.dataDir = std::filesystem::absolute(_options.dataDir).lexically_normal();
     std::filesystem::create_directories(_options.dataDir);
     _lock = std::make_unique<DataDirectoryLock>(_options.dataDir);
+    if (whenLocked) {
+        whenLocked(_options.dataDir);
+    }
+    DeleteStaleTemporaryFiles();
     if (_options.fresh) {
         DeleteProgress();
     }
@@ -64,6 +69,22 @@ void Driver::DeleteProgress() const {
     std::error_code ignored;
     std::filesystem::remove(main, ignored);
     std::filesystem::remove(main.string() + Storage::BackupSuffix, ignored);
+}
+
+// With the lock held no other program saves here, and this one has not saved yet: every temporary file of the
+// progress is what a save cut short left behind.
+void Driver::DeleteStaleTemporaryFiles() const {
+    using Storage = Kavu::Brask::Application::Progresses::Storages::ProgressStorage;
+    const auto folder = _options.dataDir / Storage::DirectoryName;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const auto name = entry.path().filename().string();
+        if (entry.is_regular_file(error) && !entry.is_symlink(error) &&
+            Platform::Files::FileSystem::IsTemporaryName(name, Storage::FileName)) {
+            // One that cannot be removed stays, as it would have without the sweep; it is never read.
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
 }
 
 Driver::~Driver() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -39,7 +40,11 @@ struct RunSummary {
 // its construction, which throws when another program has it, to its end.
 class Driver {
 public:
-    explicit Driver(HostOptions options);
+    // Called with the data directory's absolute path once its lock is held and before anything in it changes; what
+    // it throws ends the construction with the directory untouched.
+    using LockedHook = std::function<void(const std::filesystem::path& dataDir)>;
+
+    explicit Driver(HostOptions options, const LockedHook& whenLocked = {});
     ~Driver();
 
     Driver(const Driver&) = delete;
@@ -54,6 +59,7 @@ public:
 
 private:
     void DeleteProgress() const;
+    void DeleteStaleTemporaryFiles() const;
     void ScriptServices();
     bool GoalReached(RunSummary& summary);
     void Flush();

@@ -40,20 +40,23 @@ std::int64_t ParseInteger(std::string_view text, const std::string& what, std::i
     return value;
 }
 
-std::int64_t ParseSeconds(std::string_view text, const std::string& what) {
+// Messages quote the text as written, unit included.
+std::int64_t ParseSeconds(std::string_view written, const std::string& what) {
+    auto text = written;
     if (!text.empty() && text.back() == 's') {
         text.remove_suffix(1);
     }
     double seconds = 0;
     const auto* end = text.data() + text.size();
     const auto [ptr, error] = std::from_chars(text.data(), end, seconds);
+    // The sign bit, not `< 0`: "-0" is refused as every other negative time is.
     if (text.empty() || ptr != end || (error != std::errc{} && error != std::errc::result_out_of_range) ||
-        std::isnan(seconds) || seconds < 0) {
-        Refuse(fmt::format("{}: not a time in seconds: '{}'", what, text));
+        std::isnan(seconds) || std::signbit(seconds)) {
+        Refuse(fmt::format("{}: not a time in seconds: '{}'", what, written));
     }
     if (error == std::errc::result_out_of_range || seconds > HostOptions::MaxSeconds) {
         Refuse(fmt::format("{}: at most {} seconds: '{}'", what, static_cast<std::int64_t>(HostOptions::MaxSeconds),
-                           text));
+                           written));
     }
     return static_cast<std::int64_t>(std::llround(seconds * 1e6));
 }
@@ -143,20 +146,22 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 Goal ParseGoal(const std::string& text) {
     const auto colon = text.find(':');
+    const bool hasArgument = colon != std::string::npos;
     const auto name = text.substr(0, colon);
-    const auto argument = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    // A colon with nothing after it is an empty argument, refused by the argument's own parser.
+    const auto argument = hasArgument ? text.substr(colon + 1) : std::string();
     Goal goal;
-    if (name == "first-scene" && argument.empty()) {
+    if (name == "first-scene" && !hasArgument) {
         goal.kind = GoalKind::FirstScene;
-    } else if (name == "hub" && argument.empty()) {
+    } else if (name == "hub" && !hasArgument) {
         goal.kind = GoalKind::Hub;
     } else if (name == "episode-end" || name == "death") {
         goal.kind = name == "death" ? GoalKind::Death : GoalKind::EpisodeEnd;
-        if (!argument.empty()) {
+        if (hasArgument) {
             goal.count = static_cast<int>(
                 ParseInteger(argument, "--until " + name, 1, std::numeric_limits<std::int32_t>::max()));
         }
-    } else if (name == "time" && !argument.empty()) {
+    } else if (name == "time" && hasArgument) {
         goal.kind = GoalKind::Time;
         goal.timeUs = ParseSeconds(argument, "--until time");
     } else {

@@ -1,12 +1,14 @@
 #include <CLI/CLI.hpp>
 
-#include <fstream>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <set>
 
 #include "core/utils/logs/KavuLogger.h"
 #include "host/Driver.h"
 #include "host/HostOptions.h"
+#include "host/OutputFile.h"
 
 namespace {
 
@@ -42,28 +44,25 @@ int Play(const HostOptions& options) {
         std::cerr << "brask: --play, --taps and --menu have no effect yet: the game has no timing bar or hub menu\n";
     }
     WarnAboutRemote(options);
-    // Opened before the driver takes the data directory and deletes anything for --fresh.
-    std::ofstream out;
-    if (options.out) {
-        out.open(*options.out);
-        if (!out) {
-            std::cerr << "brask: cannot write " << options.out->string() << "\n";
-            return 1;
+    // Opened once the data directory is locked, and before the driver deletes anything for --fresh.
+    std::unique_ptr<OutputFile> out;
+    Driver driver(options, [&](const std::filesystem::path& dataDir) {
+        if (options.out) {
+            out = std::make_unique<OutputFile>(*options.out, dataDir);
         }
-    }
-    Driver driver(options);
+    });
     const std::set<std::string> channels(options.logChannels.begin(), options.logChannels.end());
     driver.OnRecord([&](const Kavu::Platform::Engine::LogRecord& record) {
         if (channels.count(record.channel) != 0 || record.channel == "log") {
             std::cout << record.Text() << "\n";
         }
         if (out) {
-            out << record.Json() << "\n";
+            out->WriteLine(record.Json());
         }
     });
     const auto summary = driver.Run();
     PrintSummary(std::cout, options, summary);
-    if (options.out && !out.flush()) {
+    if (out && !out->Flush()) {
         std::cerr << "brask: cannot write " << options.out->string() << "\n";
         return 1;
     }
@@ -89,6 +88,9 @@ int Play(const HostOptions& options) {
 
 int main(int argc, char** argv) {
     CLI::App app(Examples, "brask");
+    // One line, as every other refusal of the host's: no hint to run --help beneath it.
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return "brask: " + std::string(error.what()) + "\n"; });
     app.require_subcommand(1);
     auto* play = app.add_subcommand("play", "play the game until a goal");
 
@@ -122,7 +124,9 @@ int main(int argc, char** argv) {
         "remote configuration: a JSON file or KEY=VALUE,... (origin, delayMs, fail, failInitialize, failSignIn)");
     play->add_option("--ads", ads, "the fake ad network: never | ready | decline")->capture_default_str();
     play->add_option("--log", log, "channels printed")->capture_default_str();
-    play->add_option("--out", outFile, "write the whole event log as JSON lines");
+    play->add_option("--out", outFile,
+                     "write the whole event log as JSON lines (a regular file or a new name, outside the data "
+                     "directory)");
     play->add_flag("--realtime", options.realtime, "sleep to wall time between frames");
     play->add_flag("--fresh", options.fresh, "delete the progress file and its backup first");
     play->add_flag("--allow-fatal", options.allowFatal, "a fatal line does not fail the run");

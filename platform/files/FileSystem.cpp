@@ -28,6 +28,11 @@ namespace fs = std::filesystem;
 namespace Eng = Kavu::Platform::Engine;
 
 constexpr int MaxTemporaryAttempts = 1000;
+constexpr std::string_view TemporaryInfix = ".tmp-";
+
+bool IsNumber(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 FileFaults& Faults() {
     return Eng::HeadlessEngine::Current().Extension<FileFaults>();
@@ -141,7 +146,8 @@ void Rename(const std::string& from, const std::string& to) {
 Descriptor CreateTemporary(const std::string& path, std::string& name) {
     auto& faults = Faults();
     for (int attempt = 0; attempt < MaxTemporaryAttempts; ++attempt) {
-        name = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++faults.temporaryFiles);
+        name = path + std::string(TemporaryInfix) + std::to_string(::getpid()) + "-" +
+               std::to_string(++faults.temporaryFiles);
         Descriptor fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (fd.Get() >= 0) {
             return fd;
@@ -368,6 +374,16 @@ Async::Task<> FileSystem::WriteAllTextAsync(const std::string& path, const std::
         failure = std::current_exception();
     }
     return Complete(failure);
+}
+
+bool FileSystem::IsTemporaryName(std::string_view name, std::string_view fileName) {
+    // <fileName>.tmp-<process id>-<n>
+    if (!name.starts_with(fileName) || !name.substr(fileName.size()).starts_with(TemporaryInfix)) {
+        return false;
+    }
+    const auto rest = name.substr(fileName.size() + TemporaryInfix.size());
+    const auto dash = rest.find('-');
+    return dash != std::string_view::npos && IsNumber(rest.substr(0, dash)) && IsNumber(rest.substr(dash + 1));
 }
 
 Async::Task<> FileSystem::ReplaceAllTextAsync(const std::string& path, const std::string& text,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/async/Task.h"
 
@@ -44,6 +45,9 @@ public:
     // with FileError naming it before anything is renamed: it is never moved into the backup's place.
     static Async::Task<> ReplaceAllTextAsync(const std::string& path, const std::string& text,
                                              const std::string& backup);
+    // Whether `name` is one ReplaceAllTextAsync gives its temporary file beside a file named `fileName`: what a
+    // save cut short leaves behind, never a file of its own.
+    static bool IsTemporaryName(std::string_view name, std::string_view fileName);
 
     // Test seams, reset with the engine.
     // While set, ReplaceAllTextAsync fails after the temporary file is written and synced and before any rename,

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/TemporaryDirectory.h"
+
 namespace {
 
 using namespace Kavu::Host;
@@ -79,7 +81,7 @@ TEST(HostOptionsTest, NumbersOutOfRangeAreRefusedWithTheirRange) {
         {.call = [] { ParseMaxTime("1e300"); }, .message = "--max-time: at most 1000000000 seconds: '1e300'"},
         {.call = [] { ParseMaxTime("1e400"); }, .message = "--max-time: at most 1000000000 seconds: '1e400'"},
         {.call = [] { ParseMaxTime("inf"); }, .message = "--max-time: at most 1000000000 seconds: 'inf'"},
-        {.call = [] { ParseTaps("1s,9999999999s"); }, .message = "--taps: at most 1000000000 seconds: '9999999999'"},
+        {.call = [] { ParseTaps("1s,9999999999s"); }, .message = "--taps: at most 1000000000 seconds: '9999999999s'"},
         {.call = [] { ParseRemoteList("delayMs=-1"); },
          .message = "--remote delayMs: out of range (0 to 9223372036854775807): '-1'"},
         {.call = [] { ParseRemoteList("delayMs=9223372036854775808"); },
@@ -93,6 +95,33 @@ TEST(HostOptionsTest, NumbersOutOfRangeAreRefusedWithTheirRange) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(Refusal(c.call), c.message);
     }
+}
+
+TEST(HostOptionsTest, TimesAndCountsAreRefusedQuotingTheTextAsWritten) {
+    struct Case {
+        std::function<void()> call;
+        std::string message;
+    };
+    const Case cases[] = {
+        {.call = [] { ParseTaps("1ss"); }, .message = "--taps: not a time in seconds: '1ss'"},
+        {.call = [] { ParseMaxTime("5ss"); }, .message = "--max-time: not a time in seconds: '5ss'"},
+        // A negative zero is a negative time.
+        {.call = [] { ParseMaxTime("-0"); }, .message = "--max-time: not a time in seconds: '-0'"},
+        {.call = [] { ParseGoal("time:-0"); }, .message = "--until time: not a time in seconds: '-0'"},
+        {.call = [] { ParseTaps("1s,-0.0s"); }, .message = "--taps: not a time in seconds: '-0.0s'"},
+        // A colon with nothing after it is an empty argument, for a count as for a time.
+        {.call = [] { ParseGoal("time:"); }, .message = "--until time: not a time in seconds: ''"},
+        {.call = [] { ParseGoal("episode-end:"); }, .message = "--until episode-end: not a whole number: ''"},
+        {.call = [] { ParseGoal("death:"); }, .message = "--until death: not a whole number: ''"},
+        {.call = [] { ParseGoal("time"); },
+         .message = "--until: unknown goal 'time' (first-scene, hub, episode-end[:n], death[:n], time:S)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Refusal(c.call), c.message);
+    }
+    EXPECT_EQ(ParseMaxTime("0"), 0);
+    EXPECT_EQ(ParseGoal("time:0s").timeUs, 0);
 }
 
 TEST(HostOptionsTest, RemoteValuesReachTheServiceAsTextWithANoteForThoseTheGameReadsAsMissing) {
@@ -165,23 +194,14 @@ TEST(HostOptionsTest, MalformedRemoteScriptsAreRefusedWithTheirPlace) {
 
 class RemoteFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto pattern = (std::filesystem::temp_directory_path() / "kavu-remote-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dir, ignored);
-    }
-
     std::string Write(const std::string& name, const std::string& text) const {
         const auto path = (_dir / name).string();
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
 
-    std::filesystem::path _dir;
+    Kavu::Testing::TemporaryDirectory _temporary;
+    const std::filesystem::path& _dir = _temporary.Path();
 };
 
 TEST_F(RemoteFileTest, OnlyARegularFileOfAtMostOneMebibyteIsRead) {

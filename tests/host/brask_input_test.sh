@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The host program against the outside input a user's machine gives it: odd --remote files, values out of range,
-# an unwritable --out, a data directory another program holds. Each case gives its exit code and a line that its
-# output must contain. Usage: brask_input_test.sh <path of brask>
+# an --out it must not write, a data directory another program holds, leftovers of saves cut short, options it
+# refuses. Each case gives its exit code and a line that its output must contain. Usage: brask_input_test.sh <path
+# of brask>
 set -uo pipefail
 brask=$1
 work=$(mktemp -d)
@@ -21,6 +22,27 @@ expect() {
     [[ "$output" == *"runtime error:"* ]]; then
     echo "FAILED: $* (exit $status, expected $code and \"$text\")" >&2
     echo "$output" | tail -5 >&2
+    failures=$((failures + 1))
+  fi
+}
+
+# refused TEXT COMMAND...: the command must exit 1 with one line of output, which contains TEXT.
+refused() {
+  local text=$1
+  shift
+  expect 1 "$text" "$@"
+  local lines
+  lines=$("$@" 2>&1 | wc -l)
+  if [ "$lines" -ne 1 ]; then
+    echo "FAILED: $* (printed $lines lines, expected one)" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+# same FILE TEXT: the file still holds TEXT.
+same() {
+  if [ "$(cat "$1")" != "$2" ]; then
+    echo "FAILED: $1 was changed" >&2
     failures=$((failures + 1))
   fi
 }
@@ -50,11 +72,57 @@ expect 0 "error lines: 0, unobserved task errors: 0, fatal lines: 0" play --remo
 
 # --fresh waits until every option has been checked.
 echo '{}' >"$work/data/Progress/progress.json"
-expect 1 "cannot write /nonexistent/x" play --fresh --out /nonexistent/x
+refused "cannot write /nonexistent/x: No such file or directory" play --fresh --out /nonexistent/x
 [ -f "$work/data/Progress/progress.json" ] || { echo "FAILED: --fresh deleted the progress before refusing --out" >&2; failures=$((failures + 1)); }
-expect 1 "cannot write /dev/full" play --fresh --out /dev/full
+refused "cannot write /dev/full: not a regular file" play --fresh --out /dev/full
 
-# Another program holds the data directory: flock(1) takes the same advisory lock the host takes.
-expect 1 "Data directory is in use by another process: $work/data" flock "$work/data" "$brask" play --data-dir "$work/data" --until first-scene
+# --out never writes into the data directory, nor opens a pipe, a directory or a device; a refused name keeps its
+# content. The pipe's row would block in the open for ever without the check, so it runs under a time limit.
+echo main >"$work/data/Progress/progress.json"
+echo backup >"$work/data/Progress/progress.json.bak"
+ln -s "$work/data/Progress/progress.json.bak" "$work/link-to-backup"
+for out in "$work/data/Progress/progress.json" "$work/data/Progress/progress.json.bak" "$work/data/new.jsonl" \
+  "$work/link-to-backup"; do
+  refused "cannot write $out: inside the data directory $work/data" play --out "$out"
+done
+refused "cannot write $work/pipe: not a regular file" timeout 20 "$brask" play --data-dir "$work/data" --out "$work/pipe"
+refused "cannot write $work/dir: not a regular file" play --out "$work/dir"
+refused "cannot write /dev/null: not a regular file" play --out /dev/null
+ln -s "$work/nowhere" "$work/dangling"
+refused "cannot write $work/dangling: a link to a missing file" play --out "$work/dangling"
+same "$work/data/Progress/progress.json" main
+same "$work/data/Progress/progress.json.bak" backup
+[ ! -e "$work/nowhere" ] && [ ! -e "$work/data/new.jsonl" ] || { echo "FAILED: a refused --out was created" >&2; failures=$((failures + 1)); }
+rm -f "$work/data/Progress/"*
+
+# Another program holds the data directory: flock(1) takes the same advisory lock the host takes. The refused run
+# leaves its --out as it was.
+echo earlier >"$work/earlier.jsonl"
+refused "Data directory is in use by another process: $work/data" flock "$work/data" "$brask" play --data-dir "$work/data" --until first-scene --out "$work/earlier.jsonl"
+same "$work/earlier.jsonl" earlier
+
+# The temporary files of saves cut short are removed once the lock is held; other files stay.
+touch "$work/data/Progress/progress.json.tmp-123-4" "$work/data/Progress/progress.json.tmp-9-10"
+touch "$work/data/Progress/progress.json.tmp-x" "$work/data/Progress/notes.tmp-1-1"
+mkfifo "$work/data/Progress/progress.json.tmp-5-6"
+expect 0 "error lines: 0" play
+[ "$(cd "$work/data/Progress" && ls | sort | tr '\n' ' ')" = "notes.tmp-1-1 progress.json.tmp-5-6 progress.json.tmp-x " ] ||
+  { echo "FAILED: stale temporary files: $(ls "$work/data/Progress")" >&2; failures=$((failures + 1)); }
+rm -f "$work/data/Progress/"*
+
+# Refusals of the options name the text as written, one line each.
+refused "--taps: not a time in seconds: '1ss'" play --taps 1ss
+refused "--max-time: not a time in seconds: '5ss'" play --max-time 5ss
+refused "--max-time: not a time in seconds: '-0'" play --max-time -0
+refused "--until time: not a time in seconds: '-0'" "$brask" play --data-dir "$work/data" --until time:-0
+refused "--until time: not a time in seconds: ''" "$brask" play --data-dir "$work/data" --until time:
+refused "--until episode-end: not a whole number: ''" "$brask" play --data-dir "$work/data" --until episode-end:
+refused "The following argument was not expected: --nope" play --nope
+refused "--fps: Value 0 not in range 1 to 1000" play --fps 0
+refused "--fps: Value x not in range 1 to 1000" play --fps x
+refused "--seed: 1 required" play --seed
+refused "A subcommand is required" "$brask"
+refused "--play excludes --taps" play --play auto:perfect --taps 1s
+refused "The following argument was not expected: extra" play extra
 
 exit $((failures > 0))

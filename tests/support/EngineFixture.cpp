@@ -16,19 +16,11 @@ bool IsProblemLine(const Eng::LogRecord& record) {
     return record.verb == "Error" || Kavu::Brask::Core::Utils::Logs::KavuLogger::IsFatal(record.fields.front().second);
 }
 
-std::filesystem::path MakeTemporaryDirectory() {
-    auto pattern = (std::filesystem::temp_directory_path() / "kavu-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary data directory");
-    }
-    return pattern;
-}
-
 }  // namespace
 
 void EngineFixture::SetUp() {
-    _dataDir = MakeTemporaryDirectory();
-    _engine = std::make_unique<Eng::HeadlessEngine>(Eng::EngineOptions{10000, 1, _dataDir, false});
+    _dataDir = std::make_unique<TemporaryDirectory>();
+    _engine = std::make_unique<Eng::HeadlessEngine>(Eng::EngineOptions{10000, 1, _dataDir->Path(), false});
 }
 
 void EngineFixture::TearDown() {
@@ -36,8 +28,7 @@ void EngineFixture::TearDown() {
         ADD_FAILURE() << "Unexpected log line: " << _engine->Events().Records()[index].Text();
     }
     _engine.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(_dataDir, ignored);
+    _dataDir.reset();
 }
 
 void EngineFixture::RunFrames(int frames) {

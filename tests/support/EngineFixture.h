@@ -12,6 +12,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/engine/HeadlessEngine.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace Kavu::Testing {
 
@@ -30,7 +31,7 @@ protected:
     void TearDown() override;
 
     Platform::Engine::HeadlessEngine& Engine() { return *_engine; }
-    const std::filesystem::path& DataDir() const { return _dataDir; }
+    const std::filesystem::path& DataDir() const { return _dataDir->Path(); }
 
     void RunFrames(int frames);
     // Steps frames until `ms` of virtual time have passed.
@@ -70,7 +71,7 @@ protected:
 private:
     std::vector<std::size_t> UnclaimedProblemLines() const;
 
-    std::filesystem::path _dataDir;
+    std::unique_ptr<TemporaryDirectory> _dataDir;
     std::unique_ptr<Platform::Engine::HeadlessEngine> _engine;
     std::vector<std::size_t> _claimed;
 };

@@ -72,8 +72,7 @@ std::optional<std::int64_t> SaveIn(const fs::path& path) {
         return std::nullopt;
     }
     const auto text = Bytes(path);
-    const auto fresh = Record(0);
-    const auto progress = ProgressFile::Read(text, *fresh);
+    const auto progress = ProgressFile::Read(text);
     if (ProgressFile::Write(*Record(progress->Score())) != text) {
         throw std::runtime_error(path.filename().string() + " is no save that was written: " + text);
     }

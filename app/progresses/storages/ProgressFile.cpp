@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "app/progresses/ProgressLimits.h"
 #include "app/upgrades/upgradables/values/UpgradeValue.h"
 
 namespace Kavu::Brask::Application::Progresses::Storages {
@@ -50,24 +51,28 @@ std::int32_t ReadInt32(const Json& value, const std::string& where) {
     return static_cast<std::int32_t>(number);
 }
 
-// A missing member leaves 0, as the game has always read it.
-std::int32_t ReadMember(const Json& object, const char* name, const std::string& where) {
+const Json& Required(const Json& object, const char* name, const std::string& prefix) {
     const auto found = object.find(name);
     if (found == object.end()) {
-        return 0;
+        throw ProgressFileError(prefix + name + " is missing");
     }
-    return ReadInt32(*found, where + "." + name);
+    return *found;
 }
 
-const Json* FindObject(const Json& object, const char* name, const std::string& where) {
-    const auto found = object.find(name);
-    if (found == object.end()) {
-        return nullptr;
+std::int32_t RequiredInt32(const Json& object, const char* name, const std::string& where) {
+    return ReadInt32(Required(object, name, where + "."), where + "." + name);
+}
+
+const Json& RequiredObject(const Json& object, const char* name, const std::string& prefix) {
+    const auto& found = Required(object, name, prefix);
+    if (!found.is_object()) {
+        throw ProgressFileError(prefix + name + " is not an object");
     }
-    if (!found->is_object()) {
-        throw ProgressFileError(where + name + " is not an object");
-    }
-    return &*found;
+    return found;
+}
+
+const Json* FindObject(const Json& object, const char* name) {
+    return object.contains(name) ? &RequiredObject(object, name, "") : nullptr;
 }
 
 // Member by member onto an existing value, so a trailing object changes only what it names.
@@ -80,17 +85,42 @@ void ApplyUpgrade(const Json& object, UpgradeValue& value, const std::string& wh
     }
 }
 
-std::shared_ptr<UpgradeValue> ReadUpgrade(const Json* object, const std::shared_ptr<UpgradeValue>& fresh,
-                                          const std::string& where) {
-    if (object == nullptr) {
-        const auto& freshValue = Present(fresh, where);
-        auto value = std::make_shared<UpgradeValue>(freshValue.Value());
-        value->SetLevel(freshValue.Level());
-        return value;
+std::shared_ptr<UpgradeValue> ReadUpgrade(const Json& file, const Json& part, const char* name) {
+    const auto where = std::string("UpgradeProgress.") + name;
+    const auto& object = RequiredObject(part, name, "UpgradeProgress.");
+    auto value = std::make_shared<UpgradeValue>(RequiredInt32(object, "Value", where));
+    value->SetLevel(RequiredInt32(object, "Level", where));
+    // The trailing copy is applied onto the value just read, so where the two differ the trailing one wins.
+    if (const auto* trailing = FindObject(file, name)) {
+        ApplyUpgrade(*trailing, *value, name);
     }
-    auto value = std::make_shared<UpgradeValue>(0);
-    ApplyUpgrade(*object, *value, where);
     return value;
+}
+
+std::shared_ptr<Upgrades::UpgradeProgress> ReadUpgrades(const Json& file) {
+    const auto& part = RequiredObject(file, "UpgradeProgress", "");
+    auto upgrades = std::make_shared<Upgrades::UpgradeProgress>();
+    upgrades->SetHealth(ReadUpgrade(file, part, "Health"));
+    upgrades->SetDamagePerHit(ReadUpgrade(file, part, "DamagePerHit"));
+    upgrades->SetReaction(ReadUpgrade(file, part, "Reaction"));
+    return upgrades;
+}
+
+Json Parse(std::string_view text) {
+    if (text.size() > ProgressFile::MaxBytes) {
+        throw ProgressFileError("larger than " + std::to_string(ProgressFile::MaxBytes) + " bytes");
+    }
+    Json file;
+    try {
+        file = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& error) {
+        // Not only parse_error: a number too large for a double is out_of_range.
+        throw ProgressFileError(std::string("not valid JSON: ") + error.what());
+    }
+    if (!file.is_object()) {
+        throw ProgressFileError("not a JSON object");
+    }
+    return file;
 }
 
 }  // namespace
@@ -135,75 +165,29 @@ std::string ProgressFile::Write(const IGameProgress& progress) {
     return file.dump();
 }
 
-std::shared_ptr<GameProgress> ProgressFile::Read(std::string_view text, const IGameProgress& fresh) {
-    if (text.size() > MaxBytes) {
-        throw ProgressFileError("larger than " + std::to_string(MaxBytes) + " bytes");
-    }
-    Json file;
-    try {
-        file = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& error) {
-        // Not only parse_error: a number too large for a double is out_of_range.
-        throw ProgressFileError(std::string("not valid JSON: ") + error.what());
-    }
-    if (!file.is_object()) {
-        throw ProgressFileError("not a JSON object");
-    }
-
+std::shared_ptr<GameProgress> ProgressFile::Read(std::string_view text) {
+    const Json file = Parse(text);
     auto progress = std::make_shared<GameProgress>();
 
-    if (const auto* audio = FindObject(file, "AudioSettingsProgress", "")) {
-        progress->SetAudioSettingsProgress(
-            std::make_shared<Audio::AudioSettingsProgress>(ReadMember(*audio, "MusicVolume", "AudioSettingsProgress"),
-                                                           ReadMember(*audio, "SoundVolume", "AudioSettingsProgress")));
-    } else {
-        progress->SetAudioSettingsProgress(std::make_shared<Audio::AudioSettingsProgress>(fresh));
-    }
-
-    if (const auto* keys = FindObject(file, "KeysProgress", "")) {
-        progress->SetKeysProgress(
-            std::make_shared<Episodes::KeysProgress>(ReadMember(*keys, "SavedKeys", "KeysProgress")));
-    } else {
-        progress->SetKeysProgress(std::make_shared<Episodes::KeysProgress>(fresh));
-    }
-
-    if (const auto* playthrough = FindObject(file, "PlaythroughProgress", "")) {
-        progress->SetPlaythroughProgress(std::make_shared<Playthroughs::PlaythroughProgress>(
-            static_cast<Playthrough>(ReadMember(*playthrough, "Playthrough", "PlaythroughProgress")),
-            static_cast<TeleportKind>(ReadMember(*playthrough, "TeleportKind", "PlaythroughProgress"))));
-    } else {
-        progress->SetPlaythroughProgress(std::make_shared<Playthroughs::PlaythroughProgress>(fresh));
-    }
-
-    const auto* upgrades = FindObject(file, "UpgradeProgress", "");
-    const auto nested = [&](const char* name) {
-        return upgrades == nullptr ? nullptr : FindObject(*upgrades, name, "UpgradeProgress.");
-    };
-    auto upgradeProgress = std::make_shared<Upgrades::UpgradeProgress>();
-    upgradeProgress->SetHealth(ReadUpgrade(nested("Health"), fresh.Health(), "UpgradeProgress.Health"));
-    upgradeProgress->SetDamagePerHit(
-        ReadUpgrade(nested("DamagePerHit"), fresh.DamagePerHit(), "UpgradeProgress.DamagePerHit"));
-    upgradeProgress->SetReaction(ReadUpgrade(nested("Reaction"), fresh.Reaction(), "UpgradeProgress.Reaction"));
-    // The trailing copies are applied onto the values just read, so where the two differ the trailing one wins.
-    if (const auto* health = FindObject(file, "Health", "")) {
-        ApplyUpgrade(*health, *upgradeProgress->Health(), "Health");
-    }
-    if (const auto* damagePerHit = FindObject(file, "DamagePerHit", "")) {
-        ApplyUpgrade(*damagePerHit, *upgradeProgress->DamagePerHit(), "DamagePerHit");
-    }
-    if (const auto* reaction = FindObject(file, "Reaction", "")) {
-        ApplyUpgrade(*reaction, *upgradeProgress->Reaction(), "Reaction");
-    }
-    progress->SetUpgradeProgress(std::move(upgradeProgress));
-
-    if (const auto* score = FindObject(file, "ScoreProgress", "")) {
-        progress->SetScoreProgress(
-            std::make_shared<Score::ScoreProgress>(ReadMember(*score, "Score", "ScoreProgress")));
-    } else {
-        progress->SetScoreProgress(std::make_shared<Score::ScoreProgress>(fresh));
-    }
+    const auto& audio = RequiredObject(file, "AudioSettingsProgress", "");
+    progress->SetAudioSettingsProgress(
+        std::make_shared<Audio::AudioSettingsProgress>(RequiredInt32(audio, "MusicVolume", "AudioSettingsProgress"),
+                                                       RequiredInt32(audio, "SoundVolume", "AudioSettingsProgress")));
+    const auto& keys = RequiredObject(file, "KeysProgress", "");
+    progress->SetKeysProgress(
+        std::make_shared<Episodes::KeysProgress>(RequiredInt32(keys, "SavedKeys", "KeysProgress")));
+    const auto& playthrough = RequiredObject(file, "PlaythroughProgress", "");
+    progress->SetPlaythroughProgress(std::make_shared<Playthroughs::PlaythroughProgress>(
+        static_cast<Playthrough>(RequiredInt32(playthrough, "Playthrough", "PlaythroughProgress")),
+        static_cast<TeleportKind>(RequiredInt32(playthrough, "TeleportKind", "PlaythroughProgress"))));
+    progress->SetUpgradeProgress(ReadUpgrades(file));
+    const auto& score = RequiredObject(file, "ScoreProgress", "");
+    progress->SetScoreProgress(std::make_shared<Score::ScoreProgress>(RequiredInt32(score, "Score", "ScoreProgress")));
 
     // The six trailing integers are never read back: the parts hold the truth.
+    if (const auto fault = FindOutOfLimits(*progress)) {
+        throw ProgressFileError(*fault);
+    }
     return progress;
 }
 

@@ -25,11 +25,12 @@ public:
 
     static std::string Write(const IGameProgress& progress);
 
-    // Lenient where the game always was: unknown members are ignored, a missing integer reads 0, and the trailing
-    // upgrade objects are applied onto those of "UpgradeProgress". Strict where leniency would lose data silently:
-    // a part or upgrade object that is missing takes its value from `fresh`, and a member of the wrong type or out
-    // of its field's range makes the whole text unreadable (ProgressFileError) instead of wrapping.
-    static std::shared_ptr<GameProgress> Read(std::string_view text, const IGameProgress& fresh);
+    // Lenient where no data can be lost: unknown members are ignored, the trailing upgrade objects are applied onto
+    // those of "UpgradeProgress" member by member, and the six trailing integers are not read. Strict elsewhere
+    // (ProgressFileError): each of the five parts and every member in them must be there, of its type, in its
+    // field's range and inside ProgressLimits, so that a file the game could not have saved never passes for a
+    // progress.
+    static std::shared_ptr<GameProgress> Read(std::string_view text);
 };
 
 }  // namespace Kavu::Brask::Application::Progresses::Storages

@@ -169,7 +169,7 @@ Async::Task<LoadedProgress> ProgressStorage::Load(ProgressSource first) {
     std::string mainLine;
     bool mainMissing = false;
     if (first == ProgressSource::MainFile) {
-        const ReadResult main = co_await Read(mainPath, fresh);
+        const ReadResult main = co_await Read(mainPath);
         if (main.status == ReadStatus::Read) {
             co_return LoadedProgress{main.progress, ProgressSource::MainFile};
         }
@@ -181,7 +181,7 @@ Async::Task<LoadedProgress> ProgressStorage::Load(ProgressSource first) {
     }
     std::string backupLine;
     if (first != ProgressSource::Fresh) {
-        const ReadResult backup = co_await Read(backupPath, fresh);
+        const ReadResult backup = co_await Read(backupPath);
         if (backup.status == ReadStatus::Read) {
             if (mainMissing) {
                 Platform::Engine::Log::Error("Progress file " + NameOf(mainPath) + " missing; loaded the backup");
@@ -202,7 +202,7 @@ Async::Task<LoadedProgress> ProgressStorage::Load(ProgressSource first) {
     co_return LoadedProgress{fresh, ProgressSource::Fresh};
 }
 
-Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path, std::shared_ptr<IGameProgress> fresh) {
+Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path) {
     ReadResult result;
     if (!Files::FileSystem::PathExists(path)) {
         co_return result;
@@ -218,7 +218,7 @@ Async::Task<ProgressStorage::ReadResult> ProgressStorage::Read(std::string path,
     }
     result.status = ReadStatus::Unreadable;
     try {
-        result.progress = ProgressFile::Read(text, *fresh);
+        result.progress = ProgressFile::Read(text);
         result.status = ReadStatus::Read;
     } catch (const ProgressFileError& error) {
         result.reason = error.what();

@@ -55,7 +55,7 @@ private:
     Platform::Async::Task<std::vector<SetAsideFile>> SetAsideAfter(Platform::Async::Task<> previous,
                                                                    std::vector<ProgressSource> sources);
     Platform::Async::Task<LoadedProgress> Load(ProgressSource first);
-    static Platform::Async::Task<ReadResult> Read(std::string path, std::shared_ptr<IGameProgress> fresh);
+    static Platform::Async::Task<ReadResult> Read(std::string path);
     // "Progress file <name> unreadable (<reason>)" and what became of it, for the line that says what was loaded.
     static std::string PassOver(const std::string& path, const ReadResult& read);
 

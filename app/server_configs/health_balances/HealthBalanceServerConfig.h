@@ -13,7 +13,8 @@
 namespace Kavu::Brask::Application::ServerConfigs::HealthBalances {
 
 // The seven configured health values, read once from the service's configuration. Values that cannot be used
-// (missing, unreadable, or not greater than 0) write the fatal line and give every default together.
+// (missing, unreadable, not greater than 0, or a player's health above the health upgrade's maximum) write the
+// fatal line and give every default together.
 class HealthBalanceServerConfig : public virtual Gameplay::Items::Persons::Balances::IHealthBalance,
                                   public virtual Platform::Engine::Managed {
 public:

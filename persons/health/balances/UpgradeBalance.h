@@ -12,12 +12,20 @@ class UpgradeBalance : public virtual IUpgradeBalance, public virtual Platform::
 public:
     using Interfaces = Platform::DI::List<IUpgradeBalance>;
 
-    std::int32_t MaxPossibleHealth() const override { return 200; }
-    std::int32_t MaxPossibleDamagePerHit() const override { return 150; }
-    std::int32_t MaxPossibleReaction() const override { return 10; }
-    std::int32_t HealthDelta() const override { return 10; }
-    std::int32_t DamagePerHitDelta() const override { return 10; }
-    std::int32_t ReactionDelta() const override { return 1; }
+    // Also the limits of the saved progress.
+    static constexpr std::int32_t HealthMaximum = 200;
+    static constexpr std::int32_t DamagePerHitMaximum = 150;
+    static constexpr std::int32_t ReactionMaximum = 10;
+    static constexpr std::int32_t HealthStep = 10;
+    static constexpr std::int32_t DamagePerHitStep = 10;
+    static constexpr std::int32_t ReactionStep = 1;
+
+    std::int32_t MaxPossibleHealth() const override { return HealthMaximum; }
+    std::int32_t MaxPossibleDamagePerHit() const override { return DamagePerHitMaximum; }
+    std::int32_t MaxPossibleReaction() const override { return ReactionMaximum; }
+    std::int32_t HealthDelta() const override { return HealthStep; }
+    std::int32_t DamagePerHitDelta() const override { return DamagePerHitStep; }
+    std::int32_t ReactionDelta() const override { return ReactionStep; }
     std::int32_t GetCost(std::int32_t totalLevel) const override;
 };
 

@@ -33,7 +33,26 @@ std::shared_ptr<GameProgress> Fresh() {
 }
 
 std::shared_ptr<GameProgress> Read(const std::string& text) {
-    return ProgressFile::Read(text, *Fresh());
+    return ProgressFile::Read(text);
+}
+
+// The fresh text with every `from` replaced by `to`.
+std::string With(const std::string& from, const std::string& to) {
+    std::string text = FreshText;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The reason the text is refused for, or "" when it reads.
+std::string Refusal(const std::string& text) {
+    try {
+        Read(text);
+    } catch (const ProgressFileError& error) {
+        return error.what();
+    }
+    return "";
 }
 
 TEST(ProgressFileTest, FreshProgressIsTheGoldenCompactTextAndReadsBackToTheSameBytes) {
@@ -52,7 +71,7 @@ TEST(ProgressFileTest, EveryPartRoundTripsIncludingAPlaythroughThatNamesNoMember
     progress->Health()->SetValue(90);
     progress->Health()->SetLevel(1);
     progress->Reaction()->SetLevel(4);
-    progress->ScoreProgress()->SetScore(-2147483647 - 1);
+    progress->ScoreProgress()->SetScore(2147483647);
 
     const auto text = ProgressFile::Write(*progress);
     const auto read = Read(text);
@@ -64,7 +83,7 @@ TEST(ProgressFileTest, EveryPartRoundTripsIncludingAPlaythroughThatNamesNoMember
     EXPECT_EQ(read->Health()->Value(), 90);
     EXPECT_EQ(read->Health()->Level(), 1);
     EXPECT_EQ(read->Reaction()->Level(), 4);
-    EXPECT_EQ(read->Score(), -2147483647 - 1);
+    EXPECT_EQ(read->Score(), 2147483647);
     EXPECT_EQ(ProgressFile::Write(*read), text);
 }
 
@@ -81,30 +100,95 @@ TEST(ProgressFileTest, TrailingUpgradeObjectsWinAndTrailingIntegersAreNotReadBac
 }
 
 TEST(ProgressFileTest, UnknownMembersAreIgnored) {
-    const auto read =
-        Read(R"({"Future":[1,2,{"x":null}],"KeysProgress":{"SavedKeys":3,"Extra":"a"},"ScoreProgress":{"Score":5},)"
-             R"("UpgradeProgress":{"Health":{"Value":100,"Level":2,"Tier":9},"Armour":{"Value":1}}})");
+    std::string text = With(R"("SavedKeys":0})", R"("SavedKeys":3,"Extra":"a"})");
+    const std::string firstLevel = R"("Level":0})";
+    text.replace(text.find(firstLevel), firstLevel.size(), R"("Level":0,"Tier":9},"Armour":{"Value":1})");
+    text.insert(1, R"("Future":[1,2,{"x":null}],)");
+    const auto read = Read(text);
     EXPECT_EQ(read->SavedKeys(), 3);
-    EXPECT_EQ(read->Score(), 5);
-    EXPECT_EQ(read->Health()->Value(), 100);
-    EXPECT_EQ(read->Health()->Level(), 2);
+    EXPECT_EQ(read->Health()->Value(), 80);
+    EXPECT_EQ(ProgressFile::Write(*read), With(R"("SavedKeys":0)", R"("SavedKeys":3)"));
 }
 
-TEST(ProgressFileTest, MissingPartsAndUpgradeObjectsTakeFreshValuesAndMissingIntegersReadZero) {
-    const auto read =
-        Read(R"({"AudioSettingsProgress":{"MusicVolume":40},"UpgradeProgress":{"Reaction":{"Value":3}}})");
-    EXPECT_EQ(read->MusicVolume(), 40);
-    EXPECT_EQ(read->SoundVolume(), 0);
-    EXPECT_EQ(read->SavedKeys(), 0);
-    EXPECT_EQ(read->Playthrough(), Playthrough::None);
-    EXPECT_EQ(read->Health()->Value(), 80);
-    EXPECT_EQ(read->DamagePerHit()->Value(), 33);
-    EXPECT_EQ(read->Reaction()->Value(), 3);
-    EXPECT_EQ(read->Reaction()->Level(), 0);
-    ASSERT_NE(read->ScoreProgress(), nullptr);
+TEST(ProgressFileTest, EveryPartAndItsMembersMustBeThereWhileTheTrailingCopiesMayBeMissing) {
+    struct Case {
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {.text = "{}", .reason = "AudioSettingsProgress is missing"},
+        {.text = With(R"("KeysProgress":{"SavedKeys":0},)", ""), .reason = "KeysProgress is missing"},
+        {.text = With(R"("ScoreProgress":{"Score":0},)", ""), .reason = "ScoreProgress is missing"},
+        {.text = With(R"({"SavedKeys":0})", "{}"), .reason = "KeysProgress.SavedKeys is missing"},
+        {.text = With(R"("MusicVolume":100,"SoundVolume":100})", R"("MusicVolume":100})"),
+         .reason = "AudioSettingsProgress.SoundVolume is missing"},
+        {.text = With(R"("Playthrough":0,"TeleportKind":0})", R"("Playthrough":0})"),
+         .reason = "PlaythroughProgress.TeleportKind is missing"},
+        {.text = With(R"({"Health":{"Value":80,"Level":0},)", "{"), .reason = "UpgradeProgress.Health is missing"},
+        {.text = With(R"("Reaction":{"Value":1,"Level":0}},)", R"("Reaction":{"Value":1}},)"),
+         .reason = "UpgradeProgress.Reaction.Level is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Refusal(c.text), c.reason);
+    }
 
-    const auto empty = Read("{}");
-    EXPECT_EQ(ProgressFile::Write(*empty), FreshText);
+    const auto trailing = std::string(FreshText).find(R"(,"Health":{"Value":80,"Level":0},"DamagePerHit")");
+    const auto partsOnly = std::string(FreshText).substr(0, trailing) + "}";
+    EXPECT_EQ(ProgressFile::Write(*Read(partsOnly)), FreshText);
+}
+
+TEST(ProgressFileTest, ValuesOutsideWhatTheGameCanHoldAreUnreadable) {
+    struct Case {
+        std::string from;
+        std::string to;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {.from = R"("Score":0)", .to = R"("Score":-1)", .reason = "Score is out of range (-1; 0 to 2147483647)"},
+        {.from = R"("SavedKeys":0)",
+         .to = R"("SavedKeys":-1)",
+         .reason = "SavedKeys is out of range (-1; 0 to 2147483647)"},
+        {.from = R"("MusicVolume":100)",
+         .to = R"("MusicVolume":999)",
+         .reason = "MusicVolume is out of range (999; 0 to 100)"},
+        {.from = R"("SoundVolume":100)",
+         .to = R"("SoundVolume":-1)",
+         .reason = "SoundVolume is out of range (-1; 0 to 100)"},
+        {.from = R"("TeleportKind":0)",
+         .to = R"("TeleportKind":3)",
+         .reason = "TeleportKind is out of range (3; 0 to 2)"},
+        {.from = R"("Health":{"Value":80)",
+         .to = R"("Health":{"Value":-100)",
+         .reason = "Health.Value is out of range (-100; 1 to 200)"},
+        {.from = R"("Health":{"Value":80)",
+         .to = R"("Health":{"Value":0)",
+         .reason = "Health.Value is out of range (0; 1 to 200)"},
+        {.from = R"("Health":{"Value":80,"Level":0})",
+         .to = R"("Health":{"Value":80,"Level":21})",
+         .reason = "Health.Level is out of range (21; 0 to 20)"},
+        {.from = R"("DamagePerHit":{"Value":33)",
+         .to = R"("DamagePerHit":{"Value":151)",
+         .reason = "DamagePerHit.Value is out of range (151; 0 to 150)"},
+        {.from = R"("DamagePerHit":{"Value":33,"Level":0})",
+         .to = R"("DamagePerHit":{"Value":33,"Level":-1})",
+         .reason = "DamagePerHit.Level is out of range (-1; 0 to 15)"},
+        {.from = R"("Reaction":{"Value":1)",
+         .to = R"("Reaction":{"Value":11)",
+         .reason = "Reaction.Value is out of range (11; 0 to 10)"},
+        {.from = R"("Reaction":{"Value":1,"Level":0})",
+         .to = R"("Reaction":{"Value":1,"Level":11})",
+         .reason = "Reaction.Level is out of range (11; 0 to 10)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        EXPECT_EQ(Refusal(With(c.from, c.to)), c.reason);
+    }
+    // Only a trailing copy out of range: it is applied onto the part, so the record is out of range too.
+    std::string text = FreshText;
+    const std::string trailingReaction = R"("Reaction":{"Value":1)";
+    text.replace(text.rfind(trailingReaction), trailingReaction.size(), R"("Reaction":{"Value":99)");
+    EXPECT_EQ(Refusal(text), "Reaction.Value is out of range (99; 0 to 10)");
 }
 
 TEST(ProgressFileTest, TextsThatCannotBeTakenAsAProgressAreUnreadableWithTheirReason) {
@@ -120,16 +204,20 @@ TEST(ProgressFileTest, TextsThatCannotBeTakenAsAProgressAreUnreadableWithTheirRe
         {"[1,2]", "not a JSON object"},
         {"null", "not a JSON object"},
         {tooLarge, "larger than 65536 bytes"},
-        {R"({"KeysProgress":3})", "KeysProgress is not an object"},
-        {R"({"KeysProgress":{"SavedKeys":"3"}})", "KeysProgress.SavedKeys is not an integer"},
-        {R"({"KeysProgress":{"SavedKeys":3.0}})", "KeysProgress.SavedKeys is not an integer"},
-        {R"({"KeysProgress":{"SavedKeys":null}})", "KeysProgress.SavedKeys is not an integer"},
-        {R"({"ScoreProgress":{"Score":2147483648}})", "ScoreProgress.Score is out of range (2147483648)"},
-        {R"({"ScoreProgress":{"Score":-2147483649}})", "ScoreProgress.Score is out of range (-2147483649)"},
-        {R"({"ScoreProgress":{"Score":18446744073709551615}})", "ScoreProgress.Score is out of range"},
-        {R"({"PlaythroughProgress":{"Playthrough":4294967336}})", "PlaythroughProgress.Playthrough is out of range"},
-        {R"({"UpgradeProgress":{"Health":[]}})", "UpgradeProgress.Health is not an object"},
-        {R"({"Health":{"Level":true}})", "Health.Level is not an integer"},
+        {With(R"("KeysProgress":{"SavedKeys":0})", R"("KeysProgress":3)"), "KeysProgress is not an object"},
+        {With(R"({"SavedKeys":0})", R"({"SavedKeys":"3"})"), "KeysProgress.SavedKeys is not an integer"},
+        {With(R"({"SavedKeys":0})", R"({"SavedKeys":3.0})"), "KeysProgress.SavedKeys is not an integer"},
+        {With(R"({"SavedKeys":0})", R"({"SavedKeys":null})"), "KeysProgress.SavedKeys is not an integer"},
+        {With(R"({"Score":0})", R"({"Score":2147483648})"), "ScoreProgress.Score is out of range (2147483648)"},
+        {With(R"({"Score":0})", R"({"Score":-2147483649})"), "ScoreProgress.Score is out of range (-2147483649)"},
+        {With(R"({"Score":0})", R"({"Score":18446744073709551615})"), "ScoreProgress.Score is out of range"},
+        {With(R"({"Playthrough":0)", R"({"Playthrough":4294967336)"),
+         "PlaythroughProgress.Playthrough is out of range"},
+        {With(R"({"Health":{"Value":80,"Level":0},)", R"({"Health":[],)"), "UpgradeProgress.Health is not an object"},
+        {With(
+             R"("Health":{"Value":80,"Level":0},"DamagePerHit":{"Value":33,"Level":0},"Reaction":{"Value":1,"Level":0},"Score")",
+             R"("Health":{"Level":true},"DamagePerHit":{"Value":33,"Level":0},"Reaction":{"Value":1,"Level":0},"Score")"),
+         "Health.Level is not an integer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));

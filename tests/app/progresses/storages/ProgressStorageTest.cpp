@@ -98,7 +98,7 @@ TEST_F(ProgressStorageTest, SavesRunOneAtATimeEachWritingTheRecordOfItsOwnCall) 
     Await(second);
     EXPECT_TRUE(first.IsCompletedSuccessfully());
     EXPECT_EQ(Load()->Score(), 2);
-    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")), *Fresh())->Score(), 1);
+    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")))->Score(), 1);
 }
 
 TEST_F(ProgressStorageTest, ATruncatedMainFileWithAGoodBackupLoadsTheBackup) {
@@ -153,7 +153,9 @@ TEST_F(ProgressStorageTest, AMissingMainFileLoadsTheBackupAndSaysSo) {
 
 TEST_F(ProgressStorageTest, BothFilesUnreadableLoadAFreshProgressWithALineForEach) {
     Put(MainFile(), "[]");
-    Put(Named("progress.json.bak"), "{\"ScoreProgress\":{\"Score\":1.5}}");
+    auto halfScore = ProgressFile::Write(*WithScore(7));
+    halfScore.replace(halfScore.find("\"Score\":7"), 9, "\"Score\":1.5");
+    Put(Named("progress.json.bak"), halfScore);
     EXPECT_EQ(Load()->Score(), 0);
     ExpectErrorLine(
         "Progress file progress.json unreadable (not a JSON object); set aside as progress.json.unreadable; loaded "
@@ -161,6 +163,42 @@ TEST_F(ProgressStorageTest, BothFilesUnreadableLoadAFreshProgressWithALineForEac
     ExpectErrorLine(
         "Progress file progress.json.bak unreadable (ScoreProgress.Score is not an integer); set aside as "
         "progress.json.bak.unreadable; loaded a fresh progress");
+}
+
+TEST_F(ProgressStorageTest, AMainFileTheGameCouldNotHaveSavedLoadsTheBackupAndNeverTakesItsPlace) {
+    struct Case {
+        std::string text;
+        std::string reason;
+    };
+    const auto good = ProgressFile::Write(*WithScore(20));
+    const auto with = [&good](const std::string& from, const std::string& to) {
+        auto text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const Case cases[] = {
+        {.text = "{}", .reason = "AudioSettingsProgress is missing"},
+        {.text = with(R"("KeysProgress":{"SavedKeys":0},)", ""), .reason = "KeysProgress is missing"},
+        {.text = with(R"({"Score":20})", R"({"Score":-1})"), .reason = "Score is out of range (-1; 0 to 2147483647)"},
+        {.text = with(R"("MusicVolume":100)", R"("MusicVolume":999)"),
+         .reason = "MusicVolume is out of range (999; 0 to 100)"},
+        {.text = with(R"("TeleportKind":0)", R"("TeleportKind":7)"),
+         .reason = "TeleportKind is out of range (7; 0 to 2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(Folder());
+        Save(WithScore(10));
+        Save(WithScore(20));
+        Put(MainFile(), c.text);
+
+        EXPECT_EQ(Load()->Score(), 10);
+        ExpectErrorLine("Progress file progress.json unreadable (" + c.reason +
+                        "); set aside as progress.json.unreadable; loaded the backup");
+        EXPECT_EQ(Bytes(Named("progress.json.unreadable")), c.text);
+        Save(WithScore(11));
+        EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")))->Score(), 10) << "the good backup stays";
+    }
 }
 
 TEST_F(ProgressStorageTest, DeleteRemovesTheFileAndItsBackupAfterARunningSaveAndKeepsWhatWasSetAside) {
@@ -223,12 +261,12 @@ TEST_F(ProgressStorageTest, ASaveSetsAsideWhatIsNoFileAtEitherNameAndNeverMakesA
         EXPECT_NE(fs::symlink_status(Named(name + ".unreadable")).type(), fs::file_type::regular);
         EXPECT_EQ(Load()->Score(), 20);
         if (c.atBackup) {
-            EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")), *Fresh())->Score(), 10);
+            EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")))->Score(), 10);
         } else {
             EXPECT_FALSE(fs::exists(Named("progress.json.bak")));
         }
         Save(WithScore(30));
-        EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")), *Fresh())->Score(), 20)
+        EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")))->Score(), 20)
             << "the next save is an ordinary one";
     }
 }
@@ -257,7 +295,7 @@ TEST_F(ProgressStorageTest, AMainFileTheLoadPassedOverIsNeverMadeTheBackup) {
 
     Save(WithScore(30));
     EXPECT_EQ(Load()->Score(), 30);
-    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")), *Fresh())->Score(), 10)
+    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")))->Score(), 10)
         << "the last good file stays the backup";
 }
 
@@ -280,8 +318,8 @@ TEST_F(ProgressStorageTest, TheStartUpsCandidatesComeInOrderAndOnlyTheNamedOnesA
     ASSERT_EQ(files.size(), 1U);
     EXPECT_EQ(files[0].name, "progress.json");
     EXPECT_EQ(files[0].newName, "progress.json.unreadable");
-    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.unreadable")), *Fresh())->Score(), 20);
-    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")), *Fresh())->Score(), 10);
+    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.unreadable")))->Score(), 20);
+    EXPECT_EQ(ProgressFile::Read(Bytes(Named("progress.json.bak")))->Score(), 10);
 
     Kavu::Platform::Files::FileSystem::SetReadOnly(true);
     const auto refused = Await(_storage->SetAsideAsync({ProgressSource::Backup, ProgressSource::Fresh}));
