@@ -234,20 +234,23 @@ TEST_F(PhysicsWorldTest, TurnedBoxesReachAlongThePathAsFarAsTheyTurn) {
     }
 }
 
-TEST_F(PhysicsWorldTest, AColliderAtNoNumberLeavesTheOtherPairsAlone) {
+TEST_F(PhysicsWorldTest, CollidersAtNoNumberLeaveTheOtherPairsAlone) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    auto lost = MakeSphere("Lost", {nan, 0.0f, 0.0f});
-    // Enough pairs for the sort to take its general path.
+    std::vector<Thing> lost;
     std::vector<Thing> pairs;
+    // Enough colliders for the sort to take its general path, one at no number between the two of each pair.
     for (int i = 0; i < 12; ++i) {
         const float x = 10.0f * static_cast<float>(12 - i);
         pairs.push_back(MakeSphere("First " + std::to_string(i), {x, 0.0f, 0.0f}));
+        lost.push_back(MakeSphere("Lost " + std::to_string(i), {nan, 0.0f, 0.0f}));
         pairs.push_back(MakeSphere("Second " + std::to_string(i), {x + 0.5f, 0.0f, 0.0f}, false));
     }
 
     RunFrames(3);
 
-    EXPECT_TRUE(lost.toucher->enters.empty());
+    for (const auto& thing : lost) {
+        EXPECT_TRUE(thing.toucher->enters.empty());
+    }
     for (const auto& thing : pairs) {
         SCOPED_TRACE(thing.object->Name());
         EXPECT_EQ(thing.toucher->enters.size(), 1u);
