@@ -34,6 +34,27 @@ std::size_t Slot(const void* object, int bits) {
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
 }
 
+// Sorts by insertion, which takes one pass and a few moves when the order is nearly right already; gives up,
+// answering false, once the moves show that it is not, so that a frame of large jumps costs a full sort, never
+// the square of the count.
+template <class T, class Less>
+bool InsertionSorted(std::vector<T>& items, Less less) {
+    std::size_t budget = 8 * items.size();
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const T moving = items[i];
+        std::size_t j = i;
+        for (; j > 0 && less(moving, items[j - 1]); --j) {
+            if (budget-- == 0) {
+                items[j] = moving;
+                return false;
+            }
+            items[j] = items[j - 1];
+        }
+        items[j] = moving;
+    }
+    return true;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -141,19 +162,10 @@ void PhysicsWorld::SortSpans(bool sameSolids) {
         }
     }
     const auto byLow = [](const Span& a, const Span& b) { return a.low < b.low; };
-    if (!sameSolids) {
-        std::sort(_spans.begin(), _spans.end(), byLow);
+    if (sameSolids && InsertionSorted(_spans, byLow)) {
         return;
     }
-    // Insertion sort: the previous phase's order is nearly right, so this is one pass and a few moves.
-    for (std::size_t i = 1; i < _spans.size(); ++i) {
-        const Span moving = _spans[i];
-        std::size_t j = i;
-        for (; j > 0 && byLow(moving, _spans[j - 1]); --j) {
-            _spans[j] = _spans[j - 1];
-        }
-        _spans[j] = moving;
-    }
+    std::sort(_spans.begin(), _spans.end(), byLow);
 }
 
 void PhysicsWorld::FindOverlaps() {

@@ -197,6 +197,30 @@ TEST_F(PhysicsWorldTest, ABodyPassingStandingCollidersEntersEachOnceEachWay) {
     }
 }
 
+TEST_F(PhysicsWorldTest, BodiesThatAllJumpInOneFrameStillEnterWhereTheyLand) {
+    constexpr int Count = 40;
+    std::vector<Thing> bodies;
+    std::vector<Thing> standing;
+    for (int i = 0; i < Count; ++i) {
+        const float x = 10.0f * static_cast<float>(i);
+        bodies.push_back(MakeSphere("Body " + std::to_string(i), {x, 0.0f, 0.0f}));
+        standing.push_back(MakeSphere("Standing " + std::to_string(i), {x + 5.0f, 0.0f, 0.0f}, false));
+    }
+    RunFrames(1);
+
+    // The bodies' order along the path turned round at once, each next to a standing collider.
+    for (int i = 0; i < Count; ++i) {
+        bodies[i].object->Transform().SetPosition({10.0f * static_cast<float>(Count - 1 - i) + 4.5f, 0.0f, 0.0f});
+    }
+    RunFrames(1);
+
+    for (int i = 0; i < Count; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(bodies[i].toucher->enters.size(), 1u);
+        EXPECT_EQ(bodies[i].toucher->enters[0].otherObject, standing[Count - 1 - i].object);
+    }
+}
+
 TEST_F(PhysicsWorldTest, TurnedBoxesReachAlongThePathAsFarAsTheyTurn) {
     struct Case {
         const char* name;
