@@ -85,13 +85,18 @@ std::shared_ptr<RigidBody> Collider::AttachedRigidBody() const {
     return SceneObject().FindComponent<RigidBody>();
 }
 
+Vector3 Collider::WorldCenter(const Engine::Transform& transform) const {
+    // Most colliders sit at their object's origin: its position is their centre, with no point to turn and scale.
+    return _center == Vector3::Zero() ? transform.Position() : transform.TransformPoint(_center);
+}
+
 WorldShape SphereCollider::ShapeAt(const Engine::Transform& transform) const {
     const Vector3 scale = Absolute(transform.LossyScale());
-    return WorldShape::Sphere(transform.TransformPoint(Center()), _radius * std::max({scale.x, scale.y, scale.z}));
+    return WorldShape::Sphere(WorldCenter(transform), _radius * std::max({scale.x, scale.y, scale.z}));
 }
 
 WorldShape BoxCollider::ShapeAt(const Engine::Transform& transform) const {
-    return WorldShape::Box(transform.TransformPoint(Center()),
+    return WorldShape::Box(WorldCenter(transform),
                            Vector3::Scale(Absolute(_size), Absolute(transform.LossyScale())) * 0.5f,
                            transform.Rotation());
 }

@@ -51,6 +51,8 @@ public:
 protected:
     Collider();
 
+    Engine::Vector3 WorldCenter(const Engine::Transform& transform) const;
+
 private:
     bool _isTrigger = false;
     Engine::Vector3 _center;

@@ -226,9 +226,11 @@ TEST_F(PhysicsWorldTest, TurnedBoxesReachAlongThePathAsFarAsTheyTurn) {
         const char* name;
         Vector3 size;
         Vector3 euler;
+        Vector3 center{};
         Vector3 sphereAt;
     };
-    // Each box's own x half size is 0.1; turned, its long edge reaches the sphere's unit radius.
+    // Each box's own x half size is 0.1 (or its centre off its object); turned, it reaches the sphere's unit
+    // radius.
     const Case cases[] = {
         {.name = "a long box turned about y",
          .size = {0.2f, 0.2f, 10.0f},
@@ -242,6 +244,11 @@ TEST_F(PhysicsWorldTest, TurnedBoxesReachAlongThePathAsFarAsTheyTurn) {
          .size = {0.2f, 0.2f, 10.0f},
          .euler = {0, 45, 0},
          .sphereAt = {4.0f, 0, 4.0f}},
+        {.name = "a box off its object's origin, turned about y",
+         .size = {0.2f, 0.2f, 0.2f},
+         .euler = {0, 90, 0},
+         .center = {0, 0, 5.0f},
+         .sphereAt = {5.5f, 0, 0}},
     };
     float z = 0.0f;
     for (const auto& row : cases) {
@@ -251,7 +258,9 @@ TEST_F(PhysicsWorldTest, TurnedBoxesReachAlongThePathAsFarAsTheyTurn) {
         auto box = _scene->CreateChild(std::string("Box ") + row.name);
         box->Transform().SetPositionAndRotation({0.0f, 0.0f, z},
                                                 Quaternion::Euler(row.euler.x, row.euler.y, row.euler.z));
-        box->AddComponent<BoxCollider>()->SetSize(row.size);
+        const auto collider = box->AddComponent<BoxCollider>();
+        collider->SetSize(row.size);
+        collider->SetCenter(row.center);
         auto sphere = MakeSphere(row.name, row.sphereAt + Vector3{0.0f, 0.0f, z});
         RunFrames(1);
         EXPECT_EQ(sphere.toucher->enters.size(), 1u);
