@@ -1,15 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <memory>
-
 #include "bench/Counted.h"
+#include "bench/Scenes.h"
 #include "platform/animation/AnimationLayer.h"
-#include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorControllerAsset.h"
 #include "platform/engine/HeadlessEngine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneObject.h"
 
 namespace {
 
@@ -18,30 +12,11 @@ namespace Eng = Kavu::Platform::Engine;
 
 constexpr int Animators = 200;
 
-struct CountingBehaviour : Anim::StateBehaviour {
-    std::int64_t updates = 0;
-    void OnStateUpdated(Anim::Animator&, const Anim::StateInfo& info, int) override {
-        benchmark::DoNotOptimize(updates += info.shortNameHash != 0 ? 1 : 0);
-    }
-};
-
 // 200 enabled animators, each looping in a state with one behaviour, in groups of ten under a parent.
 class LoopingAnimators {
 public:
     LoopingAnimators() {
-        const auto controller = std::make_shared<Anim::AnimatorControllerAsset>(Anim::AnimatorControllerAsset{
-            .name = "Loop",
-            .states = {{.name = "Run",
-                        .clip = {.seconds = 1.0f, .loop = true},
-                        .rootVelocity = 2.0f,
-                        .behaviours = {Anim::BehaviourFactory::Of<CountingBehaviour>()}}}});
-        const auto scene = _engine.CreateScene("Bench");
-        for (int i = 0; i < Animators; i += 10) {
-            const auto parent = scene->CreateChild("Group");
-            for (int j = 0; j < 10; ++j) {
-                parent->CreateChild("Runner")->AddComponent<Anim::Animator>()->SetController(controller);
-            }
-        }
+        Kavu::Bench::AddLoopingAnimators(*_engine.CreateScene("Bench"), Animators);
         // Past the first entries and any one-time growth of the engine's lists.
         for (int i = 0; i < 10; ++i) {
             _engine.Step();

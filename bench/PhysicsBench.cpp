@@ -1,39 +1,21 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "bench/Counted.h"
+#include "bench/Scenes.h"
 #include "platform/engine/HeadlessEngine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RigidBody.h"
 
 namespace {
 
 namespace Eng = Kavu::Platform::Engine;
 namespace Physics = Kavu::Platform::Physics;
 
-constexpr int Pairs = 32;
-
-// 32 pairs, each a kinematic sphere resting in a box, far from the other pairs: every pair overlaps in every
-// frame, so the phase tests all 64 colliders against each other and finds no new enter, as in a steady episode.
+// Resting pairs along the path (as many colliders as the benchmark's argument), past their first enters.
 class RestingPairs {
 public:
-    RestingPairs() {
-        const auto scene = _engine.CreateScene("Bench");
-        for (int i = 0; i < Pairs; ++i) {
-            const Eng::Vector3 at{static_cast<float>(i) * 10.0f, 0.0f, 0.0f};
-            const auto sphere = scene->CreateChild("Sphere");
-            sphere->Transform().SetPosition(at);
-            sphere->AddComponent<Physics::SphereCollider>();
-            sphere->AddComponent<Physics::RigidBody>()->SetIsKinematic(true);
-            const auto box = scene->CreateChild("Box");
-            box->Transform().SetPositionAndRotation(at, Eng::Quaternion::Euler(0.0f, 30.0f, 0.0f));
-            box->AddComponent<Physics::BoxCollider>();
-        }
+    explicit RestingPairs(int colliders) {
+        Kavu::Bench::AddRestingPairs(*_engine.CreateScene("Bench"), colliders / 2);
         for (int i = 0; i < 10; ++i) {
             _engine.Step();
         }
@@ -45,18 +27,18 @@ private:
     Eng::HeadlessEngine _engine{{10000, 1, {}, false}};
 };
 
-// The physics phase alone over 64 colliders.
+// The physics phase alone over steady resting pairs; its cost per collider stays flat as the count grows.
 void BM_PhysicsPhaseWithRestingPairs(benchmark::State& state) {
-    RestingPairs pairs;
+    const auto colliders = static_cast<int>(state.range(0));
+    RestingPairs pairs(colliders);
     auto& world = pairs.Engine().Extension<Physics::PhysicsWorld>();
     for (auto _ : Kavu::Bench::Counted(state)) {
         world.RunPhase();
     }
-    state.counters["per_pair_test"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * (2 * Pairs) * (2 * Pairs - 1) / 2,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_collider"] = benchmark::Counter(static_cast<double>(state.iterations()) * colliders,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PhysicsPhaseWithRestingPairs);
+BENCHMARK(BM_PhysicsPhaseWithRestingPairs)->ArgName("colliders")->Arg(64)->Arg(256)->Arg(1024);
 
 // The bare operation the phase repeats for each pair: one overlap test of a sphere and a turned box.
 void BM_OverlapOfASphereAndATurnedBox(benchmark::State& state) {

@@ -8,6 +8,7 @@
 
 #include "bench/Counted.h"
 #include "bench/PathScopes.h"
+#include "bench/Scenes.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/instances/InstanceProvider.h"
 #include "gameplay/items/ItemKind.h"
@@ -171,13 +172,15 @@ void AddPersons(Eng::Scene& scene, Episode& episode) {
 }
 
 // Steady frames of 20 running persons reaching, handling and passing items among 300, a re-sort after every
-// passed item.
-void BM_FrameWithPersonsHandlingItems(benchmark::State& state) {
+// passed item, beside `colliders` resting colliders and `animators` looping animators in the same scene.
+void RunEpisodeFrames(benchmark::State& state, int colliders, int animators) {
     Eng::HeadlessEngine engine({10000, 1, {}, false});
     const auto scene = engine.CreateScene("Bench");
     Episode episode;
     AddItems(*scene, episode);
     AddPersons(*scene, episode);
+    Kavu::Bench::AddRestingPairs(*scene, colliders / 2);
+    Kavu::Bench::AddLoopingAnimators(*scene, animators);
     for (int warm = 0; warm < 300; ++warm) {
         engine.Step();
     }
@@ -191,7 +194,18 @@ void BM_FrameWithPersonsHandlingItems(benchmark::State& state) {
     }
     episode.registry->Dispose();
 }
+
+void BM_FrameWithPersonsHandlingItems(benchmark::State& state) {
+    RunEpisodeFrames(state, 0, 0);
+}
 BENCHMARK(BM_FrameWithPersonsHandlingItems);
+
+// A busy episode frame: the frame above with the physics of 64 colliders and 20 animators; the goal is 83 us (1 %
+// of a 120 Hz frame) and no allocation.
+void BM_BusyEpisodeFrame(benchmark::State& state) {
+    RunEpisodeFrames(state, 64, 20);
+}
+BENCHMARK(BM_BusyEpisodeFrame);
 
 // The registry's two operations on 300 items: a closest-items query and a re-sort.
 void BM_RegistryQueryAndReorder(benchmark::State& state) {

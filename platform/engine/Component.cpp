@@ -17,7 +17,9 @@ void Component::ThrowIfDestroyed() const {
 
 Platform::Engine::SceneObject& Component::SceneObject() const {
     ThrowIfDestroyed();
-    return *_object.lock();
+    // Not expired, so `_owner` is the live object: no need to share it for a reference the caller cannot keep
+    // alive anyway (the physics phase asks this of every collider in every frame).
+    return *_owner;
 }
 
 std::shared_ptr<Platform::Engine::SceneObject> Component::SceneObjectPtr() const {

@@ -8,7 +8,11 @@
 namespace Kavu::Platform::Engine {
 
 void Transform::ThrowIfDestroyed() const {
-    _owner->ThrowIfDestroyed();
+    // The check in line, the throw out of it: the getters below then keep their arguments in registers (the
+    // physics phase reads several of every collider's each frame).
+    if (_owner->IsDestroyed()) {
+        _owner->ThrowIfDestroyed();
+    }
 }
 
 Platform::Engine::SceneObject& Transform::SceneObject() const {

@@ -85,15 +85,18 @@ std::shared_ptr<RigidBody> Collider::AttachedRigidBody() const {
     return SceneObject().FindComponent<RigidBody>();
 }
 
-WorldShape SphereCollider::Shape() const {
-    const auto& transform = Transform();
-    const Vector3 scale = Absolute(transform.LossyScale());
-    return WorldShape::Sphere(transform.TransformPoint(Center()), _radius * std::max({scale.x, scale.y, scale.z}));
+Vector3 Collider::WorldCenter(const Engine::Transform& transform) const {
+    // Most colliders sit at their object's origin: its position is their centre, with no point to turn and scale.
+    return _center == Vector3::Zero() ? transform.Position() : transform.TransformPoint(_center);
 }
 
-WorldShape BoxCollider::Shape() const {
-    const auto& transform = Transform();
-    return WorldShape::Box(transform.TransformPoint(Center()),
+WorldShape SphereCollider::ShapeAt(const Engine::Transform& transform) const {
+    const Vector3 scale = Absolute(transform.LossyScale());
+    return WorldShape::Sphere(WorldCenter(transform), _radius * std::max({scale.x, scale.y, scale.z}));
+}
+
+WorldShape BoxCollider::ShapeAt(const Engine::Transform& transform) const {
+    return WorldShape::Box(WorldCenter(transform),
                            Vector3::Scale(Absolute(_size), Absolute(transform.LossyScale())) * 0.5f,
                            transform.Rotation());
 }
@@ -109,6 +112,17 @@ bool Overlaps(const WorldShape& a, const WorldShape& b) {
         return SphereBox(b, a);
     }
     return BoxBox(a, b);
+}
+
+float ReachAlongX(const WorldShape& shape) {
+    if (shape.isSphere) {
+        return shape.radius;
+    }
+    // The x parts of the box's turned axes, the first row of its rotation matrix.
+    const Quaternion& q = shape.rotation;
+    return std::fabs(1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * shape.halfSize.x +
+           std::fabs(2.0f * (q.x * q.y - q.z * q.w)) * shape.halfSize.y +
+           std::fabs(2.0f * (q.x * q.z + q.y * q.w)) * shape.halfSize.z;
 }
 
 }  // namespace Kavu::Platform::Physics

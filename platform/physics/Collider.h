@@ -40,7 +40,9 @@ public:
     // Empty when its object has no rigid body.
     std::shared_ptr<RigidBody> AttachedRigidBody() const;
 
-    virtual WorldShape Shape() const = 0;
+    WorldShape Shape() const { return ShapeAt(Transform()); }
+    // The volume as it stands under `transform`, its own object's: the physics phase has it at hand already.
+    virtual WorldShape ShapeAt(const Engine::Transform& transform) const = 0;
 
     // Tells two colliders apart across the frames without holding them: an address can be reused once one is
     // released, a number never is.
@@ -48,6 +50,8 @@ public:
 
 protected:
     Collider();
+
+    Engine::Vector3 WorldCenter(const Engine::Transform& transform) const;
 
 private:
     bool _isTrigger = false;
@@ -61,7 +65,7 @@ public:
     float Radius() const { return _radius; }
     void SetRadius(float value) { _radius = value; }
 
-    WorldShape Shape() const override;
+    WorldShape ShapeAt(const Engine::Transform& transform) const override;
 
 private:
     float _radius = 0.5f;
@@ -73,7 +77,7 @@ public:
     Engine::Vector3 Size() const { return _size; }
     void SetSize(Engine::Vector3 value) { _size = value; }
 
-    WorldShape Shape() const override;
+    WorldShape ShapeAt(const Engine::Transform& transform) const override;
 
 private:
     Engine::Vector3 _size = Engine::Vector3::One();
@@ -81,5 +85,8 @@ private:
 
 // Whether two volumes overlap; touching surfaces do not.
 bool Overlaps(const WorldShape& a, const WorldShape& b);
+
+// How far a volume reaches from its centre along the world x axis, the path's axis.
+float ReachAlongX(const WorldShape& shape);
 
 }  // namespace Kavu::Platform::Physics

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Collision.h"
@@ -24,11 +26,18 @@ using Engine::Vector3;
 // Keeps what the engine told its object.
 class Toucher : public Engine::Component {
 public:
-    void OnCollisionEnter(const Engine::Collision& collision) override { enters.push_back(collision); }
+    void OnCollisionEnter(const Engine::Collision& collision) override {
+        enters.push_back(collision);
+        if (journal != nullptr) {
+            journal->push_back(SceneObject().Name() + ">" + collision.otherObject->Name());
+        }
+    }
     void OnPointerPress() override { ++presses; }
 
     std::vector<Engine::Collision> enters;
     int presses = 0;
+    // Where the enters of several objects are written in the order they came, when set.
+    std::vector<std::string>* journal = nullptr;
 };
 
 class PhysicsWorldTest : public Testing::EngineFixture {
@@ -147,6 +156,137 @@ TEST_F(PhysicsWorldTest, PairsThatNeverEnter) {
         RunFrames(2);
         EXPECT_TRUE(first.toucher->enters.empty());
         EXPECT_TRUE(secondToucher->enters.empty());
+    }
+}
+
+TEST_F(PhysicsWorldTest, EntersArriveInThePreOrderOfTheirPairsWhateverTheirOrderAlongThePath) {
+    std::vector<std::string> journal;
+    // Made in this order; along x they stand B, D, E, C, A, each within reach of its neighbours only.
+    const std::pair<const char*, float> places[] = {{"A", 6.0f}, {"B", 0.0f}, {"C", 4.5f}, {"D", 1.5f}, {"E", 3.0f}};
+    for (const auto& [name, x] : places) {
+        MakeSphere(name, {x, 0.0f, 0.0f}).toucher->journal = &journal;
+    }
+
+    RunFrames(1);
+
+    EXPECT_EQ(journal, (std::vector<std::string>{"A>C", "C>A", "B>D", "D>B", "C>E", "E>C", "D>E", "E>D"}));
+}
+
+TEST_F(PhysicsWorldTest, ABodyPassingStandingCollidersEntersEachOnceEachWay) {
+    auto mover = MakeSphere("Mover", {-5.0f, 0.0f, 0.0f});
+    mover.body->SetIsKinematic(false);
+    mover.body->SetUseGravity(false);
+    std::vector<Thing> standing;
+    for (int i = 0; i < 4; ++i) {
+        standing.push_back(
+            MakeSphere("Standing " + std::to_string(i), {4.0f * static_cast<float>(i), 0.0f, 0.0f}, false));
+    }
+
+    // Half a unit a frame: each standing collider stays within reach for several frames while the mover's place
+    // among them along the path changes.
+    mover.body->SetVelocity({50.0f, 0.0f, 0.0f});
+    RunFrames(44);
+    ASSERT_GT(mover.object->Transform().Position().x, 16.0f);
+    mover.body->SetVelocity({-50.0f, 0.0f, 0.0f});
+    RunFrames(44);
+
+    EXPECT_EQ(mover.toucher->enters.size(), 8u);
+    for (const auto& thing : standing) {
+        SCOPED_TRACE(thing.object->Name());
+        EXPECT_EQ(thing.toucher->enters.size(), 2u);
+    }
+}
+
+TEST_F(PhysicsWorldTest, BodiesThatAllJumpInOneFrameStillEnterWhereTheyLand) {
+    constexpr int Count = 40;
+    std::vector<Thing> bodies;
+    std::vector<Thing> standing;
+    for (int i = 0; i < Count; ++i) {
+        const float x = 10.0f * static_cast<float>(i);
+        bodies.push_back(MakeSphere("Body " + std::to_string(i), {x, 0.0f, 0.0f}));
+        standing.push_back(MakeSphere("Standing " + std::to_string(i), {x + 5.0f, 0.0f, 0.0f}, false));
+    }
+    RunFrames(1);
+
+    // The bodies' order along the path turned round at once, each next to a standing collider.
+    for (int i = 0; i < Count; ++i) {
+        bodies[i].object->Transform().SetPosition({10.0f * static_cast<float>(Count - 1 - i) + 4.5f, 0.0f, 0.0f});
+    }
+    RunFrames(1);
+
+    for (int i = 0; i < Count; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(bodies[i].toucher->enters.size(), 1u);
+        EXPECT_EQ(bodies[i].toucher->enters[0].otherObject, standing[Count - 1 - i].object);
+    }
+}
+
+TEST_F(PhysicsWorldTest, TurnedBoxesReachAlongThePathAsFarAsTheyTurn) {
+    struct Case {
+        const char* name;
+        Vector3 size;
+        Vector3 euler;
+        Vector3 center{};
+        Vector3 sphereAt;
+    };
+    // Each box's own x half size is 0.1 (or its centre off its object); turned, it reaches the sphere's unit
+    // radius.
+    const Case cases[] = {
+        {.name = "a long box turned about y",
+         .size = {0.2f, 0.2f, 10.0f},
+         .euler = {0, 90, 0},
+         .sphereAt = {5.5f, 0, 0}},
+        {.name = "a tall box turned about z",
+         .size = {0.2f, 10.0f, 0.2f},
+         .euler = {0, 0, 90},
+         .sphereAt = {-5.5f, 0, 0}},
+        {.name = "a long box half turned",
+         .size = {0.2f, 0.2f, 10.0f},
+         .euler = {0, 45, 0},
+         .sphereAt = {4.0f, 0, 4.0f}},
+        {.name = "a box off its object's origin, turned about y",
+         .size = {0.2f, 0.2f, 0.2f},
+         .euler = {0, 90, 0},
+         .center = {0, 0, 5.0f},
+         .sphereAt = {5.5f, 0, 0}},
+    };
+    float z = 0.0f;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        // Each case far from the others across the path.
+        z += 100.0f;
+        auto box = _scene->CreateChild(std::string("Box ") + row.name);
+        box->Transform().SetPositionAndRotation({0.0f, 0.0f, z},
+                                                Quaternion::Euler(row.euler.x, row.euler.y, row.euler.z));
+        const auto collider = box->AddComponent<BoxCollider>();
+        collider->SetSize(row.size);
+        collider->SetCenter(row.center);
+        auto sphere = MakeSphere(row.name, row.sphereAt + Vector3{0.0f, 0.0f, z});
+        RunFrames(1);
+        EXPECT_EQ(sphere.toucher->enters.size(), 1u);
+    }
+}
+
+TEST_F(PhysicsWorldTest, CollidersAtNoNumberLeaveTheOtherPairsAlone) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Thing> lost;
+    std::vector<Thing> pairs;
+    // Enough colliders for the sort to take its general path, one at no number between the two of each pair.
+    for (int i = 0; i < 12; ++i) {
+        const float x = 10.0f * static_cast<float>(12 - i);
+        pairs.push_back(MakeSphere("First " + std::to_string(i), {x, 0.0f, 0.0f}));
+        lost.push_back(MakeSphere("Lost " + std::to_string(i), {nan, 0.0f, 0.0f}));
+        pairs.push_back(MakeSphere("Second " + std::to_string(i), {x + 0.5f, 0.0f, 0.0f}, false));
+    }
+
+    RunFrames(3);
+
+    for (const auto& thing : lost) {
+        EXPECT_TRUE(thing.toucher->enters.empty());
+    }
+    for (const auto& thing : pairs) {
+        SCOPED_TRACE(thing.object->Name());
+        EXPECT_EQ(thing.toucher->enters.size(), 1u);
     }
 }
 
