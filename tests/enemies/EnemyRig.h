@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "animation/IAnimatorStateAwaiter.h"
+#include "animation/IAnimatorStateTasks.h"
+#include "animation/IKavuAnimator.h"
 #include "core/di/instances/InstanceProvider.h"
 #include "core/di/instances/InstanceReaders.h"
 #include "core/factories/by_key/ByKeyFactory.h"
@@ -260,5 +263,64 @@ inline void RegisterPlayerSlot(Platform::DI::ContainerBuilder& builder) {
         return Brask::Core::DI::Instances::InstanceReaders<IPlayer, IPlayer>::MakeFunc(resolver);
     });
 }
+
+// An enemy's animator that records `animator Animator <Play|CrossFade> state=<member>` and never moves on by itself.
+template <class TAnimatorState>
+class RecordingAnimator : public virtual Brask::Core::Animations::IKavuAnimator<TAnimatorState>,
+                          public virtual Platform::Engine::Managed {
+public:
+    using Tasks = std::shared_ptr<Brask::Core::Animations::IAnimatorStateTasks<TAnimatorState>>;
+
+    Tasks Play(TAnimatorState state) override { return Command("Play", state); }
+    Tasks CrossFade(TAnimatorState state, bool) override { return Command("CrossFade", state); }
+    void EnableMirror(bool) override {}
+    void SetParameter(Brask::Generated::Enums::Animators::Parameters::AnimatorParameter) override {}
+    bool Enabled() const override { return true; }
+    void SetEnabled(bool) override {}
+    void SlowMotion(std::int32_t) override {}
+    void FinishSlowMotion() override {}
+
+private:
+    struct PendingTasks : public Brask::Core::Animations::IAnimatorStateTasks<TAnimatorState> {
+        explicit PendingTasks(TAnimatorState state) : state(state) {}
+        Async::Task<> Started() const override { return started.GetTask(); }
+        Async::Task<> Finished() const override { return finished.GetTask(); }
+        TAnimatorState State() const override { return state; }
+
+        TAnimatorState state;
+        Async::CompletionSource<> started;
+        Async::CompletionSource<> finished;
+    };
+
+    Tasks Command(const std::string& verb, TAnimatorState state) {
+        Record("Animator", verb, {{"state", Platform::Text::EnumName(state)}});
+        return std::make_shared<PendingTasks>(state);
+    }
+};
+
+// Records `animator StateAwaiter AwaitForStateStart state=<member>`; Start(state) reports that state started.
+template <class TAnimatorState>
+class ScriptedStateAwaiter : public virtual Brask::Core::Animations::IAnimatorStateAwaiter<TAnimatorState>,
+                             public virtual Platform::Engine::Managed {
+public:
+    Async::Task<> AwaitForStateStart(TAnimatorState state) override {
+        Record("StateAwaiter", "AwaitForStateStart", {{"state", Platform::Text::EnumName(state)}});
+        return _starts[state].GetTask();
+    }
+    Async::Task<> AwaitForStateAnimationFinish(TAnimatorState) override {
+        throw Platform::Engine::NotImplementedError();
+    }
+    Async::Task<> AwaitForStateAnimationFinish(TAnimatorState, Async::CancellationToken) override {
+        throw Platform::Engine::NotImplementedError();
+    }
+    Async::Task<> AwaitForAnyStateAnimationFinish(std::vector<TAnimatorState>, Async::CancellationToken) override {
+        throw Platform::Engine::NotImplementedError();
+    }
+
+    void Start(TAnimatorState state) { _starts[state].TrySetResult(); }
+
+private:
+    std::map<TAnimatorState, Async::CompletionSource<>> _starts;
+};
 
 }  // namespace Kavu::Testing::Enemies
