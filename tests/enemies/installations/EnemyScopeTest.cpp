@@ -204,5 +204,27 @@ TEST_F(EnemyScopeTest, TheRootMotionAnimatorBringsThePlacingPositionerAndTheOthe
     EXPECT_THROW((void)placed.Result(), Platform::Engine::NotImplementedError);
 }
 
+TEST_F(EnemyScopeTest, TheRootMotionPositionerStandsAHiddenEnemyOnItsPlaceFacingItsWayAndShowsItOnlyThere) {
+    const auto scope = MakeEnemy<RootMotionEnemyScope>();
+    ASSERT_TRUE(scope->Container());
+    RunFrames(1);
+    object->SetActive(false);
+    bool shownElsewhere = false;
+    const auto placed = scope->Resolve<Persons::Enemies::Deactivation::Activators::Positioning::IPositioner>()
+                            ->PositionAsync(30.0F, 1, Brask::Gameplay::Rotation(true));
+    RunUntil([&] {
+        shownElsewhere = shownElsewhere || (object->ActiveSelf() && object->Transform().Position().x != 30.0F);
+        return placed.IsCompleted();
+    });
+    Await(placed);
+    EXPECT_FALSE(shownElsewhere);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_FLOAT_EQ(object->Transform().Position().x, 30.0F);
+    EXPECT_GT(object->Transform().Position().y, 0.0F);
+    EXPECT_NEAR((object->Transform().Rotation() * Platform::Engine::Vector3::Forward()).x, -1.0F, 1e-4F);
+    EXPECT_EQ(scope->Resolve<Brask::Gameplay::IGroundLevelProvider>()->GroundLevel(), 1);
+    EXPECT_TRUE(scope->Resolve<Brask::Gameplay::IVelocityProvider>()->BackwardDirection());
+}
+
 }  // namespace
 }  // namespace Kavu::Testing::Enemies
