@@ -17,9 +17,8 @@ public:
 protected:
     void RegisterSingletons(DI::Registrars::IKavuSingletonRegistrar& registrar) override {
         registrar.RegisterSingleton<KavuNoRootMotionAnimator<TAnimatorState>>();
-        registrar.RegisterSingleton<
-            Gameplay::Items::Persons::Enemies::Deactivation::Activators::Positioning::NoRootMotion::
-                NoRootMotionPositioner>();
+        registrar.RegisterSingleton<Gameplay::Items::Persons::Enemies::Deactivation::Activators::Positioning::
+                                        NoRootMotion::NoRootMotionPositioner>();
     }
 };
 

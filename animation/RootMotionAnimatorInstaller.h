@@ -31,8 +31,8 @@ protected:
             .RegisterSingleton<Gameplay::RootMotionPresenter>()
             .RegisterSingleton<Gameplay::RootMotionSwitcher>()
             .RegisterSingleton<Handlers::Addons::ApplyRootMotionDuringStateAddonExecutor>()
-            .RegisterSingleton<
-                Gameplay::Items::Persons::Enemies::Deactivation::Activators::Positioning::RootMotion::RootMotionPositioner>();
+            .RegisterSingleton<Gameplay::Items::Persons::Enemies::Deactivation::Activators::Positioning::RootMotion::
+                                   RootMotionPositioner>();
     }
 };
 

@@ -17,10 +17,9 @@ struct IHobo : public virtual Fightings::IFighter,
                public virtual Deactivation::Activators::Positioning::IPositioner,
                public virtual Spawning::PathItems::Factories::Interactables::IHasPendulumKind,
                public virtual Tutorials::Presenters::ISlowMotionPresenter {
-    using Bases = Platform::DI::List<Fightings::IFighter, Chasers::IHoboChaser, IEnemy,
-                                     Deactivation::Activators::Positioning::IPositioner,
-                                     Spawning::PathItems::Factories::Interactables::IHasPendulumKind,
-                                     Tutorials::Presenters::ISlowMotionPresenter>;
+    using Bases = Platform::DI::List<
+        Fightings::IFighter, Chasers::IHoboChaser, IEnemy, Deactivation::Activators::Positioning::IPositioner,
+        Spawning::PathItems::Factories::Interactables::IHasPendulumKind, Tutorials::Presenters::ISlowMotionPresenter>;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Hobos

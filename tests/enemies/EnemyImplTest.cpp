@@ -95,8 +95,9 @@ protected:
             RegisterTimingActions<false>(builder);
         }
         builder.Register<Persons::Enemies::Timings::EnemyTimingActionsImpl>(DI::Lifetime::Singleton).AsInterfaces();
-        builder.Register<Persons::Enemies::EnemyImplFactory<Brask::Generated::Enums::Animators::States::DogAnimatorState>>(
-                   DI::Lifetime::Singleton)
+        builder
+            .Register<Persons::Enemies::EnemyImplFactory<Brask::Generated::Enums::Animators::States::DogAnimatorState>>(
+                DI::Lifetime::Singleton)
             .AsInterfaces();
         builder.RegisterInstance<FakePersonImplFactory>(personFactory).As<Persons::PathItems::IPersonImplFactory>();
         builder.RegisterInstance<FakeSceneObjectController>(std::make_shared<FakeSceneObjectController>(object))
@@ -160,15 +161,15 @@ TEST_F(EnemyImplTest, AModeWithoutAnActionSetThrowsAtTheCallButTheFightingDodgeF
     Build(false);
     for (const auto& call : {+[](IEnemy& enemy) { (void)enemy.FightingFailAsync(); },
                              +[](IEnemy& enemy) { (void)enemy.FightingAttackAsync(); }}) {
-        const auto data = ExpectKavuException([&] { call(*dog); }, "No implementation for key",
-                                              {"Origin", "type", "key"});
+        const auto data =
+            ExpectKavuException([&] { call(*dog); }, "No implementation for key", {"Origin", "type", "key"});
         EXPECT_EQ(DataValue(data, "key"), "GameplayMode.Fighting");
     }
 
     const auto dodge = dog->FightingDodgeAsync();
     ASSERT_TRUE(dodge.IsCompleted());
-    const auto data = ExpectKavuException([&] { (void)dodge.Result(); }, "No implementation for key",
-                                          {"Origin", "type", "key"});
+    const auto data =
+        ExpectKavuException([&] { (void)dodge.Result(); }, "No implementation for key", {"Origin", "type", "key"});
     EXPECT_EQ(DataValue(data, "type"), "ITimingActions");
 }
 

@@ -182,10 +182,13 @@ public:
         std::make_shared<RigHitPlaces>(Persons::Hits::HitPlace::Head, Persons::Hits::HitPlace::Head);
 
 private:
-    std::shared_ptr<Brask::Gameplay::VelocityProvider> _velocity = std::make_shared<Brask::Gameplay::VelocityProvider>();
-    std::shared_ptr<Brask::Gameplay::DistanceProvider> _distance = std::make_shared<Brask::Gameplay::DistanceProvider>();
-    std::shared_ptr<Brask::Gameplay::Gaps::GapAwaiter> _gapAwaiter = std::make_shared<Brask::Gameplay::Gaps::GapAwaiter>(
-        std::make_shared<Brask::Gameplay::Gaps::GapCalculatorImpl>(_velocity, _distance));
+    std::shared_ptr<Brask::Gameplay::VelocityProvider> _velocity =
+        std::make_shared<Brask::Gameplay::VelocityProvider>();
+    std::shared_ptr<Brask::Gameplay::DistanceProvider> _distance =
+        std::make_shared<Brask::Gameplay::DistanceProvider>();
+    std::shared_ptr<Brask::Gameplay::Gaps::GapAwaiter> _gapAwaiter =
+        std::make_shared<Brask::Gameplay::Gaps::GapAwaiter>(
+            std::make_shared<Brask::Gameplay::Gaps::GapCalculatorImpl>(_velocity, _distance));
 };
 
 // One action set whose actions record `animator <Name> <FailAsync|AttackAsync|DodgeAsync>` and stay pending until

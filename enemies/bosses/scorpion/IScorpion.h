@@ -13,8 +13,8 @@ struct IScorpion : public virtual IEnemy,
                    public virtual Chasers::IScorpionBossChaser,
                    public virtual Fightings::IFighter,
                    public virtual Presenters::IScorpionBossPresenter {
-    using Bases =
-        Platform::DI::List<IEnemy, Chasers::IScorpionBossChaser, Fightings::IFighter, Presenters::IScorpionBossPresenter>;
+    using Bases = Platform::DI::List<IEnemy, Chasers::IScorpionBossChaser, Fightings::IFighter,
+                                     Presenters::IScorpionBossPresenter>;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion

@@ -11,7 +11,8 @@ using Players::Reached::Kinds::Enemies::Scenarios::DodgeRivalAnimations;
 using Players::Reached::Kinds::Enemies::Scenarios::RivalAnimations;
 
 EnemyFightingTimingActions::EnemyFightingTimingActions(
-    std::shared_ptr<Attack::Presenters::ICanAttackImpl> canAttackImpl, Platform::DI::Func<Players::IPlayer> playerFactory,
+    std::shared_ptr<Attack::Presenters::ICanAttackImpl> canAttackImpl,
+    Platform::DI::Func<Players::IPlayer> playerFactory,
     std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter,
     std::shared_ptr<Attack::Gaps::IFightingAttackGapAwaiterFactory> fightingAttackGapAwaiterFactory,
     std::shared_ptr<Sounds::IEnemyAnimationSoundController> enemyAnimationSoundController,
@@ -31,8 +32,7 @@ Async::Task<std::shared_ptr<RivalAnimations>> EnemyFightingTimingActions::FailAs
 }
 
 Async::Task<std::shared_ptr<RivalAnimations>> EnemyFightingTimingActions::AttackAsync() {
-    _animationPresenter->Run(false);
-    const auto player = _playerFactory();
+    const auto player = RunAtPlayer();
     auto inReach = _fightingAttackGapAwaiterFactory->AwaitGapAsync(player);
     co_await inReach;
     const auto tasks = _canAttackImpl->Attack();
@@ -51,8 +51,7 @@ Async::Task<std::shared_ptr<RivalAnimations>> EnemyFightingTimingActions::Attack
 }
 
 Async::Task<std::shared_ptr<DodgeRivalAnimations>> EnemyFightingTimingActions::DodgeAsync() {
-    _animationPresenter->Run(false);
-    const auto player = _playerFactory();
+    const auto player = RunAtPlayer();
     auto inReach = _fightingAttackGapAwaiterFactory->AwaitGapAsync(player);
     const auto hitPlaces = co_await inReach;
     const auto tasks = _canAttackImpl->AttackNoHit();
@@ -60,6 +59,11 @@ Async::Task<std::shared_ptr<DodgeRivalAnimations>> EnemyFightingTimingActions::D
     DisappointLaterAsync().Forget();
     co_return std::make_shared<DodgeRivalAnimations>(Async::CompletedTask(), tasks.Finished(),
                                                      hitPlaces->HitPlaceToDodge());
+}
+
+std::shared_ptr<Players::IPlayer> EnemyFightingTimingActions::RunAtPlayer() {
+    _animationPresenter->Run(false);
+    return _playerFactory();
 }
 
 Async::Task<> EnemyFightingTimingActions::DisappointLaterAsync() {

@@ -29,8 +29,8 @@ public:
     Platform::Async::Task<std::shared_ptr<Players::Reached::Kinds::Enemies::Scenarios::RivalAnimations>> FailAsync()
         override;
     // Completes after the player's hit reaction, and after the kill when the blow killed the player.
-    Platform::Async::Task<std::shared_ptr<Players::Reached::Kinds::Enemies::Scenarios::RivalAnimations>>
-    AttackAsync() override;
+    Platform::Async::Task<std::shared_ptr<Players::Reached::Kinds::Enemies::Scenarios::RivalAnimations>> AttackAsync()
+        override;
     // Completes as soon as the blow can be dodged: the player's part is complete, the enemy's is the attack's
     // end, and the hit place is where the chosen attack is to be dodged.
     Platform::Async::Task<std::shared_ptr<Players::Reached::Kinds::Enemies::Scenarios::DodgeRivalAnimations>>
@@ -50,6 +50,8 @@ protected:
     virtual Platform::Async::Task<> KillAsync(std::shared_ptr<Players::IPlayer> player) = 0;
 
 private:
+    // The run is given first: without a current player the read then fails with the run under way.
+    std::shared_ptr<Players::IPlayer> RunAtPlayer();
     Platform::Async::Task<> DisappointLaterAsync();
 
     std::shared_ptr<Attack::Presenters::ICanAttackImpl> _canAttackImpl;

@@ -66,7 +66,9 @@ protected:
 
     static Platform::Engine::LogQuery Placed(const std::string& distance, const std::string& backward,
                                              const std::string& angle) {
-        return {.channel = "animator", .subject = "Positioner", .verb = "PositionAsync",
+        return {.channel = "animator",
+                .subject = "Positioner",
+                .verb = "PositionAsync",
                 .fields = {{"distance", distance}, {"level", "2"}, {"backward", backward}, {"angle", angle}}};
     }
 
@@ -88,11 +90,36 @@ TEST_F(ChaserPositionerTest, BehindRunsThePlayersWayAheadFacesThePlayerAlwaysOnT
         std::string angle;
     };
     for (const auto& row : {
-             Case{.playerBackward = false, .behind = true, .gap = 12, .distance = "88", .backward = "false", .angle = "0"},
-             Case{.playerBackward = false, .behind = false, .gap = 12, .distance = "112", .backward = "true", .angle = "180"},
-             Case{.playerBackward = true, .behind = true, .gap = 12, .distance = "112", .backward = "true", .angle = "180"},
-             Case{.playerBackward = true, .behind = false, .gap = 12, .distance = "88", .backward = "false", .angle = "0"},
-             Case{.playerBackward = false, .behind = true, .gap = 0, .distance = "100", .backward = "false", .angle = "0"},
+             Case{.playerBackward = false,
+            .behind = true,
+            .gap = 12,
+            .distance = "88",
+            .backward = "false",
+            .angle = "0"},
+             Case{.playerBackward = false,
+             .behind = false,
+             .gap = 12,
+             .distance = "112",
+             .backward = "true",
+             .angle = "180"},
+             Case{.playerBackward = true,
+             .behind = true,
+             .gap = 12,
+             .distance = "112",
+             .backward = "true",
+             .angle = "180"},
+             Case{.playerBackward = true,
+             .behind = false,
+             .gap = 12,
+             .distance = "88",
+             .backward = "false",
+             .angle = "0"},
+             Case{.playerBackward = false,
+             .behind = true,
+             .gap = 0,
+             .distance = "100",
+             .backward = "false",
+             .angle = "0"},
          }) {
         SCOPED_TRACE(testing::Message() << "backward " << row.playerBackward << ", behind " << row.behind);
         player->Put(100.0F, 0.0F, row.playerBackward);
@@ -111,9 +138,12 @@ TEST_F(ChaserPositionerTest, TheStateStartsOnlyOnceThePersonIsPlacedAndThePositi
     ExpectNotLogged({.channel = "animator", .subject = "Animator", .verb = "", .fields = {}});
 
     positioner->placings.back().TrySetResult();
-    ExpectSequence({{.channel = "animator", .subject = "Animator", .verb = "Play", .fields = {{"state", "RivalSetRun"}}},
-                    {.channel = "animator", .subject = "StateAwaiter", .verb = "AwaitForStateStart",
-                     .fields = {{"state", "RivalSetRun"}}}});
+    ExpectSequence(
+        {{.channel = "animator", .subject = "Animator", .verb = "Play", .fields = {{"state", "RivalSetRun"}}},
+         {.channel = "animator",
+          .subject = "StateAwaiter",
+          .verb = "AwaitForStateStart",
+          .fields = {{"state", "RivalSetRun"}}}});
     EXPECT_FALSE(positioned.IsCompleted());
     awaiter->Start(Hobo::RivalSetRun);
     EXPECT_TRUE(positioned.IsCompletedSuccessfully());
@@ -133,8 +163,7 @@ TEST_F(ChaserPositionerTest, AFailedPlacingStartsNoStateAndWithoutAPlayerNothing
     const auto withoutPlayer = chaserPositioner->PositionAsync(Hobo::RivalSetRun, 12.0F, true);
     ASSERT_TRUE(withoutPlayer.IsCompleted());
     ExpectKavuException([&] { (void)withoutPlayer.Result(); }, "Current instance is not set", {"Origin", "Type"});
-    EXPECT_TRUE(
-        Engine().Events().Find({.channel = "animator", .subject = "", .verb = "", .fields = {}}, mark).empty());
+    EXPECT_TRUE(Engine().Events().Find({.channel = "animator", .subject = "", .verb = "", .fields = {}}, mark).empty());
 }
 
 }  // namespace

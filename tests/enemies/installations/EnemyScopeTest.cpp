@@ -68,7 +68,7 @@ public:
 };
 
 class SilentFightingSounds : public virtual Brask::Gameplay::Audio::IFightingSoundPresenter,
-                            public virtual Platform::Engine::Managed {
+                             public virtual Platform::Engine::Managed {
 public:
     using Interfaces = DI::List<Brask::Gameplay::Audio::IFightingSoundPresenter>;
 
@@ -180,7 +180,9 @@ TEST_F(EnemyScopeTest, TheRecipeGivesTheEnemyItsCoresItsOwnLoopAndGapAwaiterItsF
 
     first->RunnerFailAsync();
     second->RunnerFailAsync();
-    EXPECT_EQ(Engine().Events().Find({.channel = "animator", .subject = "RunnerActions", .verb = "FailAsync", .fields = {}})
+    EXPECT_EQ(Engine()
+                  .Events()
+                  .Find({.channel = "animator", .subject = "RunnerActions", .verb = "FailAsync", .fields = {}})
                   .size(),
               2U);
     EXPECT_TRUE(Platform::Engine::SameObject(scope->Resolve<Persons::Enemies::Timings::IEnemyTimingActionsImpl>(),
@@ -190,16 +192,15 @@ TEST_F(EnemyScopeTest, TheRecipeGivesTheEnemyItsCoresItsOwnLoopAndGapAwaiterItsF
 TEST_F(EnemyScopeTest, TheRootMotionAnimatorBringsThePlacingPositionerAndTheOtherOneThatNeverPlaces) {
     const auto rootMotion = MakeEnemy<RootMotionEnemyScope>();
     ASSERT_TRUE(rootMotion->Container());
-    const auto positioner =
-        rootMotion->Resolve<Persons::Enemies::Deactivation::Activators::Positioning::IPositioner>();
-    EXPECT_TRUE(
-        std::dynamic_pointer_cast<Persons::Enemies::Deactivation::Activators::Positioning::RootMotion::RootMotionPositioner>(
-            positioner));
+    const auto positioner = rootMotion->Resolve<Persons::Enemies::Deactivation::Activators::Positioning::IPositioner>();
+    EXPECT_TRUE(std::dynamic_pointer_cast<
+                Persons::Enemies::Deactivation::Activators::Positioning::RootMotion::RootMotionPositioner>(positioner));
 
     const auto noRootMotion = MakeEnemy<NoRootMotionEnemyScope>();
     ASSERT_TRUE(noRootMotion->Container());
-    const auto placed = noRootMotion->Resolve<Persons::Enemies::Deactivation::Activators::Positioning::IPositioner>()
-                            ->PositionAsync(10.0F, 0, Brask::Gameplay::Rotation(false));
+    const auto placed =
+        noRootMotion->Resolve<Persons::Enemies::Deactivation::Activators::Positioning::IPositioner>()->PositionAsync(
+            10.0F, 0, Brask::Gameplay::Rotation(false));
     ASSERT_TRUE(placed.IsCompleted());
     EXPECT_THROW((void)placed.Result(), Platform::Engine::NotImplementedError);
 }
@@ -210,8 +211,9 @@ TEST_F(EnemyScopeTest, TheRootMotionPositionerStandsAHiddenEnemyOnItsPlaceFacing
     RunFrames(1);
     object->SetActive(false);
     bool shownElsewhere = false;
-    const auto placed = scope->Resolve<Persons::Enemies::Deactivation::Activators::Positioning::IPositioner>()
-                            ->PositionAsync(30.0F, 1, Brask::Gameplay::Rotation(true));
+    const auto placed =
+        scope->Resolve<Persons::Enemies::Deactivation::Activators::Positioning::IPositioner>()->PositionAsync(
+            30.0F, 1, Brask::Gameplay::Rotation(true));
     RunUntil([&] {
         shownElsewhere = shownElsewhere || (object->ActiveSelf() && object->Transform().Position().x != 30.0F);
         return placed.IsCompleted();

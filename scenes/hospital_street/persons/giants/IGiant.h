@@ -18,12 +18,12 @@ struct IGiant : public virtual Gameplay::Items::Persons::Enemies::IEnemy,
                 public virtual Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProvider,
                 public virtual Gameplay::Spawning::PathItems::Factories::Interactables::IHasPendulumKind,
                 public virtual Gameplay::Items::Persons::IPersonPresenter {
-    using Bases = Platform::DI::List<Gameplay::Items::Persons::Enemies::IEnemy,
-                                     Gameplay::Items::Persons::Fightings::IFighter,
-                                     Gameplay::Items::Persons::Fightings::ICanFight,
-                                     Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProvider,
-                                     Gameplay::Spawning::PathItems::Factories::Interactables::IHasPendulumKind,
-                                     Gameplay::Items::Persons::IPersonPresenter>;
+    using Bases =
+        Platform::DI::List<Gameplay::Items::Persons::Enemies::IEnemy, Gameplay::Items::Persons::Fightings::IFighter,
+                           Gameplay::Items::Persons::Fightings::ICanFight,
+                           Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProvider,
+                           Gameplay::Spawning::PathItems::Factories::Interactables::IHasPendulumKind,
+                           Gameplay::Items::Persons::IPersonPresenter>;
 
     // The giant's turn toward the player, which the girl awaits before her block.
     virtual Platform::Async::Task<> StartTurnAnimationAsync() = 0;

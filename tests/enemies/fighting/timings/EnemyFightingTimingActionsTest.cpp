@@ -21,11 +21,11 @@ using Persons::Players::IPlayer;
 // A fought enemy whose kill records `animator Enemy KillAsync` and lasts until the test ends it.
 class TestFightingActions : public Persons::Enemies::Fighting::Timings::EnemyFightingTimingActions {
 public:
-    using Inject = DI::Args<std::shared_ptr<Persons::Attack::Presenters::ICanAttackImpl>, DI::Func<IPlayer>,
-                            std::shared_ptr<Brask::Core::Animations::Presenters::IAnimationPresenter>,
-                            std::shared_ptr<Persons::Attack::Gaps::IFightingAttackGapAwaiterFactory>,
-                            std::shared_ptr<Persons::Enemies::Sounds::IEnemyAnimationSoundController>,
-                            Async::CancellationToken>;
+    using Inject =
+        DI::Args<std::shared_ptr<Persons::Attack::Presenters::ICanAttackImpl>, DI::Func<IPlayer>,
+                 std::shared_ptr<Brask::Core::Animations::Presenters::IAnimationPresenter>,
+                 std::shared_ptr<Persons::Attack::Gaps::IFightingAttackGapAwaiterFactory>,
+                 std::shared_ptr<Persons::Enemies::Sounds::IEnemyAnimationSoundController>, Async::CancellationToken>;
     using Interfaces = DI::List<Scenarios::ITimingActions>;
 
     TestFightingActions(std::shared_ptr<Persons::Attack::Presenters::ICanAttackImpl> canAttackImpl,
@@ -92,8 +92,8 @@ protected:
 
 TEST_F(EnemyFightingTimingActionsTest, TheFailEndsOnceTheFailHasStartedWithNothingLeftToWaitOn) {
     const auto fail = actions->FailAsync();
-    ExpectLogged({.channel = "animator", .subject = "AnimationPresenter", .verb = "Fail",
-                  .fields = {{"immediate", "true"}}});
+    ExpectLogged(
+        {.channel = "animator", .subject = "AnimationPresenter", .verb = "Fail", .fields = {{"immediate", "true"}}});
     EXPECT_FALSE(fail.IsCompleted());
 
     animations->StartAll();
@@ -102,14 +102,16 @@ TEST_F(EnemyFightingTimingActionsTest, TheFailEndsOnceTheFailHasStartedWithNothi
     EXPECT_TRUE(fail.Result()->EnemyAnimation().IsCompletedSuccessfully());
 }
 
-TEST_F(EnemyFightingTimingActionsTest, ABlowThePlayerSurvivesIsStruckInReachAndEndsAfterTheHitReactionWithoutABackwardStep) {
+TEST_F(EnemyFightingTimingActionsTest,
+       ABlowThePlayerSurvivesIsStruckInReachAndEndsAfterTheHitReactionWithoutABackwardStep) {
     const auto attack = actions->AttackAsync();
-    ExpectLogged({.channel = "animator", .subject = "AnimationPresenter", .verb = "Run",
-                  .fields = {{"immediate", "false"}}});
+    ExpectLogged(
+        {.channel = "animator", .subject = "AnimationPresenter", .verb = "Run", .fields = {{"immediate", "false"}}});
     RunUntilReached();
     EXPECT_LE(enemy->reach, 20.0F - player->Distance() + 0.05F);
     EXPECT_GE(player->Distance(), 17.95F);
-    ExpectSequence({Animator("AnimationPresenter", "Run"), Animator("Reach", "Reached"), Animator("CanAttack", "Attack")});
+    ExpectSequence(
+        {Animator("AnimationPresenter", "Run"), Animator("Reach", "Reached"), Animator("CanAttack", "Attack")});
 
     attacks->Last().finished.TrySetResult();
     EXPECT_FALSE(attack.IsCompleted());
@@ -137,7 +139,8 @@ TEST_F(EnemyFightingTimingActionsTest, ABlowThatKillsStepsBackThenAwaitsTheHitRe
     EXPECT_TRUE(attack.IsCompletedSuccessfully());
 }
 
-TEST_F(EnemyFightingTimingActionsTest, ADodgeReturnsAtTheDodgePointAimedWhereTheBlowIsDodgedAndTheCryComesHalfASecondLater) {
+TEST_F(EnemyFightingTimingActionsTest,
+       ADodgeReturnsAtTheDodgePointAimedWhereTheBlowIsDodgedAndTheCryComesHalfASecondLater) {
     enemy->hitPlaces = std::make_shared<RigHitPlaces>(HitPlace::Head, HitPlace::Legs);
     const auto dodge = actions->DodgeAsync();
     RunUntilReached();

@@ -4,14 +4,11 @@
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Deactivation::Activators::Positioning::RootMotion {
 
-RootMotionPositioner::RootMotionPositioner(std::shared_ptr<IDistanceProvider> distanceProvider,
-                                           std::shared_ptr<ISceneObjectController> sceneObjectController,
-                                           std::shared_ptr<IMovablePresenter> movablePresenter,
-                                           std::shared_ptr<IPathFollower> pathFollower,
-                                           std::shared_ptr<IRootMotionSwitcher> rootMotionSwitcher,
-                                           std::shared_ptr<IGroundLevelProvider> groundLevelProvider,
-                                           std::shared_ptr<IRotationProvider> rotationProvider,
-                                           std::shared_ptr<IVelocityProvider> velocityProvider)
+RootMotionPositioner::RootMotionPositioner(
+    std::shared_ptr<IDistanceProvider> distanceProvider, std::shared_ptr<ISceneObjectController> sceneObjectController,
+    std::shared_ptr<IMovablePresenter> movablePresenter, std::shared_ptr<IPathFollower> pathFollower,
+    std::shared_ptr<IRootMotionSwitcher> rootMotionSwitcher, std::shared_ptr<IGroundLevelProvider> groundLevelProvider,
+    std::shared_ptr<IRotationProvider> rotationProvider, std::shared_ptr<IVelocityProvider> velocityProvider)
     : _distanceProvider(std::move(distanceProvider)),
       _sceneObjectController(std::move(sceneObjectController)),
       _movablePresenter(std::move(movablePresenter)),

@@ -100,15 +100,21 @@ protected:
 TEST_F(PositionersTest, TheRootMotionPlacingSetsThePoseWithinTheCallAndShowsThePersonOnlyOnceMovedThere) {
     const auto placed = positioner->PositionAsync(88.5F, 2, Gameplay::Rotation(true));
     ExpectSequence({
-        {.channel = "animator", .subject = "RotationProvider", .verb = "SetRotation",
+        {.channel = "animator",
+         .subject = "RotationProvider",
+         .verb = "SetRotation",
          .fields = {{"backward", "true"}, {"angle", "180"}}},
-        {.channel = "animator", .subject = "VelocityProvider", .verb = "SetBackwardDirection",
+        {.channel = "animator",
+         .subject = "VelocityProvider",
+         .verb = "SetBackwardDirection",
          .fields = {{"backward", "true"}}},
         {.channel = "animator", .subject = "GroundLevelProvider", .verb = "SetGroundLevel", .fields = {{"level", "2"}}},
         {.channel = "animator", .subject = "GroundLevelProvider", .verb = "SetGrounded", .fields = {}},
         {.channel = "animator", .subject = "DistanceProvider", .verb = "SetDistance", .fields = {{"distance", "88.5"}}},
         {.channel = "animator", .subject = "PathFollower", .verb = "Actualize", .fields = {}},
-        {.channel = "animator", .subject = "RootMotionSwitcher", .verb = "EnableRootMotion",
+        {.channel = "animator",
+         .subject = "RootMotionSwitcher",
+         .verb = "EnableRootMotion",
          .fields = {{"enable", "false"}, {"velocity", "0"}}},
         {.channel = "animator", .subject = "MovablePresenter", .verb = "MoveAlongPath", .fields = {}},
     });
@@ -119,7 +125,9 @@ TEST_F(PositionersTest, TheRootMotionPlacingSetsThePoseWithinTheCallAndShowsTheP
 
     movable->move.TrySetResult();
     EXPECT_TRUE(placed.IsCompletedSuccessfully());
-    ExpectLogged({.channel = "animator", .subject = "SceneObject", .verb = "SetSceneObjectActive",
+    ExpectLogged({.channel = "animator",
+                  .subject = "SceneObject",
+                  .verb = "SetSceneObjectActive",
                   .fields = {{"active", "true"}}});
 }
 
