@@ -3,11 +3,12 @@
 #include "animation/KavuAnimator.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
+#include "enemies/deactivation/activators/positioning/NoRootMotionPositioner.h"
 
 namespace Kavu::Brask::Core::Animations {
 
-// Binds the animator of a character that the path follower alone moves; its positioner joins with the
-// kinematics it belongs to. Without the root-motion executor the root-motion add-on does nothing here.
+// Binds the animator of a character that the path follower alone moves, and its positioner, which no scene
+// calls. Without the root-motion executor the root-motion add-on does nothing here.
 template <class TAnimatorState>
 class NoRootMotionAnimatorInstaller : public DI::Installers::KavuInstaller {
 public:
@@ -16,6 +17,8 @@ public:
 protected:
     void RegisterSingletons(DI::Registrars::IKavuSingletonRegistrar& registrar) override {
         registrar.RegisterSingleton<KavuNoRootMotionAnimator<TAnimatorState>>();
+        registrar.RegisterSingleton<Gameplay::Items::Persons::Enemies::Deactivation::Activators::Positioning::
+                                        NoRootMotion::NoRootMotionPositioner>();
     }
 };
 

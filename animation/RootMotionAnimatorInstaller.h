@@ -5,6 +5,7 @@
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/registrars/IKavuControllerRegistrar.h"
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
+#include "enemies/deactivation/activators/positioning/root_motion/RootMotionPositioner.h"
 #include "gameplay/positioning/DefaultRootMotionEnabler.h"
 #include "gameplay/positioning/RootMotionController.h"
 #include "gameplay/positioning/RootMotionPresenter.h"
@@ -13,8 +14,8 @@
 namespace Kavu::Brask::Core::Animations {
 
 // Binds the animator of a character that moves by root motion: the root-motion component on the animated
-// object, the wrapper, and the objects that switch the person's pose between its path and its animation. The
-// positioner joins the list last, with the enemies.
+// object, the wrapper, the objects that switch the person's pose between its path and its animation, and the
+// positioner that places the person in one step.
 template <class TAnimatorState>
 class RootMotionAnimatorInstaller : public DI::Installers::KavuInstaller {
 public:
@@ -29,7 +30,9 @@ protected:
         registrar.RegisterSingleton<Gameplay::DefaultRootMotionEnabler>()
             .RegisterSingleton<Gameplay::RootMotionPresenter>()
             .RegisterSingleton<Gameplay::RootMotionSwitcher>()
-            .RegisterSingleton<Handlers::Addons::ApplyRootMotionDuringStateAddonExecutor>();
+            .RegisterSingleton<Handlers::Addons::ApplyRootMotionDuringStateAddonExecutor>()
+            .RegisterSingleton<Gameplay::Items::Persons::Enemies::Deactivation::Activators::Positioning::RootMotion::
+                                   RootMotionPositioner>();
     }
 };
 

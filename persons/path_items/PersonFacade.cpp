@@ -12,6 +12,8 @@ PersonFacade::PersonFacade(IPersonImplFactory& personImplFactory, const PersonPa
                            Items::ItemKind itemKind)
     : _person(personImplFactory.Create(parameters, itemKind)) {}
 
+PersonFacade::PersonFacade(std::shared_ptr<IPerson> person) : _person(std::move(person)) {}
+
 bool PersonFacade::IsDetectableFor(const std::shared_ptr<IPerson>& person) const {
     return _person->IsDetectableFor(person);
 }

@@ -11,9 +11,10 @@
 
 namespace Kavu::Brask::Gameplay::Items::Persons::PathItems {
 
-// The shared base of the person-kind facades (player, enemies, girl): it makes the facade's person core once and
-// answers every person member by forwarding to it, so a facade writes only what it adds or answers itself (an
-// enemy overrides ItemKind and IsDetectableFor). Forwards return the core's results and tasks unchanged.
+// The shared base of the person-kind facades (player, enemies, girl): it holds the facade's person core and
+// answers every person member by forwarding to it, so a facade writes only what it adds or answers itself (the
+// shared enemy core overrides ItemKind, IsDetectableFor and Score). Forwards return the core's results and tasks
+// unchanged.
 class PersonFacade : public virtual IPerson, public virtual Platform::Engine::Managed {
 public:
     bool IsDetectableFor(const std::shared_ptr<IPerson>& person) const override;
@@ -55,6 +56,8 @@ protected:
     // `itemKind` is the facade's own kind (the player passes Player).
     PersonFacade(IPersonImplFactory& personImplFactory,
                  const Spawning::PathItems::Factories::Persons::PersonParameters& parameters, Items::ItemKind itemKind);
+    // A facade over a core made elsewhere: an enemy path item forwards to its shared enemy core.
+    explicit PersonFacade(std::shared_ptr<IPerson> person);
 
     const std::shared_ptr<IPerson>& Person() const { return _person; }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "enemies/chasers/IChaser.h"
+#include "enemies/IChaser.h"
 #include "platform/async/Task.h"
 #include "platform/di/List.h"
 
 namespace Kavu::Brask::HospitalStreet::Persons::Girls::Chasers {
 
 // The girl of the hospital street, who comes to the player at the end of the giant's fight.
-struct IGirlChaser : public virtual Gameplay::Items::Persons::Chasers::IChaser {
-    using Bases = Platform::DI::List<Gameplay::Items::Persons::Chasers::IChaser>;
+struct IGirlChaser : public virtual Gameplay::Items::Persons::Enemies::IChaser {
+    using Bases = Platform::DI::List<Gameplay::Items::Persons::Enemies::IChaser>;
 
     virtual Platform::Async::Task<> ComeToPlayerAsync() = 0;
 };
