@@ -87,8 +87,8 @@ Platform::Async::Task<> WallReaction::HandleAsync(std::shared_ptr<Gameplay::Spaw
         throw Platform::Engine::InvalidCastError("The reached item has no bar of its own");
     }
     reached = nextItem;
-    const auto timing = co_await _userInputAwaiter->AwaitUserInputAsync(
-        wall->PendulumKind(), std::vector<std::shared_ptr<Gameplay::Tutorials::Presenters::ISlowMotionPresenter>>{});
+    const std::vector<std::shared_ptr<Gameplay::Tutorials::Presenters::ISlowMotionPresenter>> noPresenters;
+    const auto timing = co_await _userInputAwaiter->AwaitUserInputAsync(wall->PendulumKind(), noPresenters);
     judgements.push_back(timing);
 }
 
