@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         application = WallRun::AddApplication(*scene);
-        ASSERT_EQ(application->manager->builtEpisode->GetItemSetups().size(), 2u);
+        ASSERT_EQ(application->manager->builtEpisode->GetItemSetups().size(), 3u);
     }
 
     // The content's episode scene with the wall-run player in place of the content's player.
@@ -109,8 +109,7 @@ TEST_F(PlayerRunTest, ThePlayerRunsToTheWallAnswersItsBarFlawlesslyAndScoresTheW
     EXPECT_LE(gapAtPass, -2.0f);
     EXPECT_GT(gapAtPass, -2.1f);
     EXPECT_EQ(reaction->judgements.size(), 1u);
-    // The path ends with the wall: the spawn loop's next step, a spawn interval later, finds nothing ahead to reach
-    // and ends as the loop ends on a path with nothing left, so the run is judged here, at the pass.
+    // The run is judged here, at the pass; the path's check point, which ends the episode, comes later.
     EXPECT_TRUE(ErrorLines().empty());
 }
 

@@ -1,14 +1,17 @@
 #include "tests/integration/WallRun.h"
 
+#include <string>
 #include <utility>
 
 #include "content/Content.h"
 #include "content/persons/PlayerTemplates.h"
+#include "content/scenes/GameplayScene.h"
 #include "core/di/registrars/IKavuInstallerRegistrar.h"
 #include "core/di/registrars/IKavuSingletonAsSelfRegistrar.h"
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
 #include "gameplay/positioning/gaps/GapAwaiter.h"
 #include "gameplay/spawning/path_items/factories/interactables/IHasPendulumKind.h"
+#include "gameplay/spawning/path_items/setup/check_points/CheckPointSetup.h"
 #include "gameplay/spawning/path_items/setup/traps/UpDownTrapSetup.h"
 #include "gameplay/spawning/providers/scopes/ISpawnerScopeProvider.h"
 #include "gameplay/spawning/providers/scopes/groups/ISpawnerGroupScopeProvider.h"
@@ -16,6 +19,7 @@
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scenes/SceneLoading.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "timing/tutorial/ISlowMotionPresenter.h"
 
@@ -42,7 +46,8 @@ public:
     using ByKeyFactory::ByKeyFactory;
 
     std::map<ItemKind, DI::Impl> ImplementationsByKey() const override {
-        return {{ItemKind::Wall, DI::Impl::Of<WallReaction>()}};
+        return {{ItemKind::Wall, DI::Impl::Of<WallReaction>()},
+                {ItemKind::CheckPoint, DI::Impl::Of<EpisodeEndReaction>()}};
     }
 };
 
@@ -54,11 +59,11 @@ public:
     using ByKeyFactory::ByKeyFactory;
 
     std::map<ItemKind, DI::Impl> ImplementationsByKey() const override {
-        return {{ItemKind::Wall, DI::Impl::Of<WallReachGap>()}};
+        return {{ItemKind::Wall, DI::Impl::Of<WallReachGap>()}, {ItemKind::CheckPoint, DI::Impl::Of<WallReachGap>()}};
     }
 };
 
-// What the player's reactions will register, cut down to a wall: the reaction and reach-gap tables with each entry
+// What the player's reactions will register, cut down to a wall and the check point: the reaction and reach-gap tables with each entry
 // by its own type, and the player's own gap awaiter. Fights need none of the rest, and a run meets no enemy.
 class WallReactionsInstaller : public Brask::Core::DI::Installers::KavuInstaller {
 public:
@@ -71,7 +76,9 @@ protected:
             .RegisterSingleton<Gameplay::Gaps::GapAwaiter>();
     }
     void RegisterSingletonsAsSelf(Registrars::IKavuSingletonAsSelfRegistrar& registrar) override {
-        registrar.RegisterSingletonAsSelf<WallReaction>().RegisterSingletonAsSelf<WallReachGap>();
+        registrar.RegisterSingletonAsSelf<WallReaction>()
+            .RegisterSingletonAsSelf<EpisodeEndReaction>()
+            .RegisterSingletonAsSelf<WallReachGap>();
     }
 };
 
@@ -92,6 +99,11 @@ Platform::Async::Task<> WallReaction::HandleAsync(std::shared_ptr<Gameplay::Spaw
     judgements.push_back(timing);
 }
 
+Platform::Async::Task<> EpisodeEndReaction::HandleAsync(std::shared_ptr<Gameplay::Spawning::PathItems::IItem<>>) {
+    const std::string scene(Content::Scenes::GameplaySceneName);
+    co_await Platform::Scenes::SceneLoading::UnloadAsync(scene);
+}
+
 void WallRunPlayerScope::RegisterInstallers(Registrars::IKavuInstallerRegistrar& registrar) {
     PlayerScope::RegisterInstallers(registrar);
     registrar.RegisterInstaller<WallReactionsInstaller>();
@@ -106,6 +118,10 @@ PlayerAndWallAheadEpisode::PlayerAndWallAheadEpisode(const App::Episodes::Built:
             _setups.emplace_back(std::make_shared<UpDownTrapSetup>(UpDownTrapKind::Wall, WallDistance,
                                                                    entry.ItemSetup()->GroundLevel(), WallBar),
                                  2, WallDistance);
+            _setups.emplace_back(std::make_shared<Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointSetup>(
+                                     Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointKind::CheckPointFinish,
+                                     CheckPointDistance, entry.ItemSetup()->GroundLevel()),
+                                 3, CheckPointDistance);
             return;
         }
     }

@@ -32,6 +32,8 @@
 namespace Kavu::Testing::Integration::WallRun {
 
 constexpr float WallDistance = 40.0f;
+// The path ends, as an episode's does, at a check point behind the wall.
+constexpr float CheckPointDistance = 70.0f;
 constexpr Brask::Gameplay::Timings::Pendulum::PendulumKind WallBar =
     Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad40Normal80Perfect2000;
 // The scene's tap zone, where a run's taps go.
@@ -58,13 +60,25 @@ private:
     std::shared_ptr<Brask::Gameplay::Timings::Input::IUserInputAwaiter> _userInputAwaiter;
 };
 
-// The ordinary player with the wall's reaction in place.
+// The player's reaction to the check point, as far as the end of a run needs it: the episode ends there, its scene
+// replaced by the next one, and the reaction waits for that as the check point's own reaction waits for the next
+// episode's load. Here the next scene is none: the episode scene is unloaded.
+class EpisodeEndReaction : public virtual Brask::Gameplay::Items::Handling::IItemHandler,
+                           public virtual Platform::Engine::Managed {
+public:
+    using Interfaces = Platform::DI::List<Brask::Gameplay::Items::Handling::IItemHandler>;
+
+    Platform::Async::Task<> HandleAsync(std::shared_ptr<Brask::Gameplay::Spawning::PathItems::IItem<>> nextItem) override;
+};
+
+// The ordinary player with the wall's and the check point's reactions in place.
 class WallRunPlayerScope : public Brask::Gameplay::Items::Persons::Players::Installations::PlayerScope {
 protected:
     void RegisterInstallers(Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override;
 };
 
-// The tutorial's player at the start and one wall ahead of it on the player's level, with its own bar.
+// The tutorial's player at the start, one wall ahead of it on the player's level, with its own bar, and the check
+// point that ends the episode.
 class PlayerAndWallAheadEpisode : public Brask::Application::Episodes::Built::IBuiltEpisode {
 public:
     explicit PlayerAndWallAheadEpisode(const Brask::Application::Episodes::Built::IBuiltEpisode& tutorial);

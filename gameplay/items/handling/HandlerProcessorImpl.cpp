@@ -74,6 +74,8 @@ Async::Task<HandlerProcessorImpl::DetectableItem> HandlerProcessorImpl::HandleNe
     const auto handler = _reachedItemHandlerFactory->Create(item->ItemKind());
     _instanceSetter->SetReached(item);
     co_await handler->HandleAsync(item);
+    // A reaction may end its own scene (an episode's end loads the next one): the step ends with it.
+    _scopeToken.ThrowIfCancellationRequested();
     co_return item;
 }
 
