@@ -11,6 +11,7 @@
 #include "gameplay/scene/ui/fading/FadingScreenController.h"
 #include "gameplay/scene/ui/the_end/TheEndPresenter.h"
 #include "gameplay/scene/ui/the_end/TheEndScreenController.h"
+#include "platform/async/AsyncQueue.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -125,6 +126,17 @@ TEST_F(GameOverScreenTest, AScreenGoneWithItsSceneCancelsTheOpenQuestion) {
     EXPECT_TRUE(answer.IsCanceled());
 }
 
+// Gone during the pause before its buttons count, the screen waits for nothing more and asks nothing.
+TEST_F(GameOverScreenTest, AScreenGoneBeforeItsButtonsCountEndsTheQuestionCancelledAtOnce) {
+    const auto answer = screen->AwaitReplayAsync();
+    RunFor(1200);
+    Eng::Destroy(screen->SceneObject());
+    RunFrames(2);
+
+    EXPECT_TRUE(answer.IsCanceled());
+    EXPECT_EQ(Engine().AsyncQueue().PendingWaits(), 0u);
+}
+
 TEST_F(GameOverScreenTest, AHeadlineWithoutAFadeGroupFailsTheQuestion) {
     const auto headline = scene->CreateChild("Bare");
     headline->AddComponent<Platform::UI::TextLabel>();
@@ -175,6 +187,18 @@ TEST_F(TheEndTest, ContinueWaitsTwoSecondsThenTheCoverFadesInAndTheHubLoads) {
     EXPECT_EQ(Alpha(*cover), 1.0f);
     ExpectLogged({"scene", "SceneLoader", "LoadSafeSpaceAsync", {}});
     EXPECT_GE(Engine().NowUs() - start, 3'700'000);
+}
+
+// Left during its pause, the street ends there: no button, no fade, no hub.
+TEST_F(TheEndTest, AScreenGoneBeforeContinueCountsEndsTheSequenceCancelledAndLoadsNothing) {
+    const auto done = presenter->ShowAsync();
+    RunFor(1500);
+    Eng::Destroy(screen->SceneObject());
+    RunFrames(2);
+
+    EXPECT_TRUE(done.IsCanceled());
+    EXPECT_EQ(Engine().AsyncQueue().PendingWaits(), 0u);
+    ExpectNotLogged({"scene", "SceneLoader", "LoadSafeSpaceAsync", {}});
 }
 
 }  // namespace
