@@ -72,7 +72,11 @@ class GameOverScreenTest : public GameplayScreensTest {
 protected:
     void SetUp() override {
         GameplayScreensTest::SetUp();
-        const auto object = scene->CreateChild("GameOver");
+        screen = MakeScreen("GameOver");
+    }
+
+    std::shared_ptr<GameOver::GameOverScreenController> MakeScreen(const std::string& name) {
+        const auto object = scene->CreateChild(name);
         object->AddComponent<Platform::UI::UiGroup>()->SetAlpha(0.0f);
         const auto headline = object->CreateChild("Headline");
         headline->AddComponent<Platform::UI::UiGroup>();
@@ -83,7 +87,7 @@ protected:
         const auto tryAgain = AddScreen(*panel);
         const auto yes = AddButton(*panel, "Yes");
         const auto no = AddButton(*panel, "No");
-        screen = object->AddComponent<GameOver::GameOverScreenController>([&](GameOver::GameOverScreenController& c) {
+        return object->AddComponent<GameOver::GameOverScreenController>([&](GameOver::GameOverScreenController& c) {
             c._yesButton = yes;
             c._noButton = no;
             c._gameOverText = text;
@@ -117,24 +121,19 @@ TEST_F(GameOverScreenTest, ButtonsCountOnlyAfterTheFadeAndPauseAndTheFirstClickD
     EXPECT_EQ(Alpha(*screen->_tryAgainScreen), 0.0f);
 }
 
-TEST_F(GameOverScreenTest, AScreenGoneWithItsSceneCancelsTheOpenQuestion) {
-    const auto answer = screen->AwaitReplayAsync();
-    RunFor(3000);
-    Eng::Destroy(screen->SceneObject());
-    RunFrames(1);
+// Gone with its scene, during the pause before its buttons count or with its question open, the screen waits for
+// nothing more and its question ends cancelled.
+TEST_F(GameOverScreenTest, AScreenGoneWithItsSceneCancelsTheQuestionAndWaitsForNothing) {
+    for (const std::int64_t goneAtMs : {1200, 3000}) {
+        const auto gone = MakeScreen("Gone" + std::to_string(goneAtMs));
+        const auto answer = gone->AwaitReplayAsync();
+        RunFor(goneAtMs);
+        Eng::Destroy(gone->SceneObject());
+        RunFrames(2);
 
-    EXPECT_TRUE(answer.IsCanceled());
-}
-
-// Gone during the pause before its buttons count, the screen waits for nothing more and asks nothing.
-TEST_F(GameOverScreenTest, AScreenGoneBeforeItsButtonsCountEndsTheQuestionCancelledAtOnce) {
-    const auto answer = screen->AwaitReplayAsync();
-    RunFor(1200);
-    Eng::Destroy(screen->SceneObject());
-    RunFrames(2);
-
-    EXPECT_TRUE(answer.IsCanceled());
-    EXPECT_EQ(Engine().AsyncQueue().PendingWaits(), 0u);
+        EXPECT_TRUE(answer.IsCanceled()) << "gone at " << goneAtMs << " ms";
+        EXPECT_EQ(Engine().AsyncQueue().PendingWaits(), 0u) << "gone at " << goneAtMs << " ms";
+    }
 }
 
 TEST_F(GameOverScreenTest, AHeadlineWithoutAFadeGroupFailsTheQuestion) {
