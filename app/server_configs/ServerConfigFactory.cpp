@@ -59,7 +59,8 @@ Async::Task<> ServerConfigFactory::Initializing(ResultSource result, Async::Canc
 
 Async::Task<bool> ServerConfigFactory::Connecting() {
     try {
-        co_await _remoteConfigService->InitializeAsync(std::string(EnvironmentName));
+        const std::string environmentName(EnvironmentName);
+        co_await _remoteConfigService->InitializeAsync(environmentName);
         if (!_remoteConfigService->IsSignedIn()) {
             co_await _remoteConfigService->SignInAnonymouslyAsync();
         }

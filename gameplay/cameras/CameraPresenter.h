@@ -10,6 +10,7 @@
 #include "app/VirtualCameraExtensions.h"
 #include "gameplay/cameras/ICameraPresenter.h"
 #include "persons/ICameraLookAtAndFollowTransform.h"
+#include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
 #include "platform/async/Waits.h"
 #include "platform/cameras/CameraBrain.h"
@@ -28,14 +29,17 @@ class CameraPresenter : public virtual ICameraPresenter<TCameraKind>, public vir
 public:
     using Interfaces = Platform::DI::List<ICameraPresenter<TCameraKind>>;
     using Inject = Platform::DI::Args<std::shared_ptr<Application::ICameraController<TCameraKind>>,
-                                      std::shared_ptr<Platform::Cameras::CameraBrain>>;
+                                      std::shared_ptr<Platform::Cameras::CameraBrain>, Platform::Async::CancellationToken>;
 
     // Milliseconds between two looks at the live camera.
     static constexpr std::int64_t CheckCameraPositionInterval = 100;
 
     CameraPresenter(std::shared_ptr<Application::ICameraController<TCameraKind>> cameraController,
-                    std::shared_ptr<Platform::Cameras::CameraBrain> virtualBrain)
-        : _cameraController(std::move(cameraController)), _virtualBrain(std::move(virtualBrain)) {}
+                    std::shared_ptr<Platform::Cameras::CameraBrain> virtualBrain,
+                    Platform::Async::CancellationToken scopeToken = {})
+        : _cameraController(std::move(cameraController)),
+          _virtualBrain(std::move(virtualBrain)),
+          _scopeToken(std::move(scopeToken)) {}
 
     // The switch happens in the call; only the settling is left to the returned task.
     Platform::Async::Task<> SetCameraAsync(
@@ -43,7 +47,7 @@ public:
         std::shared_ptr<Platform::Engine::Transform> lookAtAndFollowTransform) override {
         DisableLiveCamera();
         _cameraController->SetCamera(cameraKind, backwardDirection, std::move(lookAtAndFollowTransform));
-        return AwaitCameraSettledAsync(_virtualBrain);
+        return AwaitCameraSettledAsync(_virtualBrain, _scopeToken);
     }
 
     Platform::Async::Task<> SetCameraAsync(
@@ -58,7 +62,7 @@ public:
     Platform::Async::Task<> SetCameraAsync(TCameraKind cameraKind) override {
         DisableLiveCamera();
         _cameraController->SetCamera(cameraKind);
-        return AwaitCameraSettledAsync(_virtualBrain);
+        return AwaitCameraSettledAsync(_virtualBrain, _scopeToken);
     }
 
 private:
@@ -68,22 +72,24 @@ private:
         }
     }
 
-    // Static, holding the brain weakly: a settling await neither keeps the presenter nor the brain alive, and an
-    // unloaded brain ends it at its next look. Overlapping switches each watch the latest live camera.
-    static Platform::Async::Task<> AwaitCameraSettledAsync(std::weak_ptr<Platform::Cameras::CameraBrain> weakBrain) {
+    // Static, holding the brain weakly: a settling await neither keeps the presenter nor the brain alive. It ends
+    // cancelled with the scope, or at its next look once the brain is unloaded, so that a caller in an unloaded
+    // scene goes no further. Overlapping switches each watch the latest live camera.
+    static Platform::Async::Task<> AwaitCameraSettledAsync(std::weak_ptr<Platform::Cameras::CameraBrain> weakBrain,
+                                                           Platform::Async::CancellationToken scopeToken) {
         // A named local, not a temporary of the co_await: g++ 12 destroys such a temporary a second time when a
         // later await throws (the engine's end cancelling the look), and the brain's control block with it.
         const std::function<bool()> hasLiveCamera = [weakBrain] {
             const auto brain = weakBrain.lock();
             return !brain || !brain->IsAlive() || brain->LiveCamera() != nullptr;
         };
-        co_await Platform::Async::WaitUntil(hasLiveCamera);
+        co_await Platform::Async::WaitUntil(hasLiveCamera, scopeToken);
         auto last = LiveState(weakBrain);
         while (last) {
-            co_await Platform::Async::Delay(CheckCameraPositionInterval);
+            co_await Platform::Async::Delay(CheckCameraPositionInterval, scopeToken);
             const auto brain = weakBrain.lock();
             if (!brain || !brain->IsAlive()) {
-                co_return;
+                break;
             }
             const auto state = brain->LiveState();
             const bool blending = brain->IsBlending();
@@ -95,6 +101,8 @@ private:
             }
             last = state;
         }
+        // Only an unloaded brain ends the look here.
+        throw Platform::Async::OperationCanceled();
     }
 
     static std::optional<Platform::Cameras::CameraState> LiveState(
@@ -111,6 +119,7 @@ private:
 
     std::shared_ptr<Application::ICameraController<TCameraKind>> _cameraController;
     std::shared_ptr<Platform::Cameras::CameraBrain> _virtualBrain;
+    Platform::Async::CancellationToken _scopeToken;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Cameras

@@ -24,6 +24,7 @@ void PopupController::OnWake() {
 }
 
 void PopupController::OnDestroy() {
+    _destroyed.Cancel();
     _audioSource.reset();
     _transform.reset();
 }
@@ -52,7 +53,7 @@ Platform::Async::Task<> PopupController::ShowTextAsync(std::string text) {
     const auto lifetime = _damageNumber->lifetime;
     Platform::UI::FloatingNumbers::Spawn(*_damageNumber, _transform->SceneObject().SharedFromThis(), {0.0f, 0.0f, 0.0f},
                                          std::move(text));
-    co_await Platform::Async::Delay(static_cast<std::int64_t>(lifetime * 1000.0f));
+    co_await Platform::Async::Delay(static_cast<std::int64_t>(lifetime * 1000.0f), _destroyed.Token());
 }
 
 }  // namespace Kavu::Brask::Gameplay

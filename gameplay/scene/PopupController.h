@@ -8,6 +8,7 @@
 #include "app/texts/ITextProvider.h"
 #include "core/di/KavuComponent.h"
 #include "gameplay/scene/IPopupController.h"
+#include "platform/async/Cancellation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/di/List.h"
 #include "platform/engine/Transform.h"
@@ -41,6 +42,8 @@ private:
     std::shared_ptr<const Application::Texts::ITextProvider> _textProvider;
     std::shared_ptr<Application::Audio::KavuAudioSourceController> _audioSource;
     std::shared_ptr<Platform::Engine::Transform> _transform;
+    // Ends a text's wait with the popup, so that an unloaded scene shows nothing more.
+    Platform::Async::CancellationSource _destroyed;
 };
 
 }  // namespace Kavu::Brask::Gameplay

@@ -44,7 +44,8 @@ Player::Player(const PersonParameters& parameters, PathItems::IPersonImplFactory
                std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<State>> animatorStateAwaiter,
                Platform::DI::Func<Application::Scores::IScoreProvider> scoreProviderFunc,
                std::shared_ptr<IPlayerRunnerImpl> playerRunner,
-               std::shared_ptr<IAnimationSoundController> animationSoundController)
+               std::shared_ptr<IAnimationSoundController> animationSoundController,
+               Platform::Async::CancellationToken scopeToken)
     : PathItems::PersonFacade(personImplFactory, parameters, Items::ItemKind::Player),
       _animator(std::move(animator)),
       _animatorStateAwaiter(std::move(animatorStateAwaiter)),
@@ -56,7 +57,8 @@ Player::Player(const PersonParameters& parameters, PathItems::IPersonImplFactory
       _playerRunner(std::move(playerRunner)),
       _animationSoundController(std::move(animationSoundController)),
       _scoreProviderFunc(std::move(scoreProviderFunc)),
-      _weaponController(std::move(weaponController)) {}
+      _weaponController(std::move(weaponController)),
+      _scopeToken(std::move(scopeToken)) {}
 
 bool Player::IsInState(State state) const {
     return _animatorStateProvider->CurrentState() == state;
@@ -145,7 +147,7 @@ Async::Task<> Player::PlayAsync() {
 }
 
 Async::Task<> Player::OpenGateNextFrameAsync() {
-    co_await Async::NextFrame();
+    co_await Async::NextFrame(_scopeToken);
     _playedCompletionSource.TrySetResult();
 }
 

@@ -22,6 +22,7 @@
 #include "persons/player/IPlayer.h"
 #include "persons/player/IPlayerRunner.h"
 #include "persons/player/weapons/IWeaponController.h"
+#include "platform/async/Cancellation.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
 #include "platform/di/Func.h"
@@ -54,7 +55,8 @@ public:
            std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<State>> animatorStateAwaiter,
            Platform::DI::Func<Application::Scores::IScoreProvider> scoreProviderFunc,
            std::shared_ptr<IPlayerRunnerImpl> playerRunner,
-           std::shared_ptr<IAnimationSoundController> animationSoundController);
+           std::shared_ptr<IAnimationSoundController> animationSoundController,
+           Platform::Async::CancellationToken scopeToken = {});
 
     bool IsInState(State state) const override;
     bool HasWeapon() const override;
@@ -102,6 +104,8 @@ private:
     std::shared_ptr<IAnimationSoundController> _animationSoundController;
     Platform::DI::Func<Application::Scores::IScoreProvider> _scoreProviderFunc;
     std::shared_ptr<Weapons::IWeaponController> _weaponController;
+    // The gate opens no later than the player's scope ends, so a start under way in an unloaded scene stops.
+    Platform::Async::CancellationToken _scopeToken;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Players

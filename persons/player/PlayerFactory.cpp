@@ -17,7 +17,7 @@ PlayerFactory::PlayerFactory(
     std::shared_ptr<PathItems::IPersonImplFactory> personImplFactory, std::shared_ptr<IPlayerRunnerImpl> playerRunner,
     Platform::DI::Func<Application::Scores::IScoreProvider> scoreProviderFunc,
     std::shared_ptr<Weapons::IWeaponController> weaponController,
-    std::shared_ptr<IAnimationSoundController> animationSoundController)
+    std::shared_ptr<IAnimationSoundController> animationSoundController, Platform::Async::CancellationToken scopeToken)
     : _animator(std::move(animator)),
       _animatorStateAwaiter(std::move(animatorStateAwaiter)),
       _animatorStateProvider(std::move(animatorStateProvider)),
@@ -30,13 +30,14 @@ PlayerFactory::PlayerFactory(
       _playerRunner(std::move(playerRunner)),
       _scoreProviderFunc(std::move(scoreProviderFunc)),
       _weaponController(std::move(weaponController)),
-      _animationSoundController(std::move(animationSoundController)) {}
+      _animationSoundController(std::move(animationSoundController)),
+      _scopeToken(std::move(scopeToken)) {}
 
 std::shared_ptr<Spawning::PathItems::IItem<PlayerFactory::Parameters>> PlayerFactory::Create(Parameters parameters) {
     auto player = std::make_shared<Player>(parameters, *_personImplFactory, _animatorStateProvider, _fallPresenterImpl,
                                            _cameraLookAtAndFollowTransform, _animator, _sceneObjectController,
                                            _weaponController, _canFightImpl, _animatorStateAwaiter, _scoreProviderFunc,
-                                           _playerRunner, _animationSoundController);
+                                           _playerRunner, _animationSoundController, _scopeToken);
     _instanceSetter->Set(player);
     return player;
 }

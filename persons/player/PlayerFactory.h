@@ -19,6 +19,7 @@
 #include "persons/path_items/IPersonImplFactory.h"
 #include "persons/player/IPlayerRunner.h"
 #include "persons/player/weapons/IWeaponController.h"
+#include "platform/async/Cancellation.h"
 #include "platform/di/Func.h"
 #include "platform/di/Injection.h"
 #include "platform/di/List.h"
@@ -45,7 +46,8 @@ public:
                            std::shared_ptr<Core::DI::Instances::IInstanceSetter<Spawning::PathItems::IItem<>>>,
                            std::shared_ptr<PathItems::IPersonImplFactory>, std::shared_ptr<IPlayerRunnerImpl>,
                            Platform::DI::Func<Application::Scores::IScoreProvider>,
-                           std::shared_ptr<Weapons::IWeaponController>, std::shared_ptr<IAnimationSoundController>>;
+                           std::shared_ptr<Weapons::IWeaponController>, std::shared_ptr<IAnimationSoundController>,
+                           Platform::Async::CancellationToken>;
 
     PlayerFactory(std::shared_ptr<Core::Animations::IKavuAnimator<State>> animator,
                   std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<State>> animatorStateAwaiter,
@@ -59,7 +61,8 @@ public:
                   std::shared_ptr<IPlayerRunnerImpl> playerRunner,
                   Platform::DI::Func<Application::Scores::IScoreProvider> scoreProviderFunc,
                   std::shared_ptr<Weapons::IWeaponController> weaponController,
-                  std::shared_ptr<IAnimationSoundController> animationSoundController);
+                  std::shared_ptr<IAnimationSoundController> animationSoundController,
+                  Platform::Async::CancellationToken scopeToken = {});
 
     // Makes a new player and publishes it before handing it back.
     std::shared_ptr<Spawning::PathItems::IItem<Parameters>> Create(Parameters parameters) override;
@@ -78,6 +81,7 @@ private:
     Platform::DI::Func<Application::Scores::IScoreProvider> _scoreProviderFunc;
     std::shared_ptr<Weapons::IWeaponController> _weaponController;
     std::shared_ptr<IAnimationSoundController> _animationSoundController;
+    Platform::Async::CancellationToken _scopeToken;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Players

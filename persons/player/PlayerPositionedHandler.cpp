@@ -5,7 +5,7 @@
 namespace Kavu::Brask::Gameplay::Items::Persons::Players {
 
 Platform::Async::Task<> PlayerPositionedHandler::PositionedAsync() {
-    return Platform::Async::NextFrame();
+    return Platform::Async::NextFrame(_scopeToken);
 }
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Players

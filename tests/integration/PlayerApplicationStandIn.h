@@ -11,6 +11,8 @@
 #include "persons/player/skins/IPlayerSkinPresenter.h"
 #include "platform/async/Task.h"
 #include "platform/di/ContainerBuilder.h"
+#include "platform/engine/Event.h"
+#include "reactions/reached/kinds/check_points/DoorState.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/gameplay/scene/SceneFakes.h"
 #include "tests/integration/GameplaySceneComposition.h"
@@ -18,14 +20,39 @@
 
 namespace Kavu::Testing::Integration {
 
-// The episode dresses the player in the gameplay skin as the player's scope starts.
+// The episode dresses the player in the gameplay skin as the player's scope starts. As the application's episode
+// manager does, it answers for the episode's keys too: one is required and none is saved, so a check point on the
+// path shows one padlock.
 class SkinnedEpisodeManager : public SceneFakes::EpisodeManager,
-                              public virtual Brask::Application::Episodes::Configs::Base::IEpisodeSkin {
+                              public virtual Brask::Application::Episodes::Configs::Base::IEpisodeSkin,
+                              public virtual Brask::Application::Keys::IKeysProvider {
 public:
+    using DoorState = Brask::Gameplay::Items::Persons::Players::Reached::Kinds::CheckPoints::DoorState;
+
     Platform::Async::Task<> ApplySkinAsync(
         std::shared_ptr<Brask::Gameplay::Items::Persons::Players::Skins::IPlayerSkinPresenter> skinPresenter) override {
         return skinPresenter->ApplyGameplaySkinAsync();
     }
+
+    std::int32_t CollectedCount() const override { return _collected; }
+    std::int32_t RequiredCount() const override { return 1; }
+    std::int32_t SavedKeys() const override { return 0; }
+    Platform::Engine::EventView<> Collected() override { return Platform::Engine::EventView(_collectedEvent); }
+    void Collect() override {
+        ++_collected;
+        _collectedEvent.Raise();
+    }
+    DoorState Save() override { return _collected >= RequiredCount() ? DoorState::Unlocked : DoorState::Closed; }
+    void ResetCollected() override { _collected = 0; }
+    void SetNoKeysMode(bool) override {}
+    std::shared_ptr<Brask::Application::Keys::IKeysIssuer> CreateKeysIssuer(
+        Brask::Application::Episodes::Configs::Base::EpisodeKind) override {
+        return std::make_shared<Episodes::CountingKeysIssuer>(0);
+    }
+
+private:
+    std::int32_t _collected = 0;
+    Platform::Engine::Event<> _collectedEvent;
 };
 
 // What the application scope gives an episode scene whose spawner spawns the real player: the scene's fakes, the

@@ -28,7 +28,8 @@ HandlerProcessorImpl::HandlerProcessorImpl(
     std::shared_ptr<Generated::Factories::ByKey::IItemHandlerFactory> reachedItemHandlerFactory,
     std::shared_ptr<Providers::IItemProvider> itemProvider,
     Platform::DI::Func<Persons::PathItems::IPerson> personFactory,
-    std::shared_ptr<Generated::Factories::ByKey::IReachedItemGapFactory> reachedItemGapFactory)
+    std::shared_ptr<Generated::Factories::ByKey::IReachedItemGapFactory> reachedItemGapFactory,
+    Platform::Async::CancellationToken scopeToken)
     : _gapAwaiter(std::move(gapAwaiter)),
       _gapToPassInterval(std::make_shared<Gaps::LessThanGapInterval>(GapToPass)),
       _instanceSetter(std::move(instanceSetter)),
@@ -36,12 +37,14 @@ HandlerProcessorImpl::HandlerProcessorImpl(
       _itemProvider(std::move(itemProvider)),
       _personFactory(std::move(personFactory)),
       _reachedItemGapFactory(std::move(reachedItemGapFactory)),
-      _reachedItemHandlerFactory(std::move(reachedItemHandlerFactory)) {}
+      _reachedItemHandlerFactory(std::move(reachedItemHandlerFactory)),
+      _scopeToken(std::move(scopeToken)) {}
 
 Async::Task<std::shared_ptr<Application::Scores::IAward>> HandlerProcessorImpl::AwaitNextItemPassedAsync() {
     const StepScope step(*this);
     const auto item = co_await HandleNextItemAsync(step.Source());
-    co_await _gapAwaiter->AwaitGapAsync(_gapToPassInterval, item);
+    co_await _gapAwaiter->AwaitGapAsync(_gapToPassInterval, item, _scopeToken);
+    _scopeToken.ThrowIfCancellationRequested();
     _lastHandledItem = item;
     co_return item;
 }
@@ -53,6 +56,10 @@ Async::Task<> HandlerProcessorImpl::AwaitNextItemHandledAsync() {
 }
 
 void HandlerProcessorImpl::Dispose() {
+    // Calls the race of the step under way off; the scope's end, not a lost race, is what the step reports.
+    if (_cancellationTokenSource) {
+        _cancellationTokenSource->Cancel();
+    }
     // Moved out first: releasing the person may run code that reads this loop.
     auto person = std::move(_person);
     auto lastHandledItem = std::move(_lastHandledItem);
@@ -67,6 +74,8 @@ Async::Task<HandlerProcessorImpl::DetectableItem> HandlerProcessorImpl::HandleNe
     const auto handler = _reachedItemHandlerFactory->Create(item->ItemKind());
     _instanceSetter->SetReached(item);
     co_await handler->HandleAsync(item);
+    // A reaction may end its own scene (an episode's end loads the next one): the step ends with it.
+    _scopeToken.ThrowIfCancellationRequested();
     co_return item;
 }
 
@@ -80,9 +89,10 @@ Async::Task<HandlerProcessorImpl::DetectableItem> HandlerProcessorImpl::AwaitRea
             continue;
         }
         itemAwaiterProvider->Add(item, _reachedItemGapFactory->Create(item->ItemKind())->GapToHandle());
-        co_await Async::NextFrame();
+        co_await Async::NextFrame(_scopeToken);
     }
     const auto result = co_await itemAwaiterProvider->AwaitItemAsync();
+    _scopeToken.ThrowIfCancellationRequested();
     if (!result.Success()) {
         throw KavuException("Failed to await next item")
             .SetData("person", _person->ItemKind())

@@ -27,7 +27,8 @@ namespace Kavu::Brask::Gameplay::Items::Handling {
 
 // A walking person's loop, one step per call: reach the next item of the person's level, handle it by its kind,
 // and in a full step wait until it is behind. The item just handled is never a candidate of the next step. One
-// step at a time per person. At its scope's end it lets go of the person, which holds it through its facade.
+// step at a time per person. At its scope's end it lets go of the person, which holds it through its facade, and
+// the step under way ends cancelled, so that a person of an unloaded scene waits for nothing more.
 class HandlerProcessorImpl : public virtual IHandlerProcessorImpl,
                              public virtual Platform::DI::IDisposable,
                              public virtual Platform::Engine::Managed {
@@ -37,7 +38,8 @@ public:
                            std::shared_ptr<Core::DI::Instances::IInstanceSetter<Spawning::PathItems::IItem<>>>,
                            std::shared_ptr<Generated::Factories::ByKey::IItemHandlerFactory>,
                            std::shared_ptr<Providers::IItemProvider>, Platform::DI::Func<Persons::PathItems::IPerson>,
-                           std::shared_ptr<Generated::Factories::ByKey::IReachedItemGapFactory>>;
+                           std::shared_ptr<Generated::Factories::ByKey::IReachedItemGapFactory>,
+                           Platform::Async::CancellationToken>;
     using Interfaces = Platform::DI::List<IHandlerProcessorImpl>;
 
     // The pass interval's maximum: an item is passed once it is this far behind.
@@ -50,7 +52,8 @@ public:
         std::shared_ptr<Generated::Factories::ByKey::IItemHandlerFactory> reachedItemHandlerFactory,
         std::shared_ptr<Providers::IItemProvider> itemProvider,
         Platform::DI::Func<Persons::PathItems::IPerson> personFactory,
-        std::shared_ptr<Generated::Factories::ByKey::IReachedItemGapFactory> reachedItemGapFactory);
+        std::shared_ptr<Generated::Factories::ByKey::IReachedItemGapFactory> reachedItemGapFactory,
+        Platform::Async::CancellationToken scopeToken = {});
 
     Platform::Async::Task<std::shared_ptr<Application::Scores::IAward>> AwaitNextItemPassedAsync() override;
     Platform::Async::Task<> AwaitNextItemHandledAsync() override;
@@ -90,6 +93,7 @@ private:
     std::optional<Platform::Async::CancellationSource> _cancellationTokenSource;
     DetectableItem _lastHandledItem;
     std::shared_ptr<Persons::PathItems::IPerson> _person;
+    Platform::Async::CancellationToken _scopeToken;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Handling

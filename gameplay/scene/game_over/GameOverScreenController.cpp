@@ -17,6 +17,7 @@ using Application::UI::Buttons::AwaitClickAsyncExtensions;
 using Core::Animations::Utils::UiGroupExtensions;
 
 void GameOverScreenController::OnDestroy() {
+    _destroyed.Cancel();
     if (auto answer = std::exchange(_answer, std::nullopt)) {
         answer->TrySetCanceled();
     }
@@ -41,7 +42,7 @@ Platform::Async::Task<bool> GameOverScreenController::AwaitReplayAsync() {
     UiGroupExtensions::Hide(this);
     SceneObject().SetActive(true);
     co_await Platform::Tween::ToTask(UiGroupExtensions::FadeIn(this, FadeInSeconds));
-    co_await Platform::Async::Delay(ButtonsDelayMs);
+    co_await Platform::Async::Delay(ButtonsDelayMs, _destroyed.Token());
     // Both waits run side by side; the source keeps the first answer.
     AwaitClickAsyncExtensions::OnClick(Ref(_yesButton, "yes button").AwaitClickAsync(true),
                                        [answer]() mutable { answer.TrySetResult(true); });

@@ -9,6 +9,7 @@
 #include "app/ui/texts/KavuTextController.h"
 #include "core/di/KavuComponent.h"
 #include "gameplay/scene/game_over/IGameOverScreenController.h"
+#include "platform/async/Cancellation.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/di/List.h"
 
@@ -39,6 +40,8 @@ private:
 
     template <class T>
     T& Ref(const std::shared_ptr<T>& field, const char* name) const;
+    // Ends its waits with its object, so that an unloaded scene runs nothing more.
+    Platform::Async::CancellationSource _destroyed;
 };
 
 }  // namespace Kavu::Brask::Gameplay::GameOver

@@ -9,6 +9,7 @@
 #include "app/CameraDirection.h"
 #include "gameplay/cameras/CameraKind.h"
 #include "gameplay/cameras/GameplayCameraController.h"
+#include "platform/async/Cancellation.h"
 #include "platform/cameras/CameraBrain.h"
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/engine/Scene.h"
@@ -57,7 +58,7 @@ protected:
         controller = rig->AddComponent<GameplayCameraController>(
             [&](GameplayCameraController& c) { c._cameraItems.assign(items.begin(), items.end()); });
         target = scene->CreateChild("Target")->Transform().SharedFromThis();
-        presenter = std::make_shared<CameraPresenter<CameraKind>>(controller, brain);
+        presenter = std::make_shared<CameraPresenter<CameraKind>>(controller, brain, scope.Token());
     }
 
     std::shared_ptr<VirtualCamera> Camera(CameraKind kind) const { return cameras.at(kind); }
@@ -70,6 +71,8 @@ protected:
         return (Engine().NowUs() - start) / 1000;
     }
 
+    // The presenter's scope.
+    Platform::Async::CancellationSource scope;
     std::shared_ptr<Eng::Scene> scene;
     std::map<CameraKind, std::shared_ptr<VirtualCamera>> cameras;
     std::shared_ptr<Platform::Cameras::CameraBrain> brain;
@@ -119,15 +122,32 @@ TEST_F(CameraPresenterTest, AMovingViewSettlesOnlyOnceItStays) {
     EXPECT_LE(ms, 210);
 }
 
-TEST_F(CameraPresenterTest, AnUnloadedBrainEndsTheAwaitAtItsNextLook) {
-    Build(0.0f);
-    DriftOf(CameraKind::Run)->moving = true;
-    const auto settled = presenter->SetCameraAsync(CameraKind::Run, false, target);
-    RunFor(300);
-    Eng::Destroy(brain->SceneObject());
+// A caller in a scene that is gone goes no further: the await ends cancelled, not settled.
+TEST_F(CameraPresenterTest, AnUnloadedBrainEndsTheAwaitCancelledAtItsNextLookAndTheScopesEndAtOnce) {
+    struct Case {
+        const char* ended;
+        bool destroyBrain;
+        std::int64_t withinMs;
+    };
+    for (const auto& row : {Case{.ended = "brain unloaded", .destroyBrain = true, .withinMs = 110},
+                            Case{.ended = "scope ended", .destroyBrain = false, .withinMs = 10}}) {
+        scope = {};
+        Build(0.0f);
+        DriftOf(CameraKind::Run)->moving = true;
+        const auto settled = presenter->SetCameraAsync(CameraKind::Run, false, target);
+        RunFor(300);
+        if (row.destroyBrain) {
+            Eng::Destroy(brain->SceneObject());
+        } else {
+            scope.Cancel();
+        }
 
-    EXPECT_LE(MsUntilDone(settled), 110);
-    EXPECT_TRUE(settled.IsCompletedSuccessfully());
+        const auto start = Engine().NowUs();
+        RunUntil([&] { return settled.IsCompleted(); }, 1000);
+        EXPECT_LE((Engine().NowUs() - start) / 1000, row.withinMs) << row.ended;
+        EXPECT_TRUE(settled.IsCanceled()) << row.ended;
+        Engine().UnloadScene(scene);
+    }
 }
 
 // The engine's end cancels the await between two looks; the settle's coroutine unwinds from there, its brain

@@ -11,6 +11,7 @@
 #include "gameplay/scene/ui/fading/FadingScreenController.h"
 #include "gameplay/scene/ui/the_end/TheEndPresenter.h"
 #include "gameplay/scene/ui/the_end/TheEndScreenController.h"
+#include "platform/async/AsyncQueue.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -71,7 +72,11 @@ class GameOverScreenTest : public GameplayScreensTest {
 protected:
     void SetUp() override {
         GameplayScreensTest::SetUp();
-        const auto object = scene->CreateChild("GameOver");
+        screen = MakeScreen("GameOver");
+    }
+
+    std::shared_ptr<GameOver::GameOverScreenController> MakeScreen(const std::string& name) {
+        const auto object = scene->CreateChild(name);
         object->AddComponent<Platform::UI::UiGroup>()->SetAlpha(0.0f);
         const auto headline = object->CreateChild("Headline");
         headline->AddComponent<Platform::UI::UiGroup>();
@@ -82,7 +87,7 @@ protected:
         const auto tryAgain = AddScreen(*panel);
         const auto yes = AddButton(*panel, "Yes");
         const auto no = AddButton(*panel, "No");
-        screen = object->AddComponent<GameOver::GameOverScreenController>([&](GameOver::GameOverScreenController& c) {
+        return object->AddComponent<GameOver::GameOverScreenController>([&](GameOver::GameOverScreenController& c) {
             c._yesButton = yes;
             c._noButton = no;
             c._gameOverText = text;
@@ -116,13 +121,19 @@ TEST_F(GameOverScreenTest, ButtonsCountOnlyAfterTheFadeAndPauseAndTheFirstClickD
     EXPECT_EQ(Alpha(*screen->_tryAgainScreen), 0.0f);
 }
 
-TEST_F(GameOverScreenTest, AScreenGoneWithItsSceneCancelsTheOpenQuestion) {
-    const auto answer = screen->AwaitReplayAsync();
-    RunFor(3000);
-    Eng::Destroy(screen->SceneObject());
-    RunFrames(1);
+// Gone with its scene, during the pause before its buttons count or with its question open, the screen waits for
+// nothing more and its question ends cancelled.
+TEST_F(GameOverScreenTest, AScreenGoneWithItsSceneCancelsTheQuestionAndWaitsForNothing) {
+    for (const std::int64_t goneAtMs : {1200, 3000}) {
+        const auto gone = MakeScreen("Gone" + std::to_string(goneAtMs));
+        const auto answer = gone->AwaitReplayAsync();
+        RunFor(goneAtMs);
+        Eng::Destroy(gone->SceneObject());
+        RunFrames(2);
 
-    EXPECT_TRUE(answer.IsCanceled());
+        EXPECT_TRUE(answer.IsCanceled()) << "gone at " << goneAtMs << " ms";
+        EXPECT_EQ(Engine().AsyncQueue().PendingWaits(), 0u) << "gone at " << goneAtMs << " ms";
+    }
 }
 
 TEST_F(GameOverScreenTest, AHeadlineWithoutAFadeGroupFailsTheQuestion) {
@@ -175,6 +186,18 @@ TEST_F(TheEndTest, ContinueWaitsTwoSecondsThenTheCoverFadesInAndTheHubLoads) {
     EXPECT_EQ(Alpha(*cover), 1.0f);
     ExpectLogged({"scene", "SceneLoader", "LoadSafeSpaceAsync", {}});
     EXPECT_GE(Engine().NowUs() - start, 3'700'000);
+}
+
+// Left during its pause, the street ends there: no button, no fade, no hub.
+TEST_F(TheEndTest, AScreenGoneBeforeContinueCountsEndsTheSequenceCancelledAndLoadsNothing) {
+    const auto done = presenter->ShowAsync();
+    RunFor(1500);
+    Eng::Destroy(screen->SceneObject());
+    RunFrames(2);
+
+    EXPECT_TRUE(done.IsCanceled());
+    EXPECT_EQ(Engine().AsyncQueue().PendingWaits(), 0u);
+    ExpectNotLogged({"scene", "SceneLoader", "LoadSafeSpaceAsync", {}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ struct Entries : public virtual DI::IInitializeEntry,
 
     Async::Task<> RunUntilCancelled(Async::CancellationToken token) {
         try {
-            co_await Async::WaitUntil([] { return false; }, token);
+            const std::function<bool()> never = [] { return false; };
+            co_await Async::WaitUntil(never, token);
         } catch (const Async::OperationCanceled&) {
             Journal().push_back(AtFrame("Cancelled"));
         }

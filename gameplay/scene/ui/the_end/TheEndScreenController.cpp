@@ -15,6 +15,7 @@ void TheEndScreenController::OnWake() {
 }
 
 void TheEndScreenController::OnDestroy() {
+    _destroyed.Cancel();
     _screenController.reset();
     _continueButton.reset();
 }
@@ -36,11 +37,7 @@ Application::UI::Buttons::KavuButtonController& TheEndScreenController::Continue
 Platform::Async::Task<> TheEndScreenController::ShowAsync(bool value) {
     SceneObject().SetActive(true);
     co_await Screen().ShowAsync(value);
-    co_await Platform::Async::Delay(ContinueDelayMs);
-    // The scene may have been left meanwhile; its button is gone with it.
-    if (!IsAlive()) {
-        co_return;
-    }
+    co_await Platform::Async::Delay(ContinueDelayMs, _destroyed.Token());
     co_await ContinueButton().AwaitClickAsync(true);
     co_await Screen().ShowAsync(false);
 }

@@ -7,6 +7,7 @@
 #include "app/ui/screens/ScreenController.h"
 #include "core/di/KavuComponent.h"
 #include "gameplay/scene/ui/the_end/ITheEndScreenController.h"
+#include "platform/async/Cancellation.h"
 #include "platform/di/List.h"
 
 namespace Kavu::Brask::Gameplay::UI::TheEnd {
@@ -31,6 +32,8 @@ private:
     Application::UI::Buttons::KavuButtonController& ContinueButton() const;
 
     std::shared_ptr<Application::UI::Screens::ScreenController> _screenController;
+    // Ends its waits with its object, so that an unloaded scene runs nothing more.
+    Platform::Async::CancellationSource _destroyed;
 };
 
 }  // namespace Kavu::Brask::Gameplay::UI::TheEnd

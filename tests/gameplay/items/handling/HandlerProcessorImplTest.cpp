@@ -21,6 +21,7 @@
 #include "gameplay/positioning/gaps/GapAwaiter.h"
 #include "gameplay/positioning/gaps/LessThanGapInterval.h"
 #include "gameplay/positioning/gaps/PositiveReachedItemGap.h"
+#include "platform/async/AsyncQueue.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
@@ -116,6 +117,11 @@ class HandlerProcessorImplTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Compose();
+    }
+
+    // The walker's scope, made anew.
+    void Compose() {
         DI::ContainerBuilder builder;
         builder.SetOrigin("Walker (PersonScope)");
         builder.Register<Brask::Gameplay::Items::Providers::ItemProvider>(DI::Lifetime::Singleton).AsInterfaces();
@@ -250,6 +256,36 @@ TEST_F(HandlerProcessorImplTest, FailuresEndTheStepAndKeepTheLastHandledItem) {
     person->groundLevel = 3;
     ExpectKavuException([&] { (void)Await(processor->AwaitNextItemHandledAsync()); }, "No path item found", {"Origin"});
     static_cast<void>(hydrant);
+}
+
+// An unloaded scene waits for nothing more: its end ends the step cancelled, silent in a forgotten task, in each of
+// the step's waits, and not as a lost race ("Failed to await next item").
+TEST_F(HandlerProcessorImplTest, TheScopesEndEndsTheStepCancelledWhereverItWaits) {
+    struct Case {
+        const char* waiting;
+        float itemAt;
+        bool hold;
+    };
+    for (const auto& row : {Case{.waiting = "to reach", .itemAt = 30, .hold = false},
+                            Case{.waiting = "in the reaction", .itemAt = 10, .hold = true},
+                            Case{.waiting = "to pass", .itemAt = 10, .hold = false}}) {
+        container->Dispose();
+        person = std::make_shared<TestPerson>();
+        Compose();
+        Add(row.itemAt);
+        handler->hold = row.hold;
+        const auto step = processor->AwaitNextItemPassedAsync();
+        RunFrames(3);
+        EXPECT_EQ(handler->calls.size(), row.itemAt < 14 ? 1U : 0U) << row.waiting;
+
+        container->Dispose();
+        if (row.hold) {
+            handler->gate.TrySetResult();
+        }
+        RunFrames(1);
+        EXPECT_TRUE(step.IsCanceled()) << row.waiting;
+        EXPECT_EQ(Engine().AsyncQueue().PendingWaits(), 0U) << row.waiting;
+    }
 }
 
 // Records the waits a race starts, to see how each ends.

@@ -28,6 +28,7 @@ void ElectricShockEffectController::OnWake() {
 }
 
 void ElectricShockEffectController::OnDestroy() {
+    _destroyed.Cancel();
     _audioSource.reset();
 }
 
@@ -45,7 +46,7 @@ Platform::Async::Task<> ElectricShockEffectController::ShowSparksAsync() {
     const auto sparks = *_sparksSceneObjects;
     for (const auto& spark : sparks) {
         SceneObjectExtensions::SetActiveSafe(spark, true);
-        co_await Platform::Async::Delay(SparkLifetimeMilliseconds);
+        co_await Platform::Async::Delay(SparkLifetimeMilliseconds, _destroyed.Token());
         SceneObjectExtensions::SetActiveSafe(spark, false);
     }
     // Gone with its object, the source is silent already.

@@ -8,6 +8,7 @@
 #include "app/audio/KavuAudioSourceController.h"
 #include "core/di/KavuComponent.h"
 #include "gameplay/items/traps/electric/effects/controllers/shock/IElectricShockEffectController.h"
+#include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/di/List.h"
@@ -44,6 +45,8 @@ private:
 
     std::shared_ptr<Application::Audio::KavuAudioSourceController> _audioSource;
     Platform::Engine::Event<> _finished;
+    // Ends its waits with its object, so that an unloaded scene runs nothing more.
+    Platform::Async::CancellationSource _destroyed;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Traps::Electric::Effects::Controllers::Shock
