@@ -12,6 +12,12 @@ std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory
     namespace Kinds = Gameplay::Items::Persons::Players::Reached::Kinds;
     return {
         {ItemKind::Wall, Impl::Of<Kinds::Walls::WallHandler>()},
+        {ItemKind::StartPoint, Impl::Of<Kinds::StartPoints::StartPointHandler>()},
+        {ItemKind::ElectricFence, Impl::Of<Kinds::Electric::Fences::ElectricFenceHandler>()},
+        {ItemKind::BrokenElectricFence, Impl::Of<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()},
+        {ItemKind::Downhill, Impl::Of<Kinds::Downhills::DownhillHandler>()},
+        {ItemKind::DeadEnd, Impl::Of<Kinds::DeadEnds::DeadEndHandler>()},
+        {ItemKind::Chasm, Impl::Of<Kinds::Chasms::ChasmHandler>()},
     };
 }
 

@@ -15,7 +15,13 @@ void PlayerItemHandlerFactoryInstaller::RegisterSingletons(Core::DI::Registrars:
 
 void PlayerItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
     Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
-    registrar.RegisterSingletonAsSelf<Kinds::Walls::WallHandler>();
+    registrar.RegisterSingletonAsSelf<Kinds::Walls::WallHandler>()
+        .RegisterSingletonAsSelf<Kinds::StartPoints::StartPointHandler>()
+        .RegisterSingletonAsSelf<Kinds::Electric::Fences::ElectricFenceHandler>()
+        .RegisterSingletonAsSelf<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()
+        .RegisterSingletonAsSelf<Kinds::Downhills::DownhillHandler>()
+        .RegisterSingletonAsSelf<Kinds::DeadEnds::DeadEndHandler>()
+        .RegisterSingletonAsSelf<Kinds::Chasms::ChasmHandler>();
 }
 
 }  // namespace Kavu::Brask::Generated::Factories::ByKey
