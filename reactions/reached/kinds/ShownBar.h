@@ -15,8 +15,8 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds {
 inline Platform::Async::Task<Timings::Pendulum::Timings::Timing> AwaitShownBarAsync(
     Timings::Input::IUserInputAwaiter& userInputAwaiter,
     const Spawning::PathItems::Factories::Interactables::IHasPendulumKind& item) {
-    return userInputAwaiter.AwaitUserInputAsync(item.PendulumKind(),
-                                                std::vector<std::shared_ptr<Tutorials::Presenters::ISlowMotionPresenter>>{});
+    return userInputAwaiter.AwaitUserInputAsync(
+        item.PendulumKind(), std::vector<std::shared_ptr<Tutorials::Presenters::ISlowMotionPresenter>>{});
 }
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds

@@ -50,7 +50,8 @@ void ReactionRig::RegisterFakes(DI::ContainerBuilder& builder) {
     builder.RegisterInstance(states).As<Brask::Core::Animations::IAnimatorStateAwaiter<PlayerState>>();
     builder.RegisterInstance(router).As<Brask::Core::Animations::IAnimatorRouter<PlayerState>>();
     builder.RegisterInstance(cameras).As<Persons::Players::IPlayerCameraPresenter>();
-    builder.RegisterInstance(modes).As<Persons::Players::IPlayerGameplayModePresenter, Persons::Players::IPlayerRunner>();
+    builder.RegisterInstance(modes)
+        .As<Persons::Players::IPlayerGameplayModePresenter, Persons::Players::IPlayerRunner>();
     builder.RegisterInstance(jumps).As<Brask::Gameplay::IJumpProvider, Brask::Gameplay::IFallPresenter>();
     builder.RegisterInstance(body)
         .As<Persons::Health::IDeathProvider, Brask::Gameplay::IVerticalPositionProvider,

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +31,9 @@ struct AnimationScript {
 // The player's animation commands: each writes `Animation <command> [hitPlace] immediate` at the call, then
 // `Animation <command>Started` and `Animation <command>Finished` when its tasks complete. Each call of a command
 // takes the next script queued for it, or the default.
-class ScriptedAnimations : public virtual Brask::Gameplay::Items::Persons::Players::Animations::IPlayerAnimationPresenter,
-                           public virtual Platform::Engine::Managed {
+class ScriptedAnimations
+    : public virtual Brask::Gameplay::Items::Persons::Players::Animations::IPlayerAnimationPresenter,
+      public virtual Platform::Engine::Managed {
 public:
     using Interfaces =
         Platform::DI::List<Brask::Gameplay::Items::Persons::Players::Animations::IPlayerAnimationPresenter>;

@@ -48,8 +48,7 @@ Async::Task<> RigClock::After(std::int64_t ms, std::string subject, std::string 
     auto source = std::make_shared<Async::CompletionSource<>>();
     _pending.push_back(source);
     if (ms > 0) {
-        CompleteLater(source, ms, _abandoned.Token(), std::move(subject), std::move(verb), std::move(fields))
-            .Forget();
+        CompleteLater(source, ms, _abandoned.Token(), std::move(subject), std::move(verb), std::move(fields)).Forget();
     }
     return source->GetTask();
 }

@@ -57,7 +57,8 @@ private:
 // and, after `shockMs`, `Shock Shown`.
 class RigWall : public virtual Traps::Walls::PathItems::IWall, public RigItem {
 public:
-    RigWall(float distance, Brask::Gameplay::Timings::Pendulum::PendulumKind pendulumKind) : RigItem(Brask::Gameplay::Items::ItemKind::Wall, distance), _pendulum(pendulumKind) {}
+    RigWall(float distance, Brask::Gameplay::Timings::Pendulum::PendulumKind pendulumKind)
+        : RigItem(Brask::Gameplay::Items::ItemKind::Wall, distance), _pendulum(pendulumKind) {}
     Brask::Gameplay::Timings::Pendulum::PendulumKind PendulumKind() const override { return _pendulum; }
 
 private:
@@ -103,7 +104,8 @@ private:
 
 class RigFence : public virtual Traps::Electric::IElectricFence, public RigItem {
 public:
-    RigFence(Brask::Gameplay::Items::ItemKind kind, float distance, Brask::Gameplay::Timings::Pendulum::PendulumKind pendulumKind, std::shared_ptr<RigClock> clock)
+    RigFence(Brask::Gameplay::Items::ItemKind kind, float distance,
+             Brask::Gameplay::Timings::Pendulum::PendulumKind pendulumKind, std::shared_ptr<RigClock> clock)
         : RigItem(kind, distance), _pendulum(pendulumKind), shock(std::make_shared<RigShock>(std::move(clock))) {}
     Brask::Gameplay::Timings::Pendulum::PendulumKind PendulumKind() const override { return _pendulum; }
     Platform::Async::Task<> SetCameraAsync(Brask::Gameplay::Cameras::CameraKind cameraKind) override;

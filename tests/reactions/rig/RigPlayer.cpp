@@ -109,9 +109,8 @@ Async::Task<> RigJumps::JumpToVerticalPositionAsync(float jumpDistance, float ju
 }
 
 Async::Task<> RigJumps::JumpAsync(float jumpDistance, float jumpVelocity, Gameplay::GroundSubLevel groundSubLevel) {
-    return Jump({{"distance", Text(jumpDistance)},
-                 {"velocity", Text(jumpVelocity)},
-                 {"subLevel", EnumName(groundSubLevel)}});
+    return Jump(
+        {{"distance", Text(jumpDistance)}, {"velocity", Text(jumpVelocity)}, {"subLevel", EnumName(groundSubLevel)}});
 }
 
 Async::Task<> RigJumps::FallAsync(Gameplay::GroundSubLevel groundSubLevel, std::int32_t groundLevelChange) {

@@ -19,8 +19,8 @@
 #include "platform/di/List.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Managed.h"
-#include "timing/input/IUserInputHandler.h"
 #include "tests/reactions/rig/RigClock.h"
+#include "timing/input/IUserInputHandler.h"
 
 namespace Kavu::Testing::Reactions {
 
@@ -146,7 +146,8 @@ private:
 
 // Jumps and falls: each writes `Jump <operation> ...` or `Fall FallAsync ...` at the call and `Jump Landed` or
 // `Fall Landed` after `ms`.
-class RigJumps : public virtual Gameplay::IJumpProvider, public virtual Gameplay::IFallPresenter,
+class RigJumps : public virtual Gameplay::IJumpProvider,
+                 public virtual Gameplay::IFallPresenter,
                  public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<Gameplay::IJumpProvider, Gameplay::IFallPresenter>;
@@ -163,8 +164,7 @@ public:
                                                         float verticalPosition) override;
     Platform::Async::Task<> JumpAsync(float jumpDistance, float jumpVelocity,
                                       Gameplay::GroundSubLevel groundSubLevel) override;
-    Platform::Async::Task<> FallAsync(Gameplay::GroundSubLevel groundSubLevel,
-                                      std::int32_t groundLevelChange) override;
+    Platform::Async::Task<> FallAsync(Gameplay::GroundSubLevel groundSubLevel, std::int32_t groundLevelChange) override;
 
 private:
     Platform::Async::Task<> Jump(Platform::Engine::LogFields fields, const char* operation = "JumpAsync");
@@ -179,9 +179,9 @@ class RigBody : public virtual Brask::Gameplay::Items::Persons::Health::IDeathPr
                 public virtual Brask::Gameplay::Items::Persons::Hits::IPersonHitEffectController,
                 public virtual Platform::Engine::Managed {
 public:
-    using Interfaces = Platform::DI::List<Brask::Gameplay::Items::Persons::Health::IDeathProvider,
-                                          Gameplay::IVerticalPositionProvider,
-                                          Brask::Gameplay::Items::Persons::Hits::IPersonHitEffectController>;
+    using Interfaces =
+        Platform::DI::List<Brask::Gameplay::Items::Persons::Health::IDeathProvider, Gameplay::IVerticalPositionProvider,
+                           Brask::Gameplay::Items::Persons::Hits::IPersonHitEffectController>;
 
     explicit RigBody(std::shared_ptr<RigClock> clock) : _clock(std::move(clock)) {}
 

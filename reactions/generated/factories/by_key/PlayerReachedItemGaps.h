@@ -1,8 +1,8 @@
 #pragma once
 
 // The sixteen reach-gap classes of the player's table.
-#include "reactions/reached/kinds/check_points/CheckPointGap.h"
 #include "reactions/reached/kinds/chasms/ChasmGap.h"
+#include "reactions/reached/kinds/check_points/CheckPointGap.h"
 #include "reactions/reached/kinds/dead_ends/DeadEndGap.h"
 #include "reactions/reached/kinds/downhills/DownhillGap.h"
 #include "reactions/reached/kinds/electric/broken_fences/BrokenElectricFenceGap.h"

@@ -36,15 +36,16 @@ public:
 
     using PlayerState = Generated::Enums::Animators::States::PlayerAnimatorState;
     using HoboChaser = Enemies::Hobos::Chasers::IHoboChaser;
-    using Inject = Platform::DI::Args<
-        std::shared_ptr<Spawning::Deactivation::IChaserProvider<HoboChaser>>,
-        std::shared_ptr<IVerticalPositionProvider>, std::shared_ptr<Timings::Input::IUserInputAwaiter>,
-        std::shared_ptr<IPlayerCameraPresenter>, std::shared_ptr<Animations::IPlayerAnimationPresenter>,
-        std::shared_ptr<Gaps::IGapAwaiter>, std::shared_ptr<IJumpProvider>,
-        std::shared_ptr<IPlayerGameplayModePresenter>, std::shared_ptr<IFallPresenter>,
-        std::shared_ptr<Health::IDeathProvider>, std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>>,
-        std::shared_ptr<IRootMotionSwitcher>, std::shared_ptr<Hits::IPersonHitEffectController>,
-        std::shared_ptr<IGroundLevelProvider>, Platform::Async::CancellationToken>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<Spawning::Deactivation::IChaserProvider<HoboChaser>>,
+                           std::shared_ptr<IVerticalPositionProvider>,
+                           std::shared_ptr<Timings::Input::IUserInputAwaiter>, std::shared_ptr<IPlayerCameraPresenter>,
+                           std::shared_ptr<Animations::IPlayerAnimationPresenter>, std::shared_ptr<Gaps::IGapAwaiter>,
+                           std::shared_ptr<IJumpProvider>, std::shared_ptr<IPlayerGameplayModePresenter>,
+                           std::shared_ptr<IFallPresenter>, std::shared_ptr<Health::IDeathProvider>,
+                           std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>>,
+                           std::shared_ptr<IRootMotionSwitcher>, std::shared_ptr<Hits::IPersonHitEffectController>,
+                           std::shared_ptr<IGroundLevelProvider>, Platform::Async::CancellationToken>;
     using Interfaces = Platform::DI::List<Handling::IItemHandler>;
 
     ChasmHandler(std::shared_ptr<Spawning::Deactivation::IChaserProvider<HoboChaser>> chaserProvider,

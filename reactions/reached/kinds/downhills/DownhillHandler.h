@@ -43,8 +43,9 @@ public:
                     std::shared_ptr<IPlayerGameplayModePresenter> gameplayModePresenter,
                     std::shared_ptr<Timings::Input::IUserInputAwaiter> userInputAwaiter,
                     std::shared_ptr<Animations::IPlayerAnimationPresenter> animationPresenter,
-                    std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter, std::shared_ptr<Providers::IItemProvider> itemProvider,
-                    std::shared_ptr<IJumpProvider> jumpProvider, std::shared_ptr<Health::IDeathProvider> deathProvider,
+                    std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter,
+                    std::shared_ptr<Providers::IItemProvider> itemProvider, std::shared_ptr<IJumpProvider> jumpProvider,
+                    std::shared_ptr<Health::IDeathProvider> deathProvider,
                     std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>> animatorRouter,
                     Platform::Async::CancellationToken scopeCancellation);
 

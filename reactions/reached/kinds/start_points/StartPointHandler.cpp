@@ -8,11 +8,12 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::StartP
 
 namespace Async = Platform::Async;
 
-StartPointHandler::StartPointHandler(std::shared_ptr<Spawning::Deactivation::IChaserProvider<Chaser>> chaserProvider,
-       std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter, std::shared_ptr<IPlayerCameraPresenter> cameraPresenter,
-       std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter,
-       std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>> animatorRouter,
-       Async::CancellationToken scopeCancellation)
+StartPointHandler::StartPointHandler(
+    std::shared_ptr<Spawning::Deactivation::IChaserProvider<Chaser>> chaserProvider,
+    std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter, std::shared_ptr<IPlayerCameraPresenter> cameraPresenter,
+    std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter,
+    std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>> animatorRouter,
+    Async::CancellationToken scopeCancellation)
     : _chaserProvider(std::move(chaserProvider)),
       _gapAwaiter(std::move(gapAwaiter)),
       _cameraPresenter(std::move(cameraPresenter)),

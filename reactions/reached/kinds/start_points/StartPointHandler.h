@@ -22,18 +22,18 @@ class StartPointHandler : public virtual Handling::IItemHandler, public virtual 
 public:
     using PlayerState = Generated::Enums::Animators::States::PlayerAnimatorState;
     using Chaser = Enemies::Hobos::Chasers::IHoboChaser;
-    using Inject = Platform::DI::Args<std::shared_ptr<Spawning::Deactivation::IChaserProvider<Chaser>>,
-                                      std::shared_ptr<Gaps::IGapAwaiter>, std::shared_ptr<IPlayerCameraPresenter>,
-                                      std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>,
-                                      std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>>,
-                                      Platform::Async::CancellationToken>;
+    using Inject = Platform::DI::Args<
+        std::shared_ptr<Spawning::Deactivation::IChaserProvider<Chaser>>, std::shared_ptr<Gaps::IGapAwaiter>,
+        std::shared_ptr<IPlayerCameraPresenter>, std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>,
+        std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>>, Platform::Async::CancellationToken>;
     using Interfaces = Platform::DI::List<Handling::IItemHandler>;
 
     StartPointHandler(std::shared_ptr<Spawning::Deactivation::IChaserProvider<Chaser>> chaserProvider,
-       std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter, std::shared_ptr<IPlayerCameraPresenter> cameraPresenter,
-       std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter,
-       std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>> animatorRouter,
-       Platform::Async::CancellationToken scopeCancellation);
+                      std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter,
+                      std::shared_ptr<IPlayerCameraPresenter> cameraPresenter,
+                      std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter,
+                      std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>> animatorRouter,
+                      Platform::Async::CancellationToken scopeCancellation);
 
     Platform::Async::Task<> HandleAsync(std::shared_ptr<Spawning::PathItems::IItem<>> nextItem) override;
 

@@ -27,13 +27,14 @@ class WallHandler : public virtual Handling::IItemHandler, public virtual Platfo
 public:
     using PlayerState = Generated::Enums::Animators::States::PlayerAnimatorState;
     using HoboChaser = Enemies::Hobos::Chasers::IHoboChaser;
-    using Inject = Platform::DI::Args<
-        std::shared_ptr<Spawning::Deactivation::IChaserProvider<HoboChaser>>,
-        std::shared_ptr<IPlayerGameplayModePresenter>,
-        std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<PlayerState>>, std::shared_ptr<IPlayerCameraPresenter>,
-        std::shared_ptr<Timings::Input::IUserInputAwaiter>, std::shared_ptr<Gaps::IGapAwaiter>,
-        std::shared_ptr<Animations::IPlayerAnimationPresenter>,
-        std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>>, Platform::Async::CancellationToken>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<Spawning::Deactivation::IChaserProvider<HoboChaser>>,
+                           std::shared_ptr<IPlayerGameplayModePresenter>,
+                           std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<PlayerState>>,
+                           std::shared_ptr<IPlayerCameraPresenter>, std::shared_ptr<Timings::Input::IUserInputAwaiter>,
+                           std::shared_ptr<Gaps::IGapAwaiter>, std::shared_ptr<Animations::IPlayerAnimationPresenter>,
+                           std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>>,
+                           Platform::Async::CancellationToken>;
     using Interfaces = Platform::DI::List<Handling::IItemHandler>;
 
     WallHandler(std::shared_ptr<Spawning::Deactivation::IChaserProvider<HoboChaser>> chaserProvider,

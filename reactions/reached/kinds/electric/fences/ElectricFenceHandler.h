@@ -39,8 +39,7 @@ public:
         std::shared_ptr<IJumpProvider> jumpProvider,
         std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>> animatorRouter,
         std::shared_ptr<Spawning::Deactivation::IChaserProvider<HoboChaser>> chaserProvider,
-        std::shared_ptr<Application::Audio::Controllers::IAudioController<Audio::AtmosphereSoundKind>>
-            soundController,
+        std::shared_ptr<Application::Audio::Controllers::IAudioController<Audio::AtmosphereSoundKind>> soundController,
         Platform::Async::CancellationToken scopeCancellation)
         : ElectricFenceHandlerBase({.animatorStateAwaiter = std::move(animatorStateAwaiter),
                                     .cameraPresenter = std::move(cameraPresenter),

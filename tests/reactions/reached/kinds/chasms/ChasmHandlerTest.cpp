@@ -18,15 +18,14 @@ using Rig::Timing;
 
 class ChasmHandlerTest : public Rig::ReactionFixture {
 protected:
-    std::shared_ptr<Rig::RigChasm> chasm = std::make_shared<Rig::RigChasm>(14.0F, PendulumKind::Bad40Normal80Perfect1000);
+    std::shared_ptr<Rig::RigChasm> chasm =
+        std::make_shared<Rig::RigChasm>(14.0F, PendulumKind::Bad40Normal80Perfect1000);
 };
 
 Lines BeforeTheBranch(const char* timing) {
-    return {"0 Camera SetBrokenElectricFenceCamera",
-            "0 Router SetCurrentState state=ChasmSet",
+    return {"0 Camera SetBrokenElectricFenceCamera", "0 Router SetCurrentState state=ChasmSet",
             "0 Input ShownBar pendulum=Bad40Normal80Perfect1000 presenters=0",
-            std::string("100 Input Tapped timing=") + timing,
-            "100 Camera SetChasmCamera"};
+            std::string("100 Input Tapped timing=") + timing, "100 Camera SetChasmCamera"};
 }
 
 Lines Joined(Lines first, const Lines& then) {
@@ -37,19 +36,20 @@ Lines Joined(Lines first, const Lines& then) {
 // The player is 14 from the chasm and closes a quarter unit a frame: 2 away at 480 ms, 3.6 at 420, 4 at 400. A
 // chasing hobo's kill takes 1500 ms here, so that it ends after the handler.
 TEST_F(ChasmHandlerTest, EachJudgementWithAndWithoutAChasingHoboPlaysItsJumpAndTheDeathOnlyWhereItBelongs) {
-    const Lines jumpOver = Joined(BeforeTheBranch("Perfect"), {
-                                                                  "100 Trap SetCameraAsync camera=ChasmTrap",
-                                                                  "100 Animation Run immediate=false",
-                                                                  "110 Animation RunStarted",
-                                                                  "480 Jump JumpAsync distance=4 velocity=6 subLevel=Zero",
-                                                                  "600 Animation RunFinished",
-                                                                  "780 Jump Landed",
-                                                                  "780 Animation Run immediate=false",
-                                                                  "790 Animation RunStarted",
-                                                                  "1280 Animation RunFinished",
-                                                                  "1280 Mode RunAsync lookBack=true",
-                                                                  "1280 Mode RunAsyncDone",
-                                                              });
+    const Lines jumpOver =
+        Joined(BeforeTheBranch("Perfect"), {
+                                               "100 Trap SetCameraAsync camera=ChasmTrap",
+                                               "100 Animation Run immediate=false",
+                                               "110 Animation RunStarted",
+                                               "480 Jump JumpAsync distance=4 velocity=6 subLevel=Zero",
+                                               "600 Animation RunFinished",
+                                               "780 Jump Landed",
+                                               "780 Animation Run immediate=false",
+                                               "790 Animation RunStarted",
+                                               "1280 Animation RunFinished",
+                                               "1280 Mode RunAsync lookBack=true",
+                                               "1280 Mode RunAsyncDone",
+                                           });
     const Lines fallIn = Joined(
         BeforeTheBranch("Bad"),
         {
@@ -151,8 +151,8 @@ TEST_F(ChasmHandlerTest, EachJudgementWithAndWithoutAChasingHoboPlaysItsJumpAndT
 TEST_F(ChasmHandlerTest, AJudgementOutsideTheThreeFailsWithItsNumber) {
     rig->input->taps = {{.timing = static_cast<Timing>(5), .afterMs = 100}};
     const auto handling = rig->Handler(ItemKind::Chasm)->HandleAsync(chasm);
-    const auto data = Kavu::Testing::ExpectKavuException([&] { Await(handling); }, "Unhandled degree of timing.",
-                                                         {"degreeOfTiming"});
+    const auto data =
+        Kavu::Testing::ExpectKavuException([&] { Await(handling); }, "Unhandled degree of timing.", {"degreeOfTiming"});
     EXPECT_EQ(Kavu::Testing::DataValue(data, "degreeOfTiming"), "5");
 }
 

@@ -103,8 +103,8 @@ TEST_F(WallHandlerTest, AnyJudgementButBadOrPerfectFailsAfterTheRunWithTheJudgem
         Timing timing;
         const char* text;
     };
-    for (const auto& c : {Case{.timing = Timing::Normal, .text = "Normal"},
-                          Case{.timing = static_cast<Timing>(5), .text = "5"}}) {
+    for (const auto& c :
+         {Case{.timing = Timing::Normal, .text = "Normal"}, Case{.timing = static_cast<Timing>(5), .text = "5"}}) {
         SCOPED_TRACE(c.text);
         rig->input->taps = {{.timing = c.timing, .afterMs = 100}};
         const auto handling = rig->Handler(ItemKind::Wall)->HandleAsync(wall);
