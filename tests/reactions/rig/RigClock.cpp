@@ -32,6 +32,11 @@ std::vector<std::string> Lines(std::size_t from) {
     return lines;
 }
 
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 std::string Text(bool value) {
     return value ? "true" : "false";
 }

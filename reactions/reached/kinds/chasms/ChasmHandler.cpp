@@ -67,9 +67,7 @@ Async::Task<> ChasmHandler::HandleAsync(std::shared_ptr<Spawning::PathItems::IIt
 
 Async::Task<> ChasmHandler::JumpOverAsync(std::shared_ptr<Chasm> chasm) {
     chasm->SetCameraAsync(CameraKind::ChasmTrap).Forget();
-    const auto run = _animationPresenter->Run(false)->Started();
-    co_await run;
-    const auto near = AwaitGapInScopeAsync(*_gapAwaiter, 2.0F, chasm, _scopeCancellation);
+    const auto near = RunToGapAsync(chasm, 2.0F);
     co_await near;
     const auto jump = _jumpProvider->JumpAsync(4.0F, JumpVelocity, GroundSubLevel::Zero);
     co_await jump;
@@ -87,9 +85,7 @@ Async::Task<> ChasmHandler::HangAsync(std::shared_ptr<Chasm> chasm) {
     } else {
         chasm->SetCameraAsync(CameraKind::ChasmTrap).Forget();
     }
-    const auto run = _animationPresenter->Run(false)->Started();
-    co_await run;
-    const auto near = AwaitGapInScopeAsync(*_gapAwaiter, 3.6F, chasm, _scopeCancellation);
+    const auto near = RunToGapAsync(chasm, 3.6F);
     co_await near;
     const auto jump = _jumpProvider->JumpAsync(3.45F, JumpVelocity, GroundSubLevel::HangOverChasm);
     co_await jump;
@@ -101,9 +97,7 @@ Async::Task<> ChasmHandler::HangAsync(std::shared_ptr<Chasm> chasm) {
 }
 
 Async::Task<> ChasmHandler::FallInAsync(std::shared_ptr<Chasm> chasm) {
-    const auto run = _animationPresenter->Run(false)->Started();
-    co_await run;
-    const auto near = AwaitGapInScopeAsync(*_gapAwaiter, 4.0F, chasm, _scopeCancellation);
+    const auto near = RunToGapAsync(chasm, 4.0F);
     co_await near;
     const auto jump =
         _jumpProvider->JumpToVerticalPositionAsync(3.0F, JumpVelocity, GroundSubLevel::BottomOfChasm, 6.5F);
@@ -112,6 +106,14 @@ Async::Task<> ChasmHandler::FallInAsync(std::shared_ptr<Chasm> chasm) {
     const auto bottom = _verticalPositionProvider->AwaitGroundedAsync();
     co_await bottom;
     Die();
+}
+
+// The fast run into the chasm set, then the wait for the jumping point.
+Async::Task<> ChasmHandler::RunToGapAsync(std::shared_ptr<Chasm> chasm, float gap) {
+    const auto run = _animationPresenter->Run(false)->Started();
+    co_await run;
+    const auto near = AwaitGapInScopeAsync(*_gapAwaiter, gap, chasm, _scopeCancellation);
+    co_await near;
 }
 
 // The hobo's kill, then the fall to the bottom, then the death; all after the handler has completed.

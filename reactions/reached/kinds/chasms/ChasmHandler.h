@@ -70,6 +70,7 @@ private:
     Platform::Async::Task<> JumpOverAsync(std::shared_ptr<Chasm> chasm);
     Platform::Async::Task<> HangAsync(std::shared_ptr<Chasm> chasm);
     Platform::Async::Task<> FallInAsync(std::shared_ptr<Chasm> chasm);
+    Platform::Async::Task<> RunToGapAsync(std::shared_ptr<Chasm> chasm, float gap);
     Platform::Async::Task<> PulledDownAsync(std::shared_ptr<HoboChaser> chaser);
     void Die();
     Platform::Async::Task<> LieDeadAsync(Platform::Async::Task<> dying);

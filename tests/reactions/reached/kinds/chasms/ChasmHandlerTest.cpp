@@ -13,6 +13,7 @@ namespace {
 namespace Rig = Kavu::Testing::Reactions;
 using Lines = std::vector<std::string>;
 using Rig::ItemKind;
+using Rig::Joined;
 using Rig::PendulumKind;
 using Rig::Timing;
 
@@ -26,11 +27,6 @@ Lines BeforeTheBranch(const char* timing) {
     return {"0 Camera SetBrokenElectricFenceCamera", "0 Router SetCurrentState state=ChasmSet",
             "0 Input ShownBar pendulum=Bad40Normal80Perfect1000 presenters=0",
             std::string("100 Input Tapped timing=") + timing, "100 Camera SetChasmCamera"};
-}
-
-Lines Joined(Lines first, const Lines& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
 }
 
 // The player is 14 from the chasm and closes a quarter unit a frame: 2 away at 480 ms, 3.6 at 420, 4 at 400. A
@@ -71,6 +67,17 @@ TEST_F(ChasmHandlerTest, EachJudgementWithAndWithoutAChasingHoboPlaysItsJumpAndT
             "1200 Animation HitReactFinished",
             "1400 Animation DieFinished",
         });
+    // The hang on the far edge, with or without a hobo behind.
+    const Lines hang = {
+        "100 Animation Run immediate=false",
+        "110 Animation RunStarted",
+        "420 Jump JumpAsync distance=3.45 velocity=6 subLevel=HangOverChasm",
+        "600 Animation RunFinished",
+        "720 Jump Landed",
+        "720 Animation Dodge hitPlace=Undefined immediate=true",
+        "730 Animation DodgeStarted",
+        "1220 Animation DodgeFinished",
+    };
     struct Case {
         Timing timing;
         bool chased;
@@ -85,48 +92,35 @@ TEST_F(ChasmHandlerTest, EachJudgementWithAndWithoutAChasingHoboPlaysItsJumpAndT
          .chased = false,
          .dies = false,
          .completesAtMs = 1220,
-         .lines = Joined(BeforeTheBranch("Normal"),
-                         {
-                             "100 Trap SetCameraAsync camera=ChasmTrap",
-                             "100 Animation Run immediate=false",
-                             "110 Animation RunStarted",
-                             "420 Jump JumpAsync distance=3.45 velocity=6 subLevel=HangOverChasm",
-                             "600 Animation RunFinished",
-                             "720 Jump Landed",
-                             "720 Animation Dodge hitPlace=Undefined immediate=true",
-                             "730 Animation DodgeStarted",
-                             "1220 Animation DodgeFinished",
-                             "1220 Animation Run immediate=false",
-                             "1230 Animation RunStarted",
-                             "1720 Animation RunFinished",
-                         })},
+         .lines = Joined(Joined(BeforeTheBranch("Normal"), {"100 Trap SetCameraAsync camera=ChasmTrap"}),
+                         Joined(hang,
+                                {
+                                    "1220 Animation Run immediate=false",
+                                    "1230 Animation RunStarted",
+                                    "1720 Animation RunFinished",
+                                }))},
         {.timing = Timing::Normal,
          .chased = true,
          .dies = true,
          .completesAtMs = 1220,
-         .lines = Joined(BeforeTheBranch("Normal"),
-                         {
-                             "100 HoboChaser DenyDestroy",
-                             "100 Camera SetChasmCamera",
-                             "100 HoboChaser KillPlayerNearChasmAsync",
-                             "100 Animation Run immediate=false",
-                             "110 Animation RunStarted",
-                             "420 Jump JumpAsync distance=3.45 velocity=6 subLevel=HangOverChasm",
-                             "600 Animation RunFinished",
-                             "720 Jump Landed",
-                             "720 Animation Dodge hitPlace=Undefined immediate=true",
-                             "730 Animation DodgeStarted",
-                             "1220 Animation DodgeFinished",
-                             "1600 HoboChaser KillPlayerNearChasmAsyncDone",
-                             "1600 Fall FallAsync subLevel=BottomOfChasm levelChange=0",
-                             "1900 Fall Landed",
-                             "1900 Death Die",
-                             "1900 Animation Die immediate=true",
-                             "1910 Animation DieStarted",
-                             "1910 RootMotionSwitcher EnableRootMotion enable=false velocity=0",
-                             "1910 GroundLevelProvider SetGrounded",
-                             "1910 HitEffect Show hitPlace=Body bloody=true",
-                         })},
+         .lines = Joined(Joined(BeforeTheBranch("Normal"),
+                                {
+                                    "100 HoboChaser DenyDestroy",
+                                    "100 Camera SetChasmCamera",
+                                    "100 HoboChaser KillPlayerNearChasmAsync",
+                                }),
+                         Joined(hang,
+                                {
+                                    "1600 HoboChaser KillPlayerNearChasmAsyncDone",
+                                    "1600 Fall FallAsync subLevel=BottomOfChasm levelChange=0",
+                                    "1900 Fall Landed",
+                                    "1900 Death Die",
+                                    "1900 Animation Die immediate=true",
+                                    "1910 Animation DieStarted",
+                                    "1910 RootMotionSwitcher EnableRootMotion enable=false velocity=0",
+                                    "1910 GroundLevelProvider SetGrounded",
+                                    "1910 HitEffect Show hitPlace=Body bloody=true",
+                                }))},
         {.timing = Timing::Bad, .chased = false, .dies = true, .completesAtMs = 900, .lines = fallIn},
         {.timing = Timing::Bad, .chased = true, .dies = true, .completesAtMs = 900, .lines = fallIn},
     };

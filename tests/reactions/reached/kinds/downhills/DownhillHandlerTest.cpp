@@ -12,6 +12,7 @@ namespace {
 namespace Rig = Kavu::Testing::Reactions;
 using Lines = std::vector<std::string>;
 using Rig::ItemKind;
+using Rig::Joined;
 using Rig::PendulumKind;
 using Rig::Timing;
 
@@ -38,11 +39,6 @@ protected:
     std::size_t mark = 0;
     std::int64_t completedAtMs = 0;
 };
-
-Lines Joined(Lines first, const Lines& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
 
 TEST_F(DownhillHandlerTest, PerfectJumpsDownAtOneAndPaysTheAwardOnceAfterTheRoll) {
     Run(Timing::Perfect);

@@ -15,6 +15,7 @@ namespace {
 namespace Rig = Kavu::Testing::Reactions;
 using Lines = std::vector<std::string>;
 using Rig::ItemKind;
+using Rig::Joined;
 using Rig::PendulumKind;
 using Rig::Timing;
 using HoboChasers = Kavu::Brask::Gameplay::Spawning::Deactivation::IChaserProvider<
@@ -26,11 +27,6 @@ protected:
         return std::make_shared<Rig::RigFence>(kind, 14.0F, PendulumKind::Bad60Perfect2000, rig->clock);
     }
 };
-
-Lines Joined(Lines first, const Lines& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
 
 // Both fences 14 ahead, a quarter unit closer each frame: 2.3 away at 470 ms, 2.2 at 480, 1.8 at 490. A hobo
 // chases the player in every case; only a Perfect pass drops it.

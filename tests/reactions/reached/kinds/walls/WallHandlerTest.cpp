@@ -38,28 +38,35 @@ TEST_F(WallHandlerTest, PerfectClimbsInTheFirstFrameTheWallIsWithinTwoPointTwoAn
                                 }));
 }
 
+// Up to the second switch to the kill camera, the wall 1.9 away at 490 ms.
+std::vector<std::string> BumpedAtTheWall() {
+    return {
+        "0 Router SetCurrentState state=WallSet",
+        "0 Input ShownBar pendulum=Bad60Perfect2000 presenters=0",
+        "100 Input Tapped timing=Bad",
+        "100 Animation Run immediate=false",
+        "110 Animation RunStarted",
+        "240 Camera SetKillNearWallCamera",
+        "490 Camera SetKillNearWallCamera",
+    };
+}
+
 TEST_F(WallHandlerTest, BadWithoutAChaserSwitchesTheKillCameraAtEightAndAtOnePointNineThenRunsOnLookingBack) {
     rig->input->taps = {{.timing = Timing::Bad, .afterMs = 100}};
     const auto mark = Engine().Events().Mark();
     Handle(wall);
-    EXPECT_EQ(Rig::Lines(mark), (std::vector<std::string>{
-                                    "0 Router SetCurrentState state=WallSet",
-                                    "0 Input ShownBar pendulum=Bad60Perfect2000 presenters=0",
-                                    "100 Input Tapped timing=Bad",
-                                    "100 Animation Run immediate=false",
-                                    "110 Animation RunStarted",
-                                    "240 Camera SetKillNearWallCamera",
-                                    "490 Camera SetKillNearWallCamera",
-                                    "490 Animation Fail immediate=true",
-                                    "500 Animation FailStarted",
-                                    "500 States AwaitFinish state=FailWallSetStop",
-                                    "600 Animation RunFinished",
-                                    "600 States Finished state=FailWallSetStop",
-                                    "600 States AwaitFinish state=FailWallSetTurnInStandUp",
-                                    "700 States Finished state=FailWallSetTurnInStandUp",
-                                    "700 Mode RunAsync lookBack=true",
-                                    "700 Mode RunAsyncDone",
-                                }));
+    EXPECT_EQ(Rig::Lines(mark),
+              Rig::Joined(BumpedAtTheWall(), {
+                                                 "490 Animation Fail immediate=true",
+                                                 "500 Animation FailStarted",
+                                                 "500 States AwaitFinish state=FailWallSetStop",
+                                                 "600 Animation RunFinished",
+                                                 "600 States Finished state=FailWallSetStop",
+                                                 "600 States AwaitFinish state=FailWallSetTurnInStandUp",
+                                                 "700 States Finished state=FailWallSetTurnInStandUp",
+                                                 "700 Mode RunAsync lookBack=true",
+                                                 "700 Mode RunAsyncDone",
+                                             }));
     EXPECT_TRUE(rig->body->IsAlive());
 }
 
@@ -69,32 +76,26 @@ TEST_F(WallHandlerTest, BadWithAChasingHoboKillsWhenTheStandUpTurnStartsAndLooks
     rig->states.get()->Script(PlayerState::FailWallSetTurnInStandUp, {.startMs = 200, .finishMs = 300});
     const auto mark = Engine().Events().Mark();
     Handle(wall);
-    EXPECT_EQ(Rig::Lines(mark), (std::vector<std::string>{
-                                    "0 Router SetCurrentState state=WallSet",
-                                    "0 Input ShownBar pendulum=Bad60Perfect2000 presenters=0",
-                                    "100 Input Tapped timing=Bad",
-                                    "100 Animation Run immediate=false",
-                                    "110 Animation RunStarted",
-                                    "240 Camera SetKillNearWallCamera",
-                                    "490 Camera SetKillNearWallCamera",
-                                    "490 HoboChaser DenyDestroy",
-                                    "490 States AwaitStart state=FailWallSetTurnInStandUp",
-                                    "490 Animation Fail immediate=true",
-                                    "500 Animation FailStarted",
-                                    "500 States AwaitFinish state=FailWallSetStop",
-                                    "600 Animation RunFinished",
-                                    "600 States Finished state=FailWallSetStop",
-                                    "600 States AwaitFinish state=FailWallSetTurnInStandUp",
-                                    "690 States Started state=FailWallSetTurnInStandUp",
-                                    "690 HoboChaser KillNearWallAsync",
-                                    "900 States Finished state=FailWallSetTurnInStandUp",
-                                    "900 Camera SetEnemyBehindCamera",
-                                    "900 Animation Fail immediate=false",
-                                    "910 Animation FailStarted",
-                                    "990 Animation FailFinished",
-                                    "990 HoboChaser KillNearWallAsyncDone",
-                                    "1400 Animation FailFinished",
-                                }));
+    EXPECT_EQ(Rig::Lines(mark),
+              Rig::Joined(BumpedAtTheWall(), {
+                                                 "490 HoboChaser DenyDestroy",
+                                                 "490 States AwaitStart state=FailWallSetTurnInStandUp",
+                                                 "490 Animation Fail immediate=true",
+                                                 "500 Animation FailStarted",
+                                                 "500 States AwaitFinish state=FailWallSetStop",
+                                                 "600 Animation RunFinished",
+                                                 "600 States Finished state=FailWallSetStop",
+                                                 "600 States AwaitFinish state=FailWallSetTurnInStandUp",
+                                                 "690 States Started state=FailWallSetTurnInStandUp",
+                                                 "690 HoboChaser KillNearWallAsync",
+                                                 "900 States Finished state=FailWallSetTurnInStandUp",
+                                                 "900 Camera SetEnemyBehindCamera",
+                                                 "900 Animation Fail immediate=false",
+                                                 "910 Animation FailStarted",
+                                                 "990 Animation FailFinished",
+                                                 "990 HoboChaser KillNearWallAsyncDone",
+                                                 "1400 Animation FailFinished",
+                                             }));
 }
 
 // The wall's bar kinds have no Normal zone; a Normal or out-of-range judgement is a configuration error.
