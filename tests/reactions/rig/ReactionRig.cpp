@@ -79,13 +79,13 @@ std::shared_ptr<Brask::Gameplay::Gaps::IReachedItemGap> ReactionRig::Gap(ItemKin
 }
 
 std::shared_ptr<RigHoboChaser> ReactionRig::ChasingHobo() {
-    auto chaser = std::make_shared<RigHoboChaser>(clock);
+    auto chaser = std::make_shared<RigHoboChaser>(enemyClock);
     container->Resolve<Deactivation::IChaserProvider<HoboChaser>>()->StartChasing(chaser);
     return chaser;
 }
 
 std::shared_ptr<RigScorpionBossChaser> ReactionRig::ChasingScorpionBoss() {
-    auto chaser = std::make_shared<RigScorpionBossChaser>(clock);
+    auto chaser = std::make_shared<RigScorpionBossChaser>(enemyClock);
     container->Resolve<Deactivation::IChaserProvider<ScorpionBossChaser>>()->StartChasing(chaser);
     return chaser;
 }
@@ -99,6 +99,7 @@ void ReactionFixture::SetUp() {
 void ReactionFixture::TearDown() {
     if (rig) {
         rig->DisposeScope();
+        rig->enemyClock->Abandon();
         rig.reset();
     }
     EngineFixture::TearDown();

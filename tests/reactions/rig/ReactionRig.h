@@ -34,13 +34,15 @@ public:
 
     // Builds the scope; `more` adds registrations of a later reaction's services.
     void Build(const std::function<void(Platform::DI::ContainerBuilder&)>& more = {});
-    // Disposes the scope as its object's destruction does; the rig's pending completions are dropped with it.
+    // Disposes the scope as its object's destruction does; the player's pending completions are dropped with it,
+    // the chasers' go on: they belong to the enemies' scopes.
     void DisposeScope();
 
     std::shared_ptr<Brask::Gameplay::Items::Handling::IItemHandler> Handler(ItemKind kind);
     std::shared_ptr<Brask::Gameplay::Gaps::IReachedItemGap> Gap(ItemKind kind);
 
-    // A hobo or the scorpion boss chasing the player, put into the scope's chaser provider.
+    // A hobo or the scorpion boss chasing the player, put into the scope's chaser provider; its kills and moves
+    // run on the enemies' clock.
     std::shared_ptr<RigHoboChaser> ChasingHobo();
     std::shared_ptr<RigScorpionBossChaser> ChasingScorpionBoss();
 
@@ -50,6 +52,7 @@ public:
     }
 
     std::shared_ptr<RigClock> clock = std::make_shared<RigClock>();
+    std::shared_ptr<RigClock> enemyClock = std::make_shared<RigClock>();
     std::shared_ptr<MovingPerson> person;
     std::shared_ptr<ScriptedInput> input = std::make_shared<ScriptedInput>(clock);
     std::shared_ptr<ScriptedAnimations> animations = std::make_shared<ScriptedAnimations>(clock);

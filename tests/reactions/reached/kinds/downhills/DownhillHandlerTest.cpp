@@ -101,6 +101,19 @@ TEST_F(DownhillHandlerTest, BadWithAChasingHoboDiesWhenTheKillEndsEvenAfterTheHa
     EXPECT_FALSE(rig->body->IsAlive());
 }
 
+// The hobo's kill belongs to the hobo and may end after the player's scope has gone: the death is not played then.
+TEST_F(DownhillHandlerTest, AKillEndingAfterThePlayersScopeHasGoneKillsNobody) {
+    rig->ChasingHobo()->ms = 2000;
+    rig->input->taps = {{.timing = Timing::Bad, .afterMs = 100}};
+    Handle(downhill);
+    rig->DisposeScope();
+    RunFor(2000);
+    ExpectLogged(
+        {.channel = "animator", .subject = "HoboChaser", .verb = "KillPlayerNearDownhillAsyncDone", .fields = {}});
+    ExpectNotLogged({.channel = "animator", .subject = "Death", .verb = "Die", .fields = {}});
+    EXPECT_TRUE(rig->body->IsAlive());
+}
+
 TEST_F(DownhillHandlerTest, NormalFailsWithTheDownhillsMessage) {
     rig->input->taps = {{.timing = Timing::Normal, .afterMs = 100}};
     const auto handling = rig->Handler(ItemKind::Downhill)->HandleAsync(downhill);
