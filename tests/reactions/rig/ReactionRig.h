@@ -24,6 +24,10 @@ namespace Kavu::Testing::Reactions {
 // The player's scope for one reaction: the rig's fakes, the real gap awaiter over a person running at a set
 // speed, the real chaser providers and the player's real reaction and reach tables. Handlers come from the
 // tables by item kind, as the handling loop gets them.
+//
+// A test scripts the taps (input->taps), the commands' and states' delays (animations->Script, states->Script, and
+// the plain delays of jumps, modes, body and chasers), runs the handler, and compares Lines(mark) with the whole
+// expected timeline: every fake writes what it was asked and when its task completed, stamped in ms.
 class ReactionRig {
 public:
     // Units a second; at the 10 ms step 25 moves the player a quarter unit a frame, so gap thresholds fall
