@@ -6,6 +6,7 @@
 
 #include "enemies/hobos/chasers/IHoboChaser.h"
 #include "gameplay/spawning/deactivation/IChaserProvider.h"
+#include "platform/engine/Errors.h"
 #include "platform/text/Enum.h"
 #include "tests/reactions/rig/ReactionRig.h"
 #include "tests/support/KavuExceptionMatch.h"
@@ -118,6 +119,19 @@ TEST_F(ElectricFenceHandlersTest, NormalGivesEachFenceItsOwnMessage) {
         const auto handling = rig->Handler(c.kind)->HandleAsync(Fence(c.kind));
         const auto data = Kavu::Testing::ExpectKavuException([&] { Await(handling); }, c.message, {"degreeOfTiming"});
         EXPECT_EQ(Kavu::Testing::DataValue(data, "degreeOfTiming"), "Normal");
+    }
+}
+
+// The fence reaction starts its sound before it looks at the item.
+TEST_F(ElectricFenceHandlersTest, AnItemThatIsNoFenceFailsTheCastOnceTheSoundHasStarted) {
+    for (const auto kind : {ItemKind::ElectricFence, ItemKind::BrokenElectricFence}) {
+        SCOPED_TRACE(Kavu::Platform::Text::EnumName(kind));
+        const auto mark = Engine().Events().Mark();
+        const auto handling =
+            rig->Handler(kind)->HandleAsync(std::make_shared<Rig::RigWall>(14.0F, PendulumKind::Bad60Perfect2000));
+        ASSERT_TRUE(handling.IsFaulted());
+        EXPECT_THROW(handling.Result(), Kavu::Platform::Engine::InvalidCastError);
+        EXPECT_EQ(Rig::Lines(mark), Lines{"0 AudioController PlayAsync kind=Electric loop=true"});
     }
 }
 
