@@ -63,8 +63,9 @@ public:
     }
 };
 
-// What the player's reactions will register, cut down to a wall and the check point: the reaction and reach-gap tables with each entry
-// by its own type, and the player's own gap awaiter. Fights need none of the rest, and a run meets no enemy.
+// The player's reaction and reach-gap tables cut down to a wall's tap and the check point, registered after the real
+// ones so that they are the ones used, each entry by its own type, and the player's own gap awaiter, not written yet.
+// Fights need none of the rest, and a run meets no enemy.
 class WallReactionsInstaller : public Brask::Core::DI::Installers::KavuInstaller {
 public:
     using KavuInstaller::KavuInstaller;
