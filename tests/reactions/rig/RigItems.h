@@ -146,7 +146,7 @@ private:
 
 // A chaser that writes each call, `<subject> <operation>`, and completes a scripted kill or move after `ms` with
 // `<subject> <operation>Done`. DenyDestroy writes `<subject> DenyDestroy`.
-class RigChaserBase : public virtual Brask::Gameplay::Items::Persons::Chasers::IChaser,
+class RigChaserBase : public virtual Brask::Gameplay::Items::Persons::Enemies::IChaser,
                       public virtual Platform::Engine::Managed {
 public:
     RigChaserBase(std::shared_ptr<RigClock> clock, std::string subject)
