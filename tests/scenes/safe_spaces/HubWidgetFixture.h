@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/bars/BarController.h"
 #include "app/ui/buttons/KavuButtonController.h"
 #include "app/ui/screens/ScreenController.h"
 #include "app/ui/texts/KavuTextController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiGroup.h"
 #include "tests/app/WidgetFixture.h"
@@ -41,6 +43,23 @@ protected:
             c._button = button;
             c._text = caption;
         });
+    }
+
+    static std::shared_ptr<Platform::UI::TextLabel> AddLabel(Platform::Engine::SceneObject& parent,
+                                                             const std::string& name) {
+        return parent.CreateChild(name)->AddComponent<Platform::UI::TextLabel>();
+    }
+
+    static std::shared_ptr<Brask::Application::UI::Bars::BarController> AddBar(Platform::Engine::SceneObject& parent,
+                                                                              const std::string& name) {
+        const auto object = parent.CreateChild(name);
+        const auto greater = object->CreateChild("Greater")->AddComponent<Platform::UI::Slider>();
+        const auto less = object->CreateChild("Less")->AddComponent<Platform::UI::Slider>();
+        return object->AddComponent<Brask::Application::UI::Bars::BarController>(
+            [&](Brask::Application::UI::Bars::BarController& bar) {
+                bar._greaterSlider = greater;
+                bar._lessSlider = less;
+            });
     }
 
     static std::string Caption(const Button& button) {
