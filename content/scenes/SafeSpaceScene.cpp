@@ -62,9 +62,8 @@ void AddCameras(Eng::SceneObject& root) {
         items.push_back(preset->AddComponent<Hub::Cameras::SafeSpaceCameraItemController>(
             [kind](Hub::Cameras::SafeSpaceCameraItemController& item) { item._cameraKind = kind; }));
     }
-    rig->AddComponent<Hub::Cameras::SafeSpaceCameraController>([&](Hub::Cameras::SafeSpaceCameraController& c) {
-        c._cameraItems.assign(items.begin(), items.end());
-    });
+    rig->AddComponent<Hub::Cameras::SafeSpaceCameraController>(
+        [&](Hub::Cameras::SafeSpaceCameraController& c) { c._cameraItems.assign(items.begin(), items.end()); });
 }
 
 void AddSounds(Eng::SceneObject& root) {
@@ -102,7 +101,8 @@ void AddVendingMachine(Eng::SceneObject& root) {
 
 void AddCharacter(Eng::SceneObject& root) {
     const auto player = root.CreateChild("Player");
-    player->AddComponent<Platform::Animation::Animator>()->SetController(Animators::SafeSpacePlayerAnimatorController());
+    player->AddComponent<Platform::Animation::Animator>()->SetController(
+        Animators::SafeSpacePlayerAnimatorController());
     player->AddComponent<Brask::Gameplay::SafeSpaceRootMotionController>();
     const auto hand = player->CreateChild("Hand");
     const auto red = hand->CreateChild("RedCan");
@@ -137,8 +137,8 @@ std::shared_ptr<App::UI::Bars::BarController> AddBar(Eng::SceneObject& parent) {
 
 // An episode slot: a small screen of its own, its button and, when `titled`, a title above it.
 std::shared_ptr<Hub::Menus::PlayBlocks::EpisodePlayButtonController> AddEpisodeSlot(Eng::SceneObject& menu,
-                                                                                   const std::string& name,
-                                                                                   bool titled) {
+                                                                                    const std::string& name,
+                                                                                    bool titled) {
     const auto slot = menu.CreateChild(name);
     AddScreen(*slot);
     const auto button = AddButton(*slot, "PlayButton", true);

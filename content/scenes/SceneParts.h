@@ -25,9 +25,10 @@ std::shared_ptr<Brask::Application::Audio::KavuAudioSourceController> AddSpeaker
     Platform::Engine::SceneObject& object, Brask::Application::Audio::Providers::AudioKind kind);
 
 template <class TController, class TKind>
-void AddSoundController(
-    Platform::Engine::SceneObject& parent, const std::string& name, const std::vector<ClipRow<TKind>>& rows,
-    Brask::Application::Audio::Providers::AudioKind audioKind = Brask::Application::Audio::Providers::AudioKind::Sound) {
+void AddSoundController(Platform::Engine::SceneObject& parent, const std::string& name,
+                        const std::vector<ClipRow<TKind>>& rows,
+                        Brask::Application::Audio::Providers::AudioKind audioKind =
+                            Brask::Application::Audio::Providers::AudioKind::Sound) {
     const auto object = parent.CreateChild(name);
     AddSpeaker(*object, audioKind);
     object->AddComponent<TController>([&](TController& controller) {
@@ -40,7 +41,7 @@ void AddSoundController(
 
 // A button with its speaker and click sound; with `caption`, a caption child its text is written into.
 std::shared_ptr<Brask::Application::UI::Buttons::KavuButtonController> AddButton(Platform::Engine::SceneObject& parent,
-                                                                                  const std::string& name,
-                                                                                  bool caption = false);
+                                                                                 const std::string& name,
+                                                                                 bool caption = false);
 
 }  // namespace Kavu::Content::Scenes

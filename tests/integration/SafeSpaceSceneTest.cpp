@@ -154,9 +154,7 @@ protected:
     std::shared_ptr<T> Read() const {
         return scope->Container()->ResolveValue<Kavu::Platform::DI::Func<T>>()();
     }
-    int Score() {
-        return Read<App::Scores::IScoreProvider>()->Score();
-    }
+    int Score() { return Read<App::Scores::IScoreProvider>()->Score(); }
 
     std::filesystem::path dataDir;
     std::unique_ptr<Driver> driver;

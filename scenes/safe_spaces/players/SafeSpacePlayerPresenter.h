@@ -29,15 +29,13 @@ class SafeSpacePlayerPresenter : public virtual ISafeSpacePlayerPresenter,
                                  public virtual Platform::Engine::Managed {
 public:
     using SoundController = Application::Audio::Controllers::IAudioController<Audio::Sounds::SafeSpaceSoundKind>;
-    using Interfaces = Platform::DI::List<ISafeSpacePlayerPresenter, Platform::DI::IAsyncStartEntry,
-                                          Platform::DI::IDisposable>;
-    using Inject = Platform::DI::Args<std::shared_ptr<Core::Animations::IKavuAnimator<>>,
-                                      std::shared_ptr<ICanController>,
-                                      std::shared_ptr<Cameras::ISafeSpaceCameraPresenter>,
-                                      std::shared_ptr<Gameplay::ISafeSpaceRootMotionController>,
-                                      std::shared_ptr<Application::ITeleportPresenterFactory>,
-                                      Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>,
-                                      std::shared_ptr<SoundController>>;
+    using Interfaces =
+        Platform::DI::List<ISafeSpacePlayerPresenter, Platform::DI::IAsyncStartEntry, Platform::DI::IDisposable>;
+    using Inject = Platform::DI::Args<
+        std::shared_ptr<Core::Animations::IKavuAnimator<>>, std::shared_ptr<ICanController>,
+        std::shared_ptr<Cameras::ISafeSpaceCameraPresenter>, std::shared_ptr<Gameplay::ISafeSpaceRootMotionController>,
+        std::shared_ptr<Application::ITeleportPresenterFactory>,
+        Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>, std::shared_ptr<SoundController>>;
 
     static constexpr std::int64_t FixPositionDelayMs = 2000;
     static constexpr std::int64_t StandUpDelayMs = 500;

@@ -51,8 +51,8 @@ std::shared_ptr<const Platform::Scenes::Template> VendingMachineController::CanT
             Platform::Text::ToText(canColor) + ".");
     }
     if (!*can) {
-        throw Eng::MissingReferenceError("The " + Platform::Text::ToText(canColor) + " can of " +
-                                         SceneObject().Name() + " is not set");
+        throw Eng::MissingReferenceError("The " + Platform::Text::ToText(canColor) + " can of " + SceneObject().Name() +
+                                         " is not set");
     }
     return *can;
 }
@@ -71,8 +71,8 @@ Platform::Async::Task<> VendingMachineController::DropAsync(std::shared_ptr<cons
         throw Eng::MissingReferenceError("The can spawner of " + SceneObject().Name() + " is not set");
     }
     const auto position = _canSpawner->Transform().Position() + SpawnOffset;
-    const auto instance = Platform::Scenes::Instantiate(*can, _canSpawner,
-                                                        Platform::Scenes::Placement::World(position, CanRotation()));
+    const auto instance =
+        Platform::Scenes::Instantiate(*can, _canSpawner, Platform::Scenes::Placement::World(position, CanRotation()));
     DestroyAfterAsync(instance, _token).Forget();
     co_await Platform::Async::Delay(CompleteDelayMs, _token);
 }

@@ -18,8 +18,7 @@ namespace Kavu::Brask::SafeSpaces::VendingMachines {
 
 // Drops the cans of the shop's purchases. Its waits take the hub scope's token: a drop or a can's removal still
 // pending when the hub is unloaded stops there.
-class VendingMachineController : public Core::DI::Components::KavuComponent,
-                                 public virtual IVendingMachineController {
+class VendingMachineController : public Core::DI::Components::KavuComponent, public virtual IVendingMachineController {
 public:
     using Interfaces = Platform::DI::List<IVendingMachineController>;
     using Inject = Platform::DI::Args<Platform::Async::CancellationToken>;

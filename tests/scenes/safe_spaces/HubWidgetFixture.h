@@ -51,7 +51,7 @@ protected:
     }
 
     static std::shared_ptr<Brask::Application::UI::Bars::BarController> AddBar(Platform::Engine::SceneObject& parent,
-                                                                              const std::string& name) {
+                                                                               const std::string& name) {
         const auto object = parent.CreateChild(name);
         const auto greater = object->CreateChild("Greater")->AddComponent<Platform::UI::Slider>();
         const auto less = object->CreateChild("Less")->AddComponent<Platform::UI::Slider>();

@@ -54,7 +54,8 @@ TEST_F(SafeSpacePlayerPresenterTest, TheArrivalShowsTheStoredTeleportAndRecordsT
         Lines timeline;
     };
     const std::vector<Row> rows{
-        {.teleportKind = TeleportKind::None, .timeline = {"0 Animator SetEnabled value=true", "2000 RootMotion FixPosition"}},
+        {.teleportKind = TeleportKind::None,
+         .timeline = {"0 Animator SetEnabled value=true", "2000 RootMotion FixPosition"}},
         {.teleportKind = TeleportKind::Normal,
          .timeline = {"0 Teleport Create kind=Arrival", "0 Teleport TeleportAsync bloody=false",
                       "3500 RootMotion FixPosition"}},
@@ -76,8 +77,8 @@ TEST_F(SafeSpacePlayerPresenterTest, StandingUpPlaysItsSoundAndEndsHalfASecondAf
     Begin();
     Await(presenter->StandUpAsync());
     EXPECT_EQ(ElapsedMs(), 800);
-    EXPECT_EQ(Timeline(), (Lines{"0 Sound PlayAsync kind=StandUp loop=false", "0 Animator SetParameter parameter=Forward",
-                                 "0 Camera Set kind=Upgrades"}));
+    EXPECT_EQ(Timeline(), (Lines{"0 Sound PlayAsync kind=StandUp loop=false",
+                                 "0 Animator SetParameter parameter=Forward", "0 Camera Set kind=Upgrades"}));
 }
 
 TEST_F(SafeSpacePlayerPresenterTest, ADrinkLastsThreeSecondsAndSittingDownHidesTheCanAndReturnsToTheSeat) {

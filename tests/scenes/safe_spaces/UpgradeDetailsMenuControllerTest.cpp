@@ -28,8 +28,7 @@ struct HealthStub : public virtual Application::Upgrades::Kinds::IUpgrade, publi
     Application::Texts::TextKey TextKey() const override { return Application::Texts::TextKey::Health; }
 };
 
-UpgradeParameters Step(std::int32_t current, std::int32_t level = 0, std::int32_t delta = 10,
-                       std::int32_t max = 200) {
+UpgradeParameters Step(std::int32_t current, std::int32_t level = 0, std::int32_t delta = 10, std::int32_t max = 200) {
     return UpgradeParameters(std::make_shared<HealthStub>(), ValueChange(delta, current, max), level,
                              Application::Texts::TextProvider::Instance());
 }

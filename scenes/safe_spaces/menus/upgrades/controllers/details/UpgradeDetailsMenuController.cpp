@@ -111,11 +111,13 @@ Platform::Async::Task<UpgradeResult> UpgradeDetailsMenuController::AwaitUserInpu
             }
         });
     }
-    Ref(_cancelButton, "cancel button", SceneObject()).AwaitClickAsync(true).ContinueWith([weak, this](ButtonClick click) {
-        if (weak.lock()) {
-            OnCancelClick(click);
-        }
-    });
+    Ref(_cancelButton, "cancel button", SceneObject())
+        .AwaitClickAsync(true)
+        .ContinueWith([weak, this](ButtonClick click) {
+            if (weak.lock()) {
+                OnCancelClick(click);
+            }
+        });
     const auto result = co_await completionSource.GetTask();
     if (!result.Succeeded()) {
         co_await Screen().ShowAsync(false);

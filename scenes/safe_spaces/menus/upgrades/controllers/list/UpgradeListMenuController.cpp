@@ -46,14 +46,12 @@ Platform::Async::Task<SelectedUpgrade> UpgradeListMenuController::AwaitUserInput
     _selection = selection;
     for (std::size_t i = 0; i < upgrades.size(); ++i) {
         const auto& upgrade = upgrades[i];
-        AwaitClickAsyncExtensions::OnClick(_upgradeButtons[i]->AwaitClickAsync(upgrade),
-                                           [selection, upgrade]() mutable {
-                                               selection.TrySetResult(SelectedUpgrade(upgrade));
-                                           });
+        AwaitClickAsyncExtensions::OnClick(
+            _upgradeButtons[i]->AwaitClickAsync(upgrade),
+            [selection, upgrade]() mutable { selection.TrySetResult(SelectedUpgrade(upgrade)); });
     }
-    AwaitClickAsyncExtensions::OnClick(_cancelButton->AwaitClickAsync(true), [selection]() mutable {
-        selection.TrySetResult(SelectedUpgrade::Canceled());
-    });
+    AwaitClickAsyncExtensions::OnClick(_cancelButton->AwaitClickAsync(true),
+                                       [selection]() mutable { selection.TrySetResult(SelectedUpgrade::Canceled()); });
     co_await Screen().ShowAsync(true);
     const auto answer = co_await selection.GetTask();
     co_await Screen().ShowAsync(false);
