@@ -142,12 +142,7 @@ std::shared_ptr<Hub::Menus::PlayBlocks::EpisodePlayButtonController> AddEpisodeS
     const auto slot = menu.CreateChild(name);
     AddScreen(*slot);
     const auto button = AddButton(*slot, "PlayButton", true);
-    std::shared_ptr<App::UI::Texts::KavuTextController> title;
-    if (titled) {
-        const auto label = slot->CreateChild("Title");
-        label->AddComponent<Platform::UI::TextLabel>();
-        title = label->AddComponent<App::UI::Texts::KavuTextController>();
-    }
+    const auto title = titled ? AddTextController(*slot, "Title") : nullptr;
     return slot->AddComponent<Hub::Menus::PlayBlocks::EpisodePlayButtonController>(
         [&](Hub::Menus::PlayBlocks::EpisodePlayButtonController& c) {
             c._button = button;

@@ -1,6 +1,5 @@
 #include "content/scenes/SceneParts.h"
 
-#include "app/ui/texts/KavuTextController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -16,17 +15,19 @@ std::shared_ptr<App::Audio::KavuAudioSourceController> AddSpeaker(Platform::Engi
         [kind](App::Audio::KavuAudioSourceController& source) { source._audioKind = kind; });
 }
 
+std::shared_ptr<App::UI::Texts::KavuTextController> AddTextController(Platform::Engine::SceneObject& parent,
+                                                                      const std::string& name) {
+    const auto label = parent.CreateChild(name);
+    label->AddComponent<Platform::UI::TextLabel>();
+    return label->AddComponent<App::UI::Texts::KavuTextController>();
+}
+
 std::shared_ptr<App::UI::Buttons::KavuButtonController> AddButton(Platform::Engine::SceneObject& parent,
                                                                   const std::string& name, bool caption) {
     const auto object = parent.CreateChild(name);
     const auto button = object->AddComponent<Platform::UI::Button>();
     AddSpeaker(*object, App::Audio::Providers::AudioKind::Sound);
-    std::shared_ptr<App::UI::Texts::KavuTextController> text;
-    if (caption) {
-        const auto label = object->CreateChild("Caption");
-        label->AddComponent<Platform::UI::TextLabel>();
-        text = label->AddComponent<App::UI::Texts::KavuTextController>();
-    }
+    const auto text = caption ? AddTextController(*object, "Caption") : nullptr;
     return object->AddComponent<App::UI::Buttons::KavuButtonController>(
         [&](App::UI::Buttons::KavuButtonController& controller) {
             controller._button = button;

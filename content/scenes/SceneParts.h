@@ -7,6 +7,7 @@
 #include "app/audio/KavuAudioSourceController.h"
 #include "app/audio/providers/AudioKind.h"
 #include "app/ui/buttons/KavuButtonController.h"
+#include "app/ui/texts/KavuTextController.h"
 #include "content/items/ItemParts.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/Enum.h"
@@ -38,6 +39,10 @@ void AddSoundController(Platform::Engine::SceneObject& parent, const std::string
         }
     });
 }
+
+// A label of the text table on a child of `parent`.
+std::shared_ptr<Brask::Application::UI::Texts::KavuTextController> AddTextController(
+    Platform::Engine::SceneObject& parent, const std::string& name);
 
 // A button with its speaker and click sound; with `caption`, a caption child its text is written into.
 std::shared_ptr<Brask::Application::UI::Buttons::KavuButtonController> AddButton(Platform::Engine::SceneObject& parent,

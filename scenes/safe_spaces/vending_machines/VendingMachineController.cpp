@@ -8,6 +8,7 @@
 #include "platform/engine/Errors.h"
 #include "platform/scenes/Instantiate.h"
 #include "platform/text/ToText.h"
+#include "scenes/safe_spaces/SceneSetting.h"
 
 namespace Kavu::Brask::SafeSpaces::VendingMachines {
 
@@ -62,15 +63,9 @@ Platform::Async::Task<> VendingMachineController::DropCanAsync(CanColor canColor
 }
 
 Platform::Async::Task<> VendingMachineController::DropAsync(std::shared_ptr<const Platform::Scenes::Template> can) {
-    if (!_audioSource) {
-        throw Eng::MissingReferenceError("The audio source of " + SceneObject().Name() + " is not set");
-    }
-    _audioSource->PlayAsync(_canSound, false).Forget();
+    SceneSetting(_audioSource, "audio source", SceneObject()).PlayAsync(_canSound, false).Forget();
     co_await Platform::Async::Delay(CanAppearsDelayMs, _token);
-    if (!_canSpawner) {
-        throw Eng::MissingReferenceError("The can spawner of " + SceneObject().Name() + " is not set");
-    }
-    const auto position = _canSpawner->Transform().Position() + SpawnOffset;
+    const auto position = SceneSetting(_canSpawner, "can spawner", SceneObject()).Transform().Position() + SpawnOffset;
     const auto instance =
         Platform::Scenes::Instantiate(*can, _canSpawner, Platform::Scenes::Placement::World(position, CanRotation()));
     DestroyAfterAsync(instance, _token).Forget();

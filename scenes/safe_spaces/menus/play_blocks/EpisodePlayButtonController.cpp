@@ -1,7 +1,7 @@
 #include "scenes/safe_spaces/menus/play_blocks/EpisodePlayButtonController.h"
 
-#include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
+#include "scenes/safe_spaces/SceneSetting.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::PlayBlocks {
 
@@ -18,17 +18,11 @@ void EpisodePlayButtonController::OnDestroy() {
 }
 
 Application::UI::Buttons::KavuButtonController& EpisodePlayButtonController::Button() const {
-    if (!_button) {
-        throw Platform::Engine::MissingReferenceError("The button of " + SceneObject().Name() + " is not set");
-    }
-    return *_button;
+    return SceneSetting(_button, "button", SceneObject());
 }
 
 Application::UI::Screens::ScreenController& EpisodePlayButtonController::Screen() const {
-    if (!_screenController) {
-        throw Platform::Engine::MissingReferenceError("The screen of " + SceneObject().Name() + " is not set");
-    }
-    return *_screenController;
+    return SceneSetting(_screenController, "screen", SceneObject());
 }
 
 void EpisodePlayButtonController::Setup(const std::optional<Episodes::EpisodePlayButton>& episodePlayButton) {
@@ -55,10 +49,7 @@ Platform::Async::Task<ButtonClick> EpisodePlayButtonController::AwaitClickAsync(
 
 Platform::Async::Task<> EpisodePlayButtonController::SetTextAsync(Application::Texts::TextKey key) {
     Screen().ShowInstant(true);
-    if (!_titleText) {
-        throw Platform::Engine::MissingReferenceError("The title text of " + SceneObject().Name() + " is not set");
-    }
-    co_await _titleText->SetTextAsync(key);
+    co_await SceneSetting(_titleText, "title text", SceneObject()).SetTextAsync(key);
 }
 
 }  // namespace Kavu::Brask::SafeSpaces::Menus::PlayBlocks

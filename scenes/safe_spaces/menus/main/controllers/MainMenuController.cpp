@@ -7,24 +7,12 @@
 #include "app/ui/screens/ScreenController.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
+#include "scenes/safe_spaces/SceneSetting.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Main::Controllers {
 
 using Application::UI::Buttons::AwaitClickAsyncExtensions;
 using PlayBlocks::EpisodePlayButtonController;
-
-namespace {
-
-template <class T>
-T& Ref(const std::shared_ptr<T>& field, const char* name, const Platform::Engine::SceneObject& owner) {
-    if (!field) {
-        throw Platform::Engine::MissingReferenceError(std::string("The ") + name + " of " + owner.Name() +
-                                                      " is not set");
-    }
-    return *field;
-}
-
-}  // namespace
 
 void MainMenuController::OnWake() {
     _screenController = SceneObject().FindComponent<Application::UI::Screens::ScreenController>();
@@ -43,14 +31,16 @@ void MainMenuController::OnDestroy() {
 }
 
 Application::UI::Screens::IScreenController& MainMenuController::Screen() const {
-    return Ref(_screenController, "screen", SceneObject());
+    return SceneSetting(_screenController, "screen", SceneObject());
 }
 
 Platform::Async::Task<> MainMenuController::SetupEpisodePlayButtonsAsync(Episodes::EpisodesToSelect episodesToSelect) {
-    Ref(_currentEpisodeButton, "current episode button", SceneObject()).Setup(episodesToSelect.CurrentEpisodeButton());
-    Ref(_previousEpisodeButton, "previous episode button", SceneObject())
+    SceneSetting(_currentEpisodeButton, "current episode button", SceneObject())
+        .Setup(episodesToSelect.CurrentEpisodeButton());
+    SceneSetting(_previousEpisodeButton, "previous episode button", SceneObject())
         .Setup(episodesToSelect.PreviousEpisodeButton());
-    Ref(_wakeUpEpisodeButton, "wake-up episode button", SceneObject()).Setup(episodesToSelect.WakeUpEpisodeButton());
+    SceneSetting(_wakeUpEpisodeButton, "wake-up episode button", SceneObject())
+        .Setup(episodesToSelect.WakeUpEpisodeButton());
     Screen().ShowInstant(true);
     if (episodesToSelect.ShowTitle() && episodesToSelect.CurrentEpisodeButton()) {
         co_await _currentEpisodeButton->SetTextAsync(episodesToSelect.CurrentEpisodeButton()->TitleKey());
@@ -63,15 +53,15 @@ Platform::Async::Task<MainMenuItemSelected> MainMenuController::AwaitUserInput(
     _selection = selection;
     // A menu that is switched off offers no episode; the upgrade and settings buttons still answer.
     if (IsActiveAndEnabled()) {
-        Offer(Ref(_currentEpisodeButton, "current episode button", SceneObject()),
+        Offer(SceneSetting(_currentEpisodeButton, "current episode button", SceneObject()),
               episodesToSelect.CurrentEpisodeButton(), selection);
-        Offer(Ref(_previousEpisodeButton, "previous episode button", SceneObject()),
+        Offer(SceneSetting(_previousEpisodeButton, "previous episode button", SceneObject()),
               episodesToSelect.PreviousEpisodeButton(), selection);
-        Offer(Ref(_wakeUpEpisodeButton, "wake-up episode button", SceneObject()),
+        Offer(SceneSetting(_wakeUpEpisodeButton, "wake-up episode button", SceneObject()),
               episodesToSelect.WakeUpEpisodeButton(), selection);
     }
-    Offer(Ref(_upgradeButton, "upgrade button", SceneObject()), MainMenuItemSelected::Upgrade(), selection);
-    Offer(Ref(_settingsButton, "settings button", SceneObject()), MainMenuItemSelected::Settings(), selection);
+    Offer(SceneSetting(_upgradeButton, "upgrade button", SceneObject()), MainMenuItemSelected::Upgrade(), selection);
+    Offer(SceneSetting(_settingsButton, "settings button", SceneObject()), MainMenuItemSelected::Settings(), selection);
     co_await Screen().ShowAsync(true);
     const auto answer = co_await selection.GetTask();
     co_await Screen().ShowAsync(false);

@@ -1,8 +1,8 @@
 #include "scenes/safe_spaces/menus/upgrades/list/UpgradeButtonController.h"
 
 #include "app/upgrades/kinds/UpgradeParameters.h"
-#include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
+#include "scenes/safe_spaces/SceneSetting.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Upgrades::List {
 
@@ -18,14 +18,10 @@ void UpgradeButtonController::OnDestroy() {
 
 Platform::Async::Task<Application::UI::Buttons::ButtonClick> UpgradeButtonController::AwaitClickAsync(
     const std::shared_ptr<Application::Upgrades::Kinds::IUpgrade>& upgrade) {
-    if (!_text || !_barController || !_button) {
-        throw Platform::Engine::MissingReferenceError("The text, bar or button of " + SceneObject().Name() +
-                                                      " is not set");
-    }
     const auto upgradeParameters = upgrade->GetUpgradeParameters();
-    _text->SetText(upgradeParameters.GetTitle());
-    _barController->SetValue(upgradeParameters.ValueChange());
-    return _button->AwaitClickAsync(true);
+    SceneSetting(_text, "text", SceneObject()).SetText(upgradeParameters.GetTitle());
+    SceneSetting(_barController, "bar", SceneObject()).SetValue(upgradeParameters.ValueChange());
+    return SceneSetting(_button, "button", SceneObject()).AwaitClickAsync(true);
 }
 
 }  // namespace Kavu::Brask::SafeSpaces::Menus::Upgrades::List

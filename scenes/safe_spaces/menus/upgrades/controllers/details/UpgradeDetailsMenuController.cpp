@@ -14,6 +14,7 @@
 #include "platform/engine/Errors.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Tweens.h"
+#include "scenes/safe_spaces/SceneSetting.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Upgrades::Controllers::Details {
 
@@ -23,15 +24,6 @@ using Core::Animations::Utils::UIComponentExtensions;
 using Presenters::UpgradeResult;
 
 namespace {
-
-template <class T>
-T& Ref(const std::shared_ptr<T>& field, const char* name, const Platform::Engine::SceneObject& owner) {
-    if (!field) {
-        throw Platform::Engine::MissingReferenceError(std::string("The ") + name + " of " + owner.Name() +
-                                                      " is not set");
-    }
-    return *field;
-}
 
 bool IsAvailable(const UpgradeParameters& upgradeParameters) {
     return upgradeParameters.ValueChange().Delta() != 0;
@@ -50,9 +42,9 @@ UpgradeDetailsMenuController::UpgradeDetailsMenuController()
 
 void UpgradeDetailsMenuController::OnWake() {
     _screenController = SceneObject().FindComponent<Application::UI::Screens::ScreenController>();
-    UIComponentExtensions::ScaleHide(Ref(_costFrame, "cost frame", SceneObject()).Transform());
-    UIComponentExtensions::ScaleHide(Ref(_scoreFrame, "score frame", SceneObject()).Transform());
-    Ref(_upgradeButton, "upgrade button", SceneObject())
+    UIComponentExtensions::ScaleHide(SceneSetting(_costFrame, "cost frame", SceneObject()).Transform());
+    UIComponentExtensions::ScaleHide(SceneSetting(_scoreFrame, "score frame", SceneObject()).Transform());
+    SceneSetting(_upgradeButton, "upgrade button", SceneObject())
         .DisabledClicked()
         .Subscribe(Platform::Engine::BindWeak(this, &UpgradeDetailsMenuController::OnDisabledClicked));
 }
@@ -74,7 +66,7 @@ void UpgradeDetailsMenuController::OnDestroy() {
 }
 
 Application::UI::Screens::IScreenController& UpgradeDetailsMenuController::Screen() const {
-    return Ref(_screenController, "screen", SceneObject());
+    return SceneSetting(_screenController, "screen", SceneObject());
 }
 
 std::string UpgradeDetailsMenuController::GetUpgradeText(const UpgradeParameters& upgradeParameters) const {
@@ -103,7 +95,7 @@ Platform::Async::Task<UpgradeResult> UpgradeDetailsMenuController::AwaitUserInpu
     }
     std::weak_ptr<Platform::Engine::Managed> weak = weak_from_this();
     if (IsAvailable(upgradeParameters)) {
-        auto& upgradeButton = Ref(_upgradeButton, "upgrade button", SceneObject());
+        auto& upgradeButton = SceneSetting(_upgradeButton, "upgrade button", SceneObject());
         upgradeButton.SetEnabled(score >= cost);
         upgradeButton.AwaitClickAsync(true).ContinueWith([weak, this](ButtonClick click) {
             if (weak.lock()) {
@@ -111,7 +103,7 @@ Platform::Async::Task<UpgradeResult> UpgradeDetailsMenuController::AwaitUserInpu
             }
         });
     }
-    Ref(_cancelButton, "cancel button", SceneObject())
+    SceneSetting(_cancelButton, "cancel button", SceneObject())
         .AwaitClickAsync(true)
         .ContinueWith([weak, this](ButtonClick click) {
             if (weak.lock()) {
@@ -126,7 +118,7 @@ Platform::Async::Task<UpgradeResult> UpgradeDetailsMenuController::AwaitUserInpu
 }
 
 void UpgradeDetailsMenuController::OnUpgradeClick(ButtonClick click) {
-    Ref(_cancelButton, "cancel button", SceneObject()).Cancel();
+    SceneSetting(_cancelButton, "cancel button", SceneObject()).Cancel();
     _nextUpgrade = click == ButtonClick::Clicked;
     Complete(_nextUpgrade);
 }
@@ -139,7 +131,7 @@ void UpgradeDetailsMenuController::OnCancelClick(ButtonClick click) {
     Complete(false);
     // Left armed, the upgrade button would stay tappable on a page reopened for a step that offers none, and its
     // tap would confirm that page: the price spent for a step of 0.
-    Ref(_upgradeButton, "upgrade button", SceneObject()).Cancel();
+    SceneSetting(_upgradeButton, "upgrade button", SceneObject()).Cancel();
 }
 
 void UpgradeDetailsMenuController::Complete(bool succeeded) {
@@ -156,14 +148,14 @@ void UpgradeDetailsMenuController::OnDisabledClicked() {
 
 void UpgradeDetailsMenuController::Fill(const UpgradeParameters& upgradeParameters, std::int32_t score,
                                         std::int32_t cost) {
-    Ref(_barController, "bar", SceneObject()).ShowDelta(upgradeParameters.ValueChange());
-    Ref(_titleText, "title text", SceneObject()).SetText(upgradeParameters.GetTitle());
-    Ref(_upgradeText, "upgrade text", SceneObject()).SetText(GetUpgradeText(upgradeParameters));
-    auto& costFrame = Ref(_costFrame, "cost frame", SceneObject()).Transform();
-    auto& scoreFrame = Ref(_scoreFrame, "score frame", SceneObject()).Transform();
+    SceneSetting(_barController, "bar", SceneObject()).ShowDelta(upgradeParameters.ValueChange());
+    SceneSetting(_titleText, "title text", SceneObject()).SetText(upgradeParameters.GetTitle());
+    SceneSetting(_upgradeText, "upgrade text", SceneObject()).SetText(GetUpgradeText(upgradeParameters));
+    auto& costFrame = SceneSetting(_costFrame, "cost frame", SceneObject()).Transform();
+    auto& scoreFrame = SceneSetting(_scoreFrame, "score frame", SceneObject()).Transform();
     if (IsAvailable(upgradeParameters)) {
-        Ref(_costText, "cost text", SceneObject()).SetText(std::to_string(cost));
-        Ref(_scoreText, "score text", SceneObject()).SetText(std::to_string(score));
+        SceneSetting(_costText, "cost text", SceneObject()).SetText(std::to_string(cost));
+        SceneSetting(_scoreText, "score text", SceneObject()).SetText(std::to_string(score));
         UIComponentExtensions::ScaleIn(costFrame).Forget();
         UIComponentExtensions::ScaleIn(scoreFrame).Forget();
     } else {
@@ -174,17 +166,17 @@ void UpgradeDetailsMenuController::Fill(const UpgradeParameters& upgradeParamete
 
 void UpgradeDetailsMenuController::FillAnimated(const UpgradeParameters& upgradeParameters, std::int32_t score,
                                                 std::int32_t cost) {
-    Ref(_barController, "bar", SceneObject())
+    SceneSetting(_barController, "bar", SceneObject())
         .ShowDeltaAnimated(upgradeParameters.ValueChange(), AnimationSeconds)
         .Forget();
-    TypeText(Ref(_titleText, "title text", SceneObject()), upgradeParameters.GetTitle());
-    TypeText(Ref(_upgradeText, "upgrade text", SceneObject()), GetUpgradeText(upgradeParameters));
+    TypeText(SceneSetting(_titleText, "title text", SceneObject()), upgradeParameters.GetTitle());
+    TypeText(SceneSetting(_upgradeText, "upgrade text", SceneObject()), GetUpgradeText(upgradeParameters));
     if (IsAvailable(upgradeParameters)) {
-        TypeText(Ref(_costText, "cost text", SceneObject()), std::to_string(cost));
-        TypeText(Ref(_scoreText, "score text", SceneObject()), std::to_string(score));
+        TypeText(SceneSetting(_costText, "cost text", SceneObject()), std::to_string(cost));
+        TypeText(SceneSetting(_scoreText, "score text", SceneObject()), std::to_string(score));
     } else {
-        UIComponentExtensions::ScaleOut(Ref(_costFrame, "cost frame", SceneObject()).Transform()).Forget();
-        UIComponentExtensions::ScaleOut(Ref(_scoreFrame, "score frame", SceneObject()).Transform()).Forget();
+        UIComponentExtensions::ScaleOut(SceneSetting(_costFrame, "cost frame", SceneObject()).Transform()).Forget();
+        UIComponentExtensions::ScaleOut(SceneSetting(_scoreFrame, "score frame", SceneObject()).Transform()).Forget();
     }
 }
 
@@ -193,7 +185,7 @@ Platform::Async::Task<> UpgradeDetailsMenuController::ShowAsync(bool value) {
 }
 
 Platform::Async::Task<> UpgradeDetailsMenuController::ShowNotEnoughScoreAsync() {
-    const auto shake = Platform::Tween::ShakePosition(Ref(_scoreText, "score text", SceneObject()).Transform(),
+    const auto shake = Platform::Tween::ShakePosition(SceneSetting(_scoreText, "score text", SceneObject()).Transform(),
                                                       ShakeSeconds, 10.0f, 10, 90.0f, true);
     return shake->ToTask();
 }

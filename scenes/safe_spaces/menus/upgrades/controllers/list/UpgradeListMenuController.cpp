@@ -7,6 +7,7 @@
 #include "app/ui/screens/ScreenController.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
+#include "scenes/safe_spaces/SceneSetting.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Upgrades::Controllers::List {
 
@@ -27,10 +28,7 @@ void UpgradeListMenuController::OnDestroy() {
 }
 
 Application::UI::Screens::IScreenController& UpgradeListMenuController::Screen() const {
-    if (!_screenController) {
-        throw Platform::Engine::MissingReferenceError("The screen of " + SceneObject().Name() + " is not set");
-    }
-    return *_screenController;
+    return SceneSetting(_screenController, "screen", SceneObject());
 }
 
 Platform::Async::Task<SelectedUpgrade> UpgradeListMenuController::AwaitUserInputAsync(
@@ -39,9 +37,7 @@ Platform::Async::Task<SelectedUpgrade> UpgradeListMenuController::AwaitUserInput
         throw Platform::Engine::OutOfRangeError(
             "Index was out of range. Must be non-negative and less than the size of the collection.");
     }
-    if (!_cancelButton) {
-        throw Platform::Engine::MissingReferenceError("The cancel button of " + SceneObject().Name() + " is not set");
-    }
+    auto& cancelButton = SceneSetting(_cancelButton, "cancel button", SceneObject());
     Platform::Async::CompletionSource<SelectedUpgrade> selection;
     _selection = selection;
     for (std::size_t i = 0; i < upgrades.size(); ++i) {
@@ -50,7 +46,7 @@ Platform::Async::Task<SelectedUpgrade> UpgradeListMenuController::AwaitUserInput
             _upgradeButtons[i]->AwaitClickAsync(upgrade),
             [selection, upgrade]() mutable { selection.TrySetResult(SelectedUpgrade(upgrade)); });
     }
-    AwaitClickAsyncExtensions::OnClick(_cancelButton->AwaitClickAsync(true),
+    AwaitClickAsyncExtensions::OnClick(cancelButton.AwaitClickAsync(true),
                                        [selection]() mutable { selection.TrySetResult(SelectedUpgrade::Canceled()); });
     co_await Screen().ShowAsync(true);
     const auto answer = co_await selection.GetTask();
