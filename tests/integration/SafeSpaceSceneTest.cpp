@@ -42,17 +42,20 @@ using Kavu::Host::GoalKind;
 
 constexpr std::string_view Canvas = "SafeSpaceScene/SafeSpaceScope/Canvas/";
 
-// The content's hub loaded by the real start-up in place of the stand-in, over a saved progress after the
-// tutorial (score 5000, health 100 at level 0, arriving by a normal teleport); the test plays the hub's flows.
+// The content's hub loaded by the real start-up in place of the stand-in, over a saved progress; each test plays
+// the hub's flows itself.
 class SafeSpaceSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto pattern = (std::filesystem::temp_directory_path() / "kavu-hub-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dataDir = pattern;
-        std::filesystem::create_directories(dataDir / "Progress");
-        std::ofstream(dataDir / "Progress" / "progress.json", std::ios::binary) << Progress(10, 5000, 1);
+    }
 
+    // Starts the game on `progress` and finds the hub's scope.
+    void Start(const std::string& progress) {
+        std::filesystem::create_directories(dataDir / "Progress");
+        std::ofstream(dataDir / "Progress" / "progress.json", std::ios::binary) << progress;
         Kavu::Host::HostOptions options;
         options.dataDir = dataDir;
         options.fps = 100;
@@ -73,21 +76,24 @@ protected:
     }
 
     void TearDown() override {
-        for (const auto& record : driver->Engine().Events().Records()) {
-            EXPECT_FALSE(record.channel == "log" && record.verb == "Error") << record.Text();
+        if (driver) {
+            for (const auto& record : driver->Engine().Events().Records()) {
+                EXPECT_FALSE(record.channel == "log" && record.verb == "Error") << record.Text();
+            }
         }
         driver.reset();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }
 
-    static std::string Progress(int playthrough, int score, int teleportKind) {
+    // After the tutorial, with a score of 5000, arriving by a normal teleport.
+    static std::string Progress(int health, int healthLevel) {
         return fmt::format(
             R"({{"AudioSettingsProgress":{{"MusicVolume":100,"SoundVolume":100}},"KeysProgress":{{"SavedKeys":0}},)"
-            R"("PlaythroughProgress":{{"Playthrough":{0},"TeleportKind":{2}}},"UpgradeProgress":{{"Health":{{)"
-            R"("Value":100,"Level":0}},"DamagePerHit":{{"Value":40,"Level":0}},"Reaction":{{"Value":0,"Level":0}}}},)"
-            R"("ScoreProgress":{{"Score":{1}}}}})",
-            playthrough, score, teleportKind);
+            R"("PlaythroughProgress":{{"Playthrough":10,"TeleportKind":1}},"UpgradeProgress":{{"Health":{{)"
+            R"("Value":{0},"Level":{1}}},"DamagePerHit":{{"Value":40,"Level":0}},"Reaction":{{"Value":0,"Level":0}}}},)"
+            R"("ScoreProgress":{{"Score":5000}}}})",
+            health, healthLevel);
     }
 
     nlohmann::json SavedHealth() const {
@@ -162,6 +168,7 @@ protected:
 };
 
 TEST_F(SafeSpaceSceneTest, TheCharacterArrivesTheMenuOffersTheNextEpisodeAndTheShopSellsStepAfterStep) {
+    Start(Progress(100, 0));
     Await(scope->Resolve<Hub::Cameras::ISafeSpaceCameraPresenter>()->SetStandardCameraAsync());
     const auto player = scope->Resolve<Hub::Players::ISafeSpacePlayerPresenter>();
     Await(player->PlayAsync());
@@ -215,6 +222,28 @@ TEST_F(SafeSpaceSceneTest, TheCharacterArrivesTheMenuOffersTheNextEpisodeAndTheS
     EXPECT_FALSE(Find("Player/Hand/RedCan")->ActiveSelf());
     EXPECT_TRUE(RunUntil([&] { return InState("SitIdle"); }, 3000));
     EXPECT_EQ(Score(), 3110);
+}
+
+TEST_F(SafeSpaceSceneTest, AnUpgradeButtonLeftFromACancelledPageBuysNothingOnAFullyUpgradedOne) {
+    Start(Progress(200, 10));
+    const auto shop = scope->Resolve<Hub::Menus::Upgrades::IUpgradeMenuPresenter>()->ShowAsync();
+    Click("UpgradeList/DamagePerHitRow");
+    RunFor(600);
+    EXPECT_EQ(Text("Canvas/UpgradeDetails/CostFrame/Cost"), "1800");
+    Click("UpgradeDetails/CancelButton");
+    RunFor(600);
+    Click("UpgradeList/HealthRow");
+    RunFor(600);
+    EXPECT_EQ(Text("Canvas/UpgradeDetails/Gain"), "Fully upgraded");
+    Click("UpgradeDetails/UpgradeButton");
+    RunFor(5000);
+    EXPECT_EQ(Score(), 5000);
+    EXPECT_EQ(Text("Canvas/UpgradeDetails/Title"), "Health [+10]");
+
+    Click("UpgradeDetails/CancelButton");
+    RunFor(600);
+    Click("UpgradeList/CancelButton");
+    Await(shop);
 }
 
 }  // namespace
