@@ -29,23 +29,29 @@ Platform::Async::Task<> UpgradeMenuPresenter::ShowAsync() {
                                                           _upgradeFactory->Create(UpgradeKind::DamagePerHit),
                                                           _upgradeFactory->Create(UpgradeKind::Reaction)};
     while (true) {
-        const auto selected = co_await _upgradeListMenuController->AwaitUserInputAsync(upgrades);
+        // Each task named before its await: a temporary with a destructor inside a co_await expression is the
+        // g++ 12 double-destruction trap.
+        const auto list = _upgradeListMenuController->AwaitUserInputAsync(upgrades);
+        const auto selected = co_await list;
         if (!selected.IsSelected()) {
             co_await _playerPresenter->SitDownAsync();
             co_return;
         }
-        co_await UpgradeUntilCanceledAsync(selected.Upgrade());
+        const auto pages = UpgradeUntilCanceledAsync(selected.Upgrade());
+        co_await pages;
     }
 }
 
 Platform::Async::Task<> UpgradeMenuPresenter::UpgradeUntilCanceledAsync(std::shared_ptr<IUpgrade> upgrade) {
     while (true) {
-        const auto result = co_await _upgradePresenter->UpgradeAsync(upgrade->GetUpgradeParameters());
+        const auto purchase = _upgradePresenter->UpgradeAsync(upgrade->GetUpgradeParameters());
+        const auto result = co_await purchase;
         if (!result.Succeeded()) {
             co_return;
         }
         const auto progress = _progressProvider->GetProgress();
-        co_await _progressStorage->SaveAsync(progress);
+        const auto save = _progressStorage->SaveAsync(progress);
+        co_await save;
     }
 }
 

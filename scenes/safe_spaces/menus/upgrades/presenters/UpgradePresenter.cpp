@@ -26,12 +26,16 @@ Platform::Async::Task<UpgradeResult> UpgradePresenter::UpgradeAsync(UpgradeParam
     const auto scoreProvider = _scoreProviderFunc();
     const auto score = scoreProvider->Score();
     const auto cost = _upgradeBalance->GetCost(_upgradeProviderFunc()->GetTotalLevel());
-    const auto result = co_await _upgradeDetailsMenuController->AwaitUserInputAsync(upgradeParameters, score, cost);
+    // Each task named before its await: a temporary with a destructor inside a co_await expression is the g++ 12
+    // double-destruction trap.
+    const auto page = _upgradeDetailsMenuController->AwaitUserInputAsync(upgradeParameters, score, cost);
+    const auto result = co_await page;
     if (!result.Succeeded()) {
         co_return result;
     }
     if (scoreProvider->TryUseScore(cost)) {
-        co_await ServeAsync(upgradeParameters);
+        const auto serve = ServeAsync(upgradeParameters);
+        co_await serve;
     } else {
         co_await _upgradeDetailsMenuController->ShowNotEnoughScoreAsync();
     }
