@@ -35,8 +35,8 @@ public:
 private:
     using Selection = Platform::Async::CompletionSource<MainMenuItemSelected>;
 
-    void Offer(PlayBlocks::EpisodePlayButtonController& slot,
-               const std::optional<Episodes::EpisodePlayButton>& episodePlayButton, Selection selection);
+    static void Offer(PlayBlocks::EpisodePlayButtonController& slot,
+                      const std::optional<Episodes::EpisodePlayButton>& episodePlayButton, Selection selection);
     static void Offer(Application::UI::Buttons::KavuButtonController& button, MainMenuItemSelected answer,
                       Selection selection);
     Application::UI::Screens::IScreenController& Screen() const;
