@@ -6,8 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/episodes/configs/base/EpisodeKind.h"
 #include "bench/CountingAllocator.h"
+#include "content/Content.h"
+#include "core/di/instances/IInstanceGetter.h"
 #include "host/Driver.h"
+#include "persons/player/IPlayer.h"
 #include "platform/async/Waits.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -21,6 +25,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tweens.h"
+#include "tests/app/WidgetFixture.h"
+#include "tests/app/episodes/EpisodeDoubles.h"
+#include "tests/integration/GameplaySceneComposition.h"
+#include "tests/integration/PlayerApplicationStandIn.h"
+#include "tests/integration/WallRun.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -118,6 +127,45 @@ TEST_F(BusyFrameAllocationTest, FramesWithPendingDelaysRunningTweensAndEveryPass
     EXPECT_EQ(heard, raises + 2 * SteadyFrames);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_LT(falling->Transform().Position().y, -400.0f) << "the body fell all along";
+}
+
+class EpisodeSceneAllocationTest : public Kavu::Testing::WidgetFixture {};
+
+// The content's episode scene with the real player running on its path: every per-frame pass of the game's movement,
+// camera, animation, spawning and item registry at once, with nothing reached in between.
+TEST_F(EpisodeSceneAllocationTest, FramesOfThePlayerRunningBetweenItemsMakeNoAllocation) {
+    namespace App = Kavu::Brask::Application;
+    constexpr float FarWall = 400.0f;
+    constexpr int Frames = 300;
+    Kavu::Content::RegisterAll(Engine());
+    Kavu::Testing::Episodes::ConfigFactory configs;
+    Kavu::Testing::Episodes::TableBalanceFactory balances;
+    const auto tutorial = configs.Create(App::Episodes::Configs::Base::EpisodeKind::Tutorial)
+                              ->Build(balances.Create(App::Episodes::Configs::Base::EpisodeKind::Tutorial),
+                                      std::make_shared<Kavu::Testing::Episodes::CountingKeysIssuer>(1));
+    const auto application =
+        scene->CreateChild("Application")
+            ->AddComponent<Kavu::Testing::Integration::PlayerApplicationStandIn>([&](auto& standIn) {
+                standIn.manager->builtEpisode = std::make_shared<Kavu::Testing::Integration::PlayerAndWallAheadEpisode>(
+                    *tutorial, FarWall,
+                    Kavu::Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad40Normal80Perfect2000);
+            });
+    const auto gameplayScope = Kavu::Testing::Integration::ComposeGameplayScene(
+        application, {Kavu::Testing::Integration::WallRunPlayerGroup()});
+    const auto published = gameplayScope->Resolve<
+        Kavu::Brask::Core::DI::Instances::IInstanceGetter<Kavu::Brask::Gameplay::Items::Persons::Players::IPlayer>>();
+    std::shared_ptr<Kavu::Brask::Gameplay::Items::Persons::Players::IPlayer> player;
+    ASSERT_TRUE(RunUntil([&] { return published->TryGet(player); }, 1000));
+    // Up to speed, with every list and pool at the size a running frame needs.
+    ASSERT_TRUE(RunUntil([&] { return player->Distance() > 20.0f; }, 10000));
+    RunFrames(60);
+    const float from = player->Distance();
+    const auto records = Engine().Events().Records().size();
+
+    EXPECT_EQ(AllocationsOver(Engine(), Frames), 0U);
+    EXPECT_GT(player->Distance(), from + 10.0f) << "the player ran all along";
+    EXPECT_LT(player->Distance(), FarWall - 14.0f) << "nothing was reached";
+    EXPECT_EQ(Engine().Events().Records().size(), records);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/integration/GameplaySceneComposition.h"
 #include "tests/integration/PlayerApplicationStandIn.h"
+#include "tests/integration/WallRun.h"
 #include "timing/input/IUserInputHandler.h"
 #include "timing/input/subscription/IUserInputSubscriptionManager.h"
 #include "timing/pendulum/PendulumKind.h"
@@ -75,117 +76,6 @@ using PlayerState = Kavu::Brask::Generated::Enums::Animators::States::PlayerAnim
 constexpr float WallDistance = 40.0f;
 constexpr PendulumKind WallBar = PendulumKind::Bad40Normal80Perfect2000;
 
-// The player's reaction to a wall, as far as a run needs it: the player answers the wall's own bar, shown, with no
-// slow-motion presenters. Whatever the wall is worth comes with passing it, through the handling loop's award, so
-// the reaction pays nothing itself. It keeps what it saw for the test to read.
-class WallReaction : public virtual Gameplay::Items::Handling::IItemHandler, public virtual Eng::Managed {
-public:
-    using Inject = DI::Args<std::shared_ptr<Gameplay::Timings::Input::IUserInputAwaiter>>;
-    using Interfaces = DI::List<Gameplay::Items::Handling::IItemHandler>;
-
-    explicit WallReaction(std::shared_ptr<Gameplay::Timings::Input::IUserInputAwaiter> userInputAwaiter)
-        : _userInputAwaiter(std::move(userInputAwaiter)) {}
-
-    Kavu::Platform::Async::Task<> HandleAsync(std::shared_ptr<PathItem> nextItem) override {
-        const auto wall =
-            std::dynamic_pointer_cast<Gameplay::Spawning::PathItems::Factories::Interactables::IHasPendulumKind>(
-                nextItem);
-        if (!wall) {
-            throw Eng::InvalidCastError("The reached item has no bar of its own");
-        }
-        reached = nextItem;
-        const Timing timing = co_await _userInputAwaiter->AwaitUserInputAsync(
-            wall->PendulumKind(),
-            std::vector<std::shared_ptr<Gameplay::Tutorials::Presenters::ISlowMotionPresenter>>{});
-        judgements.push_back(timing);
-    }
-
-    // Weak: the item belongs to its own scope.
-    std::weak_ptr<PathItem> reached;
-    std::vector<Timing> judgements;
-
-private:
-    std::shared_ptr<Gameplay::Timings::Input::IUserInputAwaiter> _userInputAwaiter;
-};
-
-class WallReachGap : public Gameplay::Gaps::PositiveReachedItemGap, public virtual Eng::Managed {
-public:
-    using Interfaces = DI::List<Gameplay::Gaps::IReachedItemGap>;
-};
-
-class WallReactionTable
-    : public Kavu::Brask::Core::Factories::ByKey::ByKeyFactory<ItemKind, Gameplay::Items::Handling::IItemHandler>,
-      public virtual ByKey::IItemHandlerFactory {
-public:
-    using Interfaces = DI::List<ByKey::IItemHandlerFactory>;
-    using ByKeyFactory::ByKeyFactory;
-
-    std::map<ItemKind, DI::Impl> ImplementationsByKey() const override {
-        return {{ItemKind::Wall, DI::Impl::Of<WallReaction>()}};
-    }
-};
-
-class WallReachGapTable
-    : public Kavu::Brask::Core::Factories::ByKey::ByKeyFactory<ItemKind, Gameplay::Gaps::IReachedItemGap>,
-      public virtual ByKey::IReachedItemGapFactory {
-public:
-    using Interfaces = DI::List<ByKey::IReachedItemGapFactory>;
-    using ByKeyFactory::ByKeyFactory;
-
-    std::map<ItemKind, DI::Impl> ImplementationsByKey() const override {
-        return {{ItemKind::Wall, DI::Impl::Of<WallReachGap>()}};
-    }
-};
-
-// What the player's reactions will register, cut down to a wall: the reaction and reach-gap tables with each entry
-// by its own type, and the player's own gap awaiter. Fights need none of the rest, and a run meets no enemy.
-class WallReactionsInstaller : public Kavu::Brask::Core::DI::Installers::KavuInstaller {
-public:
-    using KavuInstaller::KavuInstaller;
-
-protected:
-    void RegisterSingletons(Registrars::IKavuSingletonRegistrar& registrar) override {
-        registrar.RegisterSingleton<WallReactionTable>()
-            .RegisterSingleton<WallReachGapTable>()
-            .RegisterSingleton<Gameplay::Gaps::GapAwaiter>();
-    }
-    void RegisterSingletonsAsSelf(Registrars::IKavuSingletonAsSelfRegistrar& registrar) override {
-        registrar.RegisterSingletonAsSelf<WallReaction>().RegisterSingletonAsSelf<WallReachGap>();
-    }
-};
-
-// The ordinary player with the wall's reaction in place.
-class WallRunPlayerScope : public Players::Installations::PlayerScope {
-protected:
-    void RegisterInstallers(Registrars::IKavuInstallerRegistrar& registrar) override {
-        PlayerScope::RegisterInstallers(registrar);
-        registrar.RegisterInstaller<WallReactionsInstaller>();
-    }
-};
-
-// The tutorial's player at the start and one wall ahead of it on the player's level, with its own bar.
-class PlayerAndWallAheadEpisode : public App::Episodes::Built::IBuiltEpisode {
-public:
-    explicit PlayerAndWallAheadEpisode(const App::Episodes::Built::IBuiltEpisode& tutorial) {
-        for (const auto& entry : tutorial.GetItemSetups()) {
-            if (entry.ItemSetup()->Key().Key() == SpawnerKey::Player) {
-                _setups.emplace_back(entry.ItemSetup(), 0, 0.0f);
-                _setups.emplace_back(std::make_shared<Gameplay::Spawning::PathItems::Setup::Traps::UpDownTrapSetup>(
-                                         Gameplay::Spawning::PathItems::Setup::Traps::UpDownTrapKind::Wall,
-                                         WallDistance, entry.ItemSetup()->GroundLevel(), WallBar),
-                                     2, WallDistance);
-                return;
-            }
-        }
-    }
-
-    const std::vector<App::Episodes::Built::BuiltItemSetup>& GetItemSetups() const override { return _setups; }
-    std::vector<App::Episodes::Built::BuiltItemSetup> GetKeys() const override { return {}; }
-
-private:
-    std::vector<App::Episodes::Built::BuiltItemSetup> _setups;
-};
-
 class PlayerRunTest : public Kavu::Testing::WidgetFixture {
 protected:
     void SetUp() override {
@@ -196,19 +86,17 @@ protected:
                                           std::make_shared<Kavu::Testing::Episodes::CountingKeysIssuer>(1));
         application = scene->CreateChild("Application")
                           ->AddComponent<Kavu::Testing::Integration::PlayerApplicationStandIn>([&](auto& standIn) {
-                              standIn.manager->builtEpisode = std::make_shared<PlayerAndWallAheadEpisode>(*tutorial);
+                              standIn.manager->builtEpisode =
+                                  std::make_shared<Kavu::Testing::Integration::PlayerAndWallAheadEpisode>(
+                                      *tutorial, WallDistance, WallBar);
                           });
         ASSERT_EQ(application->manager->builtEpisode->GetItemSetups().size(), 2u);
     }
 
     // The content's episode scene with the wall-run player in place of the content's player.
     void ComposeScene() {
-        const auto item = Persons::PlayerItemTemplate("Player", [](Eng::SceneObject& root) {
-            Persons::AddRunSounds(root);
-            root.AddComponent<WallRunPlayerScope>();
-        });
         gameplayScope = Kavu::Testing::Integration::ComposeGameplayScene(
-            application, {Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(item))});
+            application, {Kavu::Testing::Integration::WallRunPlayerGroup()});
         const auto published =
             gameplayScope->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceGetter<Players::IPlayer>>();
         ASSERT_TRUE(RunUntil([&] { return published->TryGet(player); }, 1000));
@@ -219,9 +107,9 @@ protected:
                 ->GetOrAdd(SpawnerKey::Player);
         launcher = std::dynamic_pointer_cast<DI::ContainerScope>(spawner)
                        ->Resolve<Gameplay::Timings::Pendulum::Launchers::IPendulumLauncher>();
-        playerScope =
-            std::dynamic_pointer_cast<Eng::Component>(spawner)->SceneObject().FindComponentUnder<WallRunPlayerScope>(
-                true);
+        playerScope = std::dynamic_pointer_cast<Eng::Component>(spawner)
+                          ->SceneObject()
+                          .FindComponentUnder<Kavu::Testing::Integration::WallRunPlayerScope>(true);
         ASSERT_NE(playerScope, nullptr);
     }
 
@@ -231,7 +119,7 @@ protected:
     std::shared_ptr<Gameplay::Installations::GameplayScope> gameplayScope;
     std::shared_ptr<Players::IPlayer> player;
     std::shared_ptr<Gameplay::Timings::Pendulum::Launchers::IPendulumLauncher> launcher;
-    std::shared_ptr<WallRunPlayerScope> playerScope;
+    std::shared_ptr<Kavu::Testing::Integration::WallRunPlayerScope> playerScope;
 };
 
 TEST_F(PlayerRunTest, ThePlayerRunsToTheWallAnswersItsBarFlawlesslyAndScoresTheWallOncePassed) {
@@ -242,7 +130,7 @@ TEST_F(PlayerRunTest, ThePlayerRunsToTheWallAnswersItsBarFlawlesslyAndScoresTheW
     EXPECT_TRUE(gate->IsSubscriptionAllowed());
     const std::int32_t scoreAtStart = application->score->Score();
 
-    const auto reaction = playerScope->Resolve<WallReaction>();
+    const auto reaction = playerScope->Resolve<Kavu::Testing::Integration::WallReaction>();
     ASSERT_TRUE(RunUntil([&] { return launcher->IsStarted(); }, 15000));
     const auto wall = reaction->reached.lock();
     ASSERT_NE(wall, nullptr);
