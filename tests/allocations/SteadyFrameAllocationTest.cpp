@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include "core/di/instances/IInstanceGetter.h"
 #include "host/Driver.h"
 #include "persons/player/IPlayer.h"
+#include "platform/async/CompletionSource.h"
+#include "platform/async/StatePool.h"
 #include "platform/async/Waits.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -43,6 +46,9 @@ namespace Tw = Kavu::Platform::Tween;
 using Kavu::Bench::Allocations;
 
 constexpr int SteadyFrames = 1000;
+// Under AddressSanitizer every task state and coroutine frame comes from the heap, so that a use after free is
+// caught: a frame that makes tasks allocates there by design.
+constexpr bool Pooled = KAVU_ASYNC_POOL != 0;
 
 // Heap allocations made by `frames` frames of `engine`.
 std::uint64_t AllocationsOver(Eng::HeadlessEngine& engine, int frames) {
@@ -129,11 +135,61 @@ TEST_F(BusyFrameAllocationTest, FramesWithPendingDelaysRunningTweensAndEveryPass
     EXPECT_LT(falling->Transform().Position().y, -400.0f) << "the body fell all along";
 }
 
+Async::Task<int> Immediate(int value) {
+    co_return value;
+}
+
+Async::Task<int> AwaitOne(Async::Task<int> task) {
+    const int value = co_await task;
+    co_return value + 1;
+}
+
+// Its frame holds the scratch across the suspension, so it is larger than the pool's largest class.
+Async::Task<int> WithLargeFrame(Async::Task<> wait) {
+    std::array<char, 4096> scratch{};
+    co_await wait;
+    co_return scratch[0] + 1;
+}
+
+int AwaitAndComplete() {
+    Async::CompletionSource<int> source;
+    auto awaiting = AwaitOne(source.GetTask());
+    source.TrySetResult(1);
+    return Immediate(awaiting.Result()).Result();
+}
+
+int AwaitWithLargeFrame() {
+    Async::CompletionSource<> gate;
+    auto task = WithLargeFrame(gate.GetTask());
+    gate.TrySetResult();
+    return task.Result();
+}
+
+TEST(TaskPoolAllocationTest, FramesAndStatesComeFromThePoolOnceItHasGrownAndLargeFramesFromTheHeap) {
+    if (!Pooled) {
+        GTEST_SKIP() << "the task pool is off";
+    }
+    ASSERT_EQ(AwaitAndComplete(), 2);
+    const auto before = Allocations();
+    for (int i = 0; i < 1000; ++i) {
+        AwaitAndComplete();
+    }
+    EXPECT_EQ(Allocations() - before, 0U);
+
+    ASSERT_EQ(AwaitWithLargeFrame(), 1);
+    const auto beforeLarge = Allocations();
+    ASSERT_EQ(AwaitWithLargeFrame(), 1);
+    EXPECT_EQ(Allocations() - beforeLarge, 1U) << "the frame alone, from the heap";
+}
+
 class EpisodeSceneAllocationTest : public Kavu::Testing::WidgetFixture {};
 
 // The content's episode scene with the real player running on its path: every per-frame pass of the game's movement,
 // camera, animation, spawning and item registry at once, with nothing reached in between.
 TEST_F(EpisodeSceneAllocationTest, FramesOfThePlayerRunningBetweenItemsMakeNoAllocation) {
+    if (!Pooled) {
+        GTEST_SKIP() << "the task pool is off";
+    }
     namespace App = Kavu::Brask::Application;
     constexpr float FarWall = 400.0f;
     constexpr int Frames = 300;
