@@ -110,25 +110,27 @@ void WallRunPlayerScope::RegisterInstallers(Registrars::IKavuInstallerRegistrar&
     registrar.RegisterInstaller<WallReactionsInstaller>();
 }
 
-PlayerAndWallAheadEpisode::PlayerAndWallAheadEpisode(const App::Episodes::Built::IBuiltEpisode& tutorial) {
+PlayerAndWallAheadEpisode::PlayerAndWallAheadEpisode(const App::Episodes::Built::IBuiltEpisode& tutorial,
+                                                     float wallDistance) {
+    const float checkPointDistance = wallDistance + (CheckPointDistance - WallDistance);
     using Gameplay::Spawning::PathItems::Setup::Traps::UpDownTrapKind;
     using Gameplay::Spawning::PathItems::Setup::Traps::UpDownTrapSetup;
     for (const auto& entry : tutorial.GetItemSetups()) {
         if (entry.ItemSetup()->Key().Key() == Gameplay::Spawning::Spawners::Keys::SpawnerKey::Player) {
             _setups.emplace_back(entry.ItemSetup(), 0, 0.0f);
-            _setups.emplace_back(std::make_shared<UpDownTrapSetup>(UpDownTrapKind::Wall, WallDistance,
+            _setups.emplace_back(std::make_shared<UpDownTrapSetup>(UpDownTrapKind::Wall, wallDistance,
                                                                    entry.ItemSetup()->GroundLevel(), WallBar),
-                                 2, WallDistance);
+                                 2, wallDistance);
             _setups.emplace_back(std::make_shared<Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointSetup>(
                                      Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointKind::CheckPointFinish,
-                                     CheckPointDistance, entry.ItemSetup()->GroundLevel()),
-                                 3, CheckPointDistance);
+                                     checkPointDistance, entry.ItemSetup()->GroundLevel()),
+                                 3, checkPointDistance);
             return;
         }
     }
 }
 
-std::shared_ptr<PlayerApplicationStandIn> AddApplication(Platform::Engine::Scene& parent) {
+std::shared_ptr<PlayerApplicationStandIn> AddApplication(Platform::Engine::Scene& parent, float wallDistance) {
     using App::Episodes::Configs::Base::EpisodeKind;
     Content::RegisterAll(Platform::Engine::HeadlessEngine::Current());
     Episodes::ConfigFactory configs;
@@ -137,7 +139,7 @@ std::shared_ptr<PlayerApplicationStandIn> AddApplication(Platform::Engine::Scene
                               ->Build(balances.Create(EpisodeKind::Tutorial),
                                       std::make_shared<Episodes::CountingKeysIssuer>(1));
     return parent.CreateChild("Application")->AddComponent<PlayerApplicationStandIn>([&](auto& standIn) {
-        standIn.manager->builtEpisode = std::make_shared<PlayerAndWallAheadEpisode>(*tutorial);
+        standIn.manager->builtEpisode = std::make_shared<PlayerAndWallAheadEpisode>(*tutorial, wallDistance);
     });
 }
 
