@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,9 +64,11 @@ private:
     }
 };
 
-// A scene switch takes one frame.
+// A scene switch takes one frame; `onLoad` runs at the call, where the real switch unloads the scene it leaves.
 class SceneLoader : public virtual Brask::Scenes::Loaders::ISceneLoader, public virtual Platform::Engine::Managed {
 public:
+    std::function<void()> onLoad;
+
     Platform::Async::Task<> LoadSafeSpaceAsync() override { return Load("SafeSpace"); }
     Platform::Async::Task<> LoadCutsceneAsync() override { return Load("Cutscene"); }
     Platform::Async::Task<> LoadGameplayAsync() override { Unused(); }
@@ -75,8 +78,11 @@ public:
     Platform::Async::Task<> UnloadSceneAsync() override { Unused(); }
 
 private:
-    static Platform::Async::Task<> Load(std::string scene) {
+    Platform::Async::Task<> Load(const std::string& scene) {
         Record("SceneLoader", "Load" + scene);
+        if (onLoad) {
+            onLoad();
+        }
         return Platform::Async::NextFrame();
     }
 };
