@@ -20,7 +20,6 @@ namespace {
 
 namespace Eng = Kavu::Platform::Engine;
 namespace Story = Kavu::Testing::StoryFakes;
-using Kavu::Brask::Application::Episodes::Playthrough::IPlaythroughProvider;
 using Kavu::Brask::Application::Episodes::Playthrough::Playthrough;
 
 // The hub's load unloads the ward, as the application's scene loader does.
@@ -40,11 +39,7 @@ public:
     std::shared_ptr<WardLeavingSceneLoader> loader = std::make_shared<WardLeavingSceneLoader>();
 
     void Configure(Kavu::Platform::DI::ContainerBuilder& builder) override {
-        std::weak_ptr<Story::PlaythroughProvider> weak = playthrough;
-        builder.RegisterValue<Kavu::Platform::DI::Func<IPlaythroughProvider>>([weak](Kavu::Platform::DI::IResolver&) {
-            return Kavu::Platform::DI::Func<IPlaythroughProvider>(
-                [weak]() -> std::shared_ptr<IPlaythroughProvider> { return weak.lock(); });
-        });
+        Story::RegisterPlaythroughReader(builder, playthrough);
         builder.RegisterInstance(loader).As<Kavu::Brask::Scenes::Loaders::ISceneLoader>();
     }
 };

@@ -26,7 +26,6 @@ namespace DI = Kavu::Platform::DI;
 namespace Eng = Kavu::Platform::Engine;
 namespace Story = Kavu::Testing::StoryFakes;
 namespace Tv = Kavu::Brask::SafeSpaces::TvSets;
-using Kavu::Brask::Application::Episodes::Playthrough::IPlaythroughProvider;
 using Kavu::Brask::Application::Episodes::Playthrough::Playthrough;
 
 class CutscenePresenter : public virtual Kavu::Brask::SafeSpaces::Cutscenes::ICutscenePresenter,
@@ -45,12 +44,7 @@ public:
     std::shared_ptr<Story::PlaythroughProvider> playthrough = std::make_shared<Story::PlaythroughProvider>();
 
     void Configure(DI::ContainerBuilder& builder) override {
-        std::weak_ptr<Story::PlaythroughProvider> weak = playthrough;
-        builder.RegisterValue<DI::Func<IPlaythroughProvider>>([weak](DI::IResolver&) {
-            return DI::Func<IPlaythroughProvider>([weak]() -> std::shared_ptr<IPlaythroughProvider> {
-                return weak.lock();
-            });
-        });
+        Story::RegisterPlaythroughReader(builder, playthrough);
         builder.Register<Kavu::Brask::CutsceneScenarioProvider>(DI::Lifetime::Singleton).AsInterfaces();
         builder.Register<CutscenePresenter>(DI::Lifetime::Singleton)
             .As<Kavu::Brask::SafeSpaces::Cutscenes::ICutscenePresenter>();

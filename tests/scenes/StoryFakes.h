@@ -16,6 +16,8 @@
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
 #include "platform/async/Waits.h"
+#include "platform/di/ContainerBuilder.h"
+#include "platform/di/Func.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Managed.h"
@@ -106,5 +108,17 @@ public:
     Brask::Application::Episodes::Configs::Base::EpisodeKind GetCurrentEpisodeKind() const override { Unused(); }
     bool IsNoKeysMode(Brask::Application::Episodes::Configs::Base::EpisodeKind) const override { Unused(); }
 };
+
+// Registers a reader of `playthrough` as the application publishes it: the reader holds it weakly.
+inline void RegisterPlaythroughReader(Platform::DI::ContainerBuilder& builder,
+                                      const std::shared_ptr<PlaythroughProvider>& playthrough) {
+    using Reader = Platform::DI::Func<Brask::Application::Episodes::Playthrough::IPlaythroughProvider>;
+    std::weak_ptr<PlaythroughProvider> weak = playthrough;
+    builder.RegisterValue<Reader>([weak](Platform::DI::IResolver&) {
+        return Reader([weak]() -> std::shared_ptr<Brask::Application::Episodes::Playthrough::IPlaythroughProvider> {
+            return weak.lock();
+        });
+    });
+}
 
 }  // namespace Kavu::Testing::StoryFakes
