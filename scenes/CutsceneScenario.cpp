@@ -19,9 +19,10 @@ Platform::Engine::StaticSlot<bool>& ShownSlot() {
 
 }  // namespace
 
-CutsceneScenario::CutsceneScenario(std::shared_ptr<HospitalWard::IHospitalWardUIController> uiController,
-                                   std::shared_ptr<Gameplay::UI::Fading::IFadingScreenController> fadingScreenController,
-                                   std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
+CutsceneScenario::CutsceneScenario(
+    std::shared_ptr<HospitalWard::IHospitalWardUIController> uiController,
+    std::shared_ptr<Gameplay::UI::Fading::IFadingScreenController> fadingScreenController,
+    std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader)
     : _uiController(std::move(uiController)),
       _fadingScreenController(std::move(fadingScreenController)),
       _sceneLoader(std::move(sceneLoader)) {}

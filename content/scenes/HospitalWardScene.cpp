@@ -46,15 +46,16 @@ void AddCameras(Eng::SceneObject& root) {
     std::vector<std::shared_ptr<Ward::HospitalWardCameraItemController>> items;
     // Every preset sets its priority as it wakes, and the brain breaks the tie for the last one written: the
     // standard view, last, is the scene's starting view.
-    for (const auto kind :
-         {HospitalWardCameraKind::Window, HospitalWardCameraKind::SurgeryInstruments, HospitalWardCameraKind::Standard}) {
+    for (const auto kind : {HospitalWardCameraKind::Window, HospitalWardCameraKind::SurgeryInstruments,
+                            HospitalWardCameraKind::Standard}) {
         const auto preset = rig->CreateChild(Platform::Text::EnumName(kind) + "Camera");
         preset->AddComponent<Platform::Cameras::VirtualCamera>();
         items.push_back(preset->AddComponent<Ward::HospitalWardCameraItemController>(
             [kind](Ward::HospitalWardCameraItemController& item) { item._cameraKind = kind; }));
     }
-    rig->AddComponent<Ward::HospitalWardCameraController>(
-        [&](Ward::HospitalWardCameraController& controller) { controller._cameraItems.assign(items.begin(), items.end()); });
+    rig->AddComponent<Ward::HospitalWardCameraController>([&](Ward::HospitalWardCameraController& controller) {
+        controller._cameraItems.assign(items.begin(), items.end());
+    });
 }
 
 std::shared_ptr<Ward::Persons::HospitalWardPlayerScope> AddPlayer(Eng::SceneObject& root) {

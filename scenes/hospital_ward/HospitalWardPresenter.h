@@ -18,12 +18,12 @@ namespace Kavu::Brask::HospitalWard {
 class HospitalWardPresenter : public virtual Platform::DI::IAsyncStartEntry, public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<Platform::DI::IAsyncStartEntry>;
-    using Inject =
-        Platform::DI::Args<std::shared_ptr<Generated::Factories::ByKey::ICutsceneScenarioFactory>,
-                           Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>>;
+    using Inject = Platform::DI::Args<std::shared_ptr<Generated::Factories::ByKey::ICutsceneScenarioFactory>,
+                                      Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>>;
 
-    HospitalWardPresenter(std::shared_ptr<Generated::Factories::ByKey::ICutsceneScenarioFactory> cutsceneScenarioFactory,
-                          Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider> playthroughProvider)
+    HospitalWardPresenter(
+        std::shared_ptr<Generated::Factories::ByKey::ICutsceneScenarioFactory> cutsceneScenarioFactory,
+        Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider> playthroughProvider)
         : _cutsceneScenarioFactory(std::move(cutsceneScenarioFactory)),
           _playthroughProvider(std::move(playthroughProvider)) {}
 

@@ -87,7 +87,8 @@ TEST_F(HospitalWardSceneTest, TheGiantSilencesTheWardWhenTheCameraReachesTheWind
     VisitWard(Playthrough::HardComplete);
     const auto ward = std::string("HospitalWardScene/HospitalWardScope");
     const auto& events = Engine().Events();
-    const auto window = events.Find({"camera", ward + "/MainCamera", "Live", {{"camera", ward + "/Cameras/WindowCamera"}}});
+    const auto window =
+        events.Find({"camera", ward + "/MainCamera", "Live", {{"camera", ward + "/Cameras/WindowCamera"}}});
     ASSERT_EQ(window.size(), 1u);
     const auto beepStop = events.Find({"audio", ward + "/Monitor", "Stop", {{"clip", "Beep"}}});
     const auto girlStop = events.Find({"audio", ward + "/HospitalWardGirl", "Stop", {}});
@@ -107,9 +108,8 @@ TEST_F(HospitalWardSceneTest, ASkipInALaterSceneLeavesTheWardOnceAndNothingTouch
     VisitWard(Playthrough::EasyComplete);
     const auto skipAtUs = Engine().NowUs() + 2500 * 1000;
     const auto second = Engine().Events().Mark();
-    VisitWard(Playthrough::HardComplete, [skipAtUs] {
-        Eng::Input::ClickAt(skipAtUs, "HospitalWardScene/HospitalWardScope/Canvas/SkipButton");
-    });
+    VisitWard(Playthrough::HardComplete,
+              [skipAtUs] { Eng::Input::ClickAt(skipAtUs, "HospitalWardScene/HospitalWardScope/Canvas/SkipButton"); });
     const auto& events = Engine().Events();
     EXPECT_EQ(events.Find({"fake", "SceneLoader", "LoadSafeSpace", {}}, second).size(), 1u);
     const auto unloaded = events.Find({"scene", "HospitalWardScene", "Unloaded", {}}, second);

@@ -31,6 +31,7 @@ protected:
 // The girl at the bedside: an animator without root motion, her voice and her destroy part.
 class HospitalWardGirlScope
     : public WardCharacterScope<Generated::Enums::Animators::States::HospitalWardGirlAnimatorState,
-                                Generated::Animators::Installers::HospitalWardGirlAnimatorInstaller, HospitalWardGirlInstaller> {};
+                                Generated::Animators::Installers::HospitalWardGirlAnimatorInstaller,
+                                HospitalWardGirlInstaller> {};
 
 }  // namespace Kavu::Brask::HospitalWard::Persons

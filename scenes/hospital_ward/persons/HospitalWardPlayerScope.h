@@ -24,6 +24,7 @@ protected:
 // The player in the ward's bed: an animator without root motion and the presenter of its get-up.
 class HospitalWardPlayerScope
     : public WardCharacterScope<Generated::Enums::Animators::States::HospitalWardPlayerAnimatorState,
-                                Generated::Animators::Installers::HospitalWardPlayerAnimatorInstaller, HospitalWardPlayerInstaller> {};
+                                Generated::Animators::Installers::HospitalWardPlayerAnimatorInstaller,
+                                HospitalWardPlayerInstaller> {};
 
 }  // namespace Kavu::Brask::HospitalWard::Persons

@@ -9,7 +9,8 @@ namespace Kavu::Brask::SafeSpaces::Cutscenes {
 namespace Async = Kavu::Platform::Async;
 
 CutscenePresenter::CutscenePresenter(
-    std::shared_ptr<ITvSetPresenter> tvSetPresenter, std::shared_ptr<Cameras::ISafeSpaceCameraPresenter> cameraPresenter,
+    std::shared_ptr<ITvSetPresenter> tvSetPresenter,
+    std::shared_ptr<Cameras::ISafeSpaceCameraPresenter> cameraPresenter,
     std::shared_ptr<Gameplay::UI::Fading::IFadingScreenController> fadingScreenController,
     std::shared_ptr<Scenes::Loaders::ISceneLoader> sceneLoader,
     std::shared_ptr<ICutsceneScenarioProvider> cutsceneScenarioProvider,

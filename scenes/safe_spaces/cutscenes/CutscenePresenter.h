@@ -22,12 +22,12 @@ namespace Kavu::Brask::SafeSpaces::Cutscenes {
 class CutscenePresenter : public virtual ICutscenePresenter, public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<ICutscenePresenter>;
-    using Inject = Platform::DI::Args<std::shared_ptr<ITvSetPresenter>, std::shared_ptr<Cameras::ISafeSpaceCameraPresenter>,
-                                      std::shared_ptr<Gameplay::UI::Fading::IFadingScreenController>,
-                                      std::shared_ptr<Scenes::Loaders::ISceneLoader>,
-                                      std::shared_ptr<ICutsceneScenarioProvider>,
-                                      Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>,
-                                      Platform::Async::CancellationToken>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<ITvSetPresenter>, std::shared_ptr<Cameras::ISafeSpaceCameraPresenter>,
+                           std::shared_ptr<Gameplay::UI::Fading::IFadingScreenController>,
+                           std::shared_ptr<Scenes::Loaders::ISceneLoader>, std::shared_ptr<ICutsceneScenarioProvider>,
+                           Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>,
+                           Platform::Async::CancellationToken>;
 
     static constexpr std::int64_t ForcedNoiseMs = 2000;
     static constexpr std::int64_t WindDownMs = 1000;

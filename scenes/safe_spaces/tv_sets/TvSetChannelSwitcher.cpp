@@ -10,7 +10,8 @@ namespace Async = Kavu::Platform::Async;
 
 TvSetChannelSwitcher::TvSetChannelSwitcher(
     std::shared_ptr<Gameplay::Timings::Input::Controllers::IUserInputController> userInputController,
-    std::shared_ptr<ITvSetPresenter> tvSetPresenter, std::shared_ptr<ICutsceneScenarioProvider> cutsceneScenarioProvider,
+    std::shared_ptr<ITvSetPresenter> tvSetPresenter,
+    std::shared_ptr<ICutsceneScenarioProvider> cutsceneScenarioProvider,
     std::shared_ptr<Cutscenes::ICutscenePresenter> cutscenePresenter,
     std::shared_ptr<Menus::Main::Controllers::IMainMenuController> mainMenuController)
     : _userInputController(std::move(userInputController)),

@@ -32,11 +32,12 @@ public:
 
     static constexpr std::int64_t EnableInputDelayMs = 200;
 
-    TvSetChannelSwitcher(std::shared_ptr<Gameplay::Timings::Input::Controllers::IUserInputController> userInputController,
-                         std::shared_ptr<ITvSetPresenter> tvSetPresenter,
-                         std::shared_ptr<ICutsceneScenarioProvider> cutsceneScenarioProvider,
-                         std::shared_ptr<Cutscenes::ICutscenePresenter> cutscenePresenter,
-                         std::shared_ptr<Menus::Main::Controllers::IMainMenuController> mainMenuController);
+    TvSetChannelSwitcher(
+        std::shared_ptr<Gameplay::Timings::Input::Controllers::IUserInputController> userInputController,
+        std::shared_ptr<ITvSetPresenter> tvSetPresenter,
+        std::shared_ptr<ICutsceneScenarioProvider> cutsceneScenarioProvider,
+        std::shared_ptr<Cutscenes::ICutscenePresenter> cutscenePresenter,
+        std::shared_ptr<Menus::Main::Controllers::IMainMenuController> mainMenuController);
 
     Platform::Async::Task<> SwitchChannelAsync() override;
     void Dispose() override;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/StaticSlot.h"
 #include "scenes/GiantLookCutsceneScenario.h"
 #include "scenes/GirlSitCutsceneScenario.h"
 #include "scenes/PlayerWakeUpCutsceneScenario.h"
-#include "platform/engine/StaticSlot.h"
 #include "tests/scenes/hospital_ward/WardFakes.h"
 #include "tests/support/EngineFixture.h"
 

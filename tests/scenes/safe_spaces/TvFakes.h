@@ -54,7 +54,8 @@ private:
 class MainMenu : public virtual Brask::SafeSpaces::Menus::Main::Controllers::IMainMenuController,
                  public virtual Platform::Engine::Managed {
 public:
-    Platform::Async::Task<> SetupEpisodePlayButtonsAsync(Brask::SafeSpaces::Menus::Episodes::EpisodesToSelect) override {
+    Platform::Async::Task<> SetupEpisodePlayButtonsAsync(
+        Brask::SafeSpaces::Menus::Episodes::EpisodesToSelect) override {
         Unused();
     }
     Platform::Async::Task<Brask::SafeSpaces::Menus::Main::MainMenuItemSelected> AwaitUserInput(

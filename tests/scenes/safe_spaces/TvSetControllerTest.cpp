@@ -33,11 +33,12 @@ protected:
         auto lamp = object->CreateChild("Lamp")->AddComponent<Eng::Light>();
         auto screen = object->CreateChild("Screen")->AddComponent<UI::VideoPlayer>();
         tv = object->AddComponent<Tv::TvSetController>([&](Tv::TvSetController& c) {
-            c.tvStations = {{.tvStationKind = TvStationKind::None, .tvStationVideo = Video("Noise"), .sound = nullptr},
-                            {.tvStationKind = TvStationKind::GirlSit,
-                             .tvStationVideo = Video("GirlSit"),
-                             .sound = MakeClip("GirlSitSound", 5.0f)},
-                            {.tvStationKind = TvStationKind::GiantLook, .tvStationVideo = Video("GiantLook"), .sound = nullptr}};
+            c.tvStations = {
+                {.tvStationKind = TvStationKind::None, .tvStationVideo = Video("Noise"), .sound = nullptr},
+                {.tvStationKind = TvStationKind::GirlSit,
+                 .tvStationVideo = Video("GirlSit"),
+                 .sound = MakeClip("GirlSitSound", 5.0f)},
+                {.tvStationKind = TvStationKind::GiantLook, .tvStationVideo = Video("GiantLook"), .sound = nullptr}};
             c.light = lamp;
             c.videoPlayer = screen;
             c.userInputController = taps;

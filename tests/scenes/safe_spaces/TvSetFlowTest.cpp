@@ -29,8 +29,8 @@ class TvSetFlowTest : public Kavu::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        provider = std::make_shared<Kavu::Brask::CutsceneScenarioProvider>(DI::ContainerBuilder().Build(),
-                                                                          PlaythroughFunc());
+        provider =
+            std::make_shared<Kavu::Brask::CutsceneScenarioProvider>(DI::ContainerBuilder().Build(), PlaythroughFunc());
         NewVisit();
     }
 
