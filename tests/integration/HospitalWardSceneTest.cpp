@@ -124,4 +124,15 @@ TEST_F(HospitalWardSceneTest, ASkipInALaterSceneLeavesTheWardOnceAndNothingTouch
     EXPECT_TRUE(events.Find({"", "", "", {}}, afterUnload).empty());
 }
 
+TEST_F(HospitalWardSceneTest, APlaythroughWithoutStorySceneFailsTheWardsStartAndPlaysNothing) {
+    application->playthrough->current = Playthrough::TutorialComplete;
+    const Kavu::Platform::DI::ParentOverride parent(application);
+    Engine().BuildScene(std::string(Kavu::Content::Scenes::HospitalWardSceneName),
+                        Kavu::Content::Scenes::BuildHospitalWardScene);
+    RunFor(3000);
+    ExpectErrorLine("No implementation for key");
+    ExpectNotLogged({"tween", "*/FadingScreen", "FadeTo", {}});
+    ExpectNotLogged({"fake", "SceneLoader", "", {}});
+}
+
 }  // namespace
