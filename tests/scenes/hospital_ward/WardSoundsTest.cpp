@@ -32,7 +32,7 @@ protected:
 TEST_F(WardSoundsTest, TheMonitorBeepsFromTheStartAndACallForHelpReturnsToTheBeep) {
     auto object = scene->CreateChild("Monitor");
     AddSpeaker(*object);
-    auto monitor = object->AddComponent<Ward::HospitalWardSoundController>([this](auto& c) {
+    auto monitor = object->AddComponent<Ward::HospitalWardSoundController>([](auto& c) {
         c.beepSound = MakeClip("Beep", 0.5f);
         c.helpSound = MakeClip("Help", 1.5f);
     });
@@ -54,7 +54,7 @@ TEST_F(WardSoundsTest, TheMonitorBeepsFromTheStartAndACallForHelpReturnsToTheBee
 TEST_F(WardSoundsTest, TheGirlSaysEachLineOnceInAShuffledOrderAndAStopMovesOnToTheNextLine) {
     auto object = scene->CreateChild("Girl");
     AddSpeaker(*object);
-    auto voice = object->AddComponent<Ward::Persons::HospitalWardGirlAnimationSoundController>([this](auto& c) {
+    auto voice = object->AddComponent<Ward::Persons::HospitalWardGirlAnimationSoundController>([](auto& c) {
         c.talkSounds = {MakeClip("Talk1", 2.0f), MakeClip("Talk2", 2.0f), MakeClip("Talk3", 2.0f),
                         MakeClip("Talk4", 2.0f)};
     });
