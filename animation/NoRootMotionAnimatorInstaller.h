@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/KavuAnimator.h"
+#include "animation/StateVocabularies.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
 
@@ -18,5 +19,7 @@ protected:
         registrar.RegisterSingleton<KavuNoRootMotionAnimator<TAnimatorState>>();
     }
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(NoRootMotionAnimatorInstaller)
 
 }  // namespace Kavu::Brask::Core::Animations
