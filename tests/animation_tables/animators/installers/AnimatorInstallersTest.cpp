@@ -279,7 +279,7 @@ TEST_F(AnimatorInstallersTest, EachInstallerRegistersTheAnimatorTheHeadAndItsCha
     ExpectInstallerBindsItsCharacter<Gen::Installers::DogAnimatorInstaller,
                                      Gen::StateProviders::DogAnimatorStateProvider,
                                      Gen::Behaviors::DogAnimatorBehavior>(
-        *this, *holder, Thresholds::Dog::DogAnimatorTransitionThresholds, Groups::Dog::DogAnimatorAnimationGroups, 13,
+        *this, *holder, Thresholds::Dog::DogAnimatorTransitionThresholds, Groups::Dog::DogAnimatorAnimationGroups, 21,
         States::DogAnimatorState::RunSet);
     ExpectInstallerBindsItsCharacter<Gen::Installers::GirlAnimatorInstaller,
                                      Gen::StateProviders::GirlAnimatorStateProvider,
