@@ -63,8 +63,10 @@ TemplatePtr ZombieDogItemTemplate() {
     static const TemplatePtr item = std::make_shared<const Platform::Scenes::Template>(
         Platform::Scenes::Template{"ZombieDog", [](Eng::SceneObject& root) {
                                        root.AddComponent<Gameplay::PositionableController>();
-                                       root.AddComponent<Platform::Animation::Animator>()->SetController(
-                                           Animators::DogAnimatorController());
+                                       // Frozen until its reaction to the player brings it into play.
+                                       const auto animator = root.AddComponent<Platform::Animation::Animator>();
+                                       animator->SetController(Animators::DogAnimatorController());
+                                       animator->SetEnabled(false);
                                        root.AddComponent<Brask::Core::Animations::Overrides::AnimatorOverridesController>();
                                        root.AddComponent<Gameplay::RootMotionController>();
                                        root.CreateChild("Body")->AddComponent<Eng::Renderer>();

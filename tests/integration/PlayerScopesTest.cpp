@@ -49,6 +49,7 @@
 #include "tests/gameplay/scene/SceneFakes.h"
 #include "tests/integration/GameplaySceneComposition.h"
 #include "tests/integration/PlayerApplicationStandIn.h"
+#include "tests/integration/ReactionStandIns.h"
 #include "timing/input/IUserInputHandler.h"
 #include "timing/input/actions/TutorialUserInputHandler.h"
 #include "timing/input/actions/UserInputHandler.h"
@@ -69,32 +70,6 @@ namespace Persons = Kavu::Content::Persons;
 using PlayerState = Kavu::Brask::Generated::Enums::Animators::States::PlayerAnimatorState;
 using Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
 using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
-
-// The reactions of the player (its tables by item kind) are not written yet; until they are, an empty reaction table
-// above the player's scope lets its handling loop be made. A reached item would fail loudly.
-template <class TFactory, class T>
-class EmptyTable : public virtual TFactory, public virtual Eng::Managed {
-public:
-    std::shared_ptr<T> Create(Gameplay::Items::ItemKind) override { throw Eng::NotImplementedError(); }
-    bool TryCreate(Gameplay::Items::ItemKind, std::shared_ptr<T>&) override { return false; }
-};
-using NoReactions =
-    EmptyTable<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory, Gameplay::Items::Handling::IItemHandler>;
-
-// Every kind is reached at the default distance, so the player's loop can run towards an item it never reaches
-// within a test.
-class DefaultReachGaps : public virtual Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory,
-                         public virtual Eng::Managed {
-public:
-    std::shared_ptr<Gameplay::Gaps::IReachedItemGap> Create(Gameplay::Items::ItemKind) override { return _gap; }
-    bool TryCreate(Gameplay::Items::ItemKind, std::shared_ptr<Gameplay::Gaps::IReachedItemGap>& gap) override {
-        gap = _gap;
-        return true;
-    }
-
-private:
-    std::shared_ptr<Gameplay::Gaps::IReachedItemGap> _gap = std::make_shared<Gameplay::Gaps::PositiveReachedItemGap>();
-};
 
 // The tutorial's path with only its player and its last item, the wall far ahead: the scene's spawner spawns the
 // player through its group tree, and the player's handling loop has an item to run towards that it does not reach
@@ -117,22 +92,7 @@ private:
     std::vector<App::Episodes::Built::BuiltItemSetup> _setups;
 };
 
-// What the application gives a scene that spawns the real player, with the stand-ins for the player's reactions; the
-// scene's own spawner spawns the player.
-class ApplicationStandIn : public Kavu::Testing::Integration::PlayerApplicationStandIn {
-public:
-    std::shared_ptr<NoReactions> reactions = std::make_shared<NoReactions>();
-    std::shared_ptr<DefaultReachGaps> reachGaps = std::make_shared<DefaultReachGaps>();
-
-    void Configure(DI::ContainerBuilder& builder) override {
-        PlayerApplicationStandIn::Configure(builder);
-        builder.RegisterInstance(reactions).As<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
-        // The player's gap awaiter comes with its exchanges with enemies, not written yet either; scoped, each
-        // person's scope that resolves it makes its own over its own gap calculator.
-        builder.Register<Gameplay::Gaps::GapAwaiter>(DI::Lifetime::Scoped).AsInterfaces();
-        builder.RegisterInstance(reachGaps).As<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
-    }
-};
+using ApplicationStandIn = Kavu::Testing::Integration::ReactionlessApplicationStandIn;
 
 class PlayerScopesTest : public Kavu::Testing::WidgetFixture {
 protected:
