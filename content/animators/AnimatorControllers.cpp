@@ -88,7 +88,7 @@ Controller GiantBossAnimatorController() {
 Controller DogAnimatorController() {
     static const Controller controller = [] {
         auto built = BuildAnimatorController<S::DogAnimatorState, B::DogAnimatorBehavior>("DogAnimatorController",
-                                                                                         S::DogAnimatorState::RunSet);
+                                                                                          S::DogAnimatorState::RunSet);
         // The bites land at their middle, the dodgeable moment just before.
         for (auto& state : built->states) {
             if (state.name == "AttackSetAttack" || state.name == "KillSetKill" || state.name == "FailSetAttack") {

@@ -80,10 +80,10 @@ std::vector<SpawnerTemplate> ExtraSpawners() {
         SpawnerOfVariants(SpawnerKey::ExtraStuffEpisode1,
                           ExtraTemplates("ExtraStuffEpisode1", {"Boxes", "Tyres", "Pallets"})),
         // The hard episode's street has the easy one's count of extras, in its own dark looks.
-        SpawnerOfVariants(SpawnerKey::ExtraEpisode2,
-                          ExtraTemplates("ExtraEpisode2", {"Ruin", "DeadTree", "Grave", "Shack", "Ruin2", "DeadTree2",
-                                                           "Grave2", "Shack2", "Ruin3", "DeadTree3", "Grave3",
-                                                           "Shack3"})),
+        SpawnerOfVariants(
+            SpawnerKey::ExtraEpisode2,
+            ExtraTemplates("ExtraEpisode2", {"Ruin", "DeadTree", "Grave", "Shack", "Ruin2", "DeadTree2", "Grave2",
+                                             "Shack2", "Ruin3", "DeadTree3", "Grave3", "Shack3"})),
         SpawnerOfVariants(SpawnerKey::ExtraStuffEpisode2,
                           ExtraTemplates("ExtraStuffEpisode2", {"Bones", "Cages", "Sacks"})),
     };

@@ -74,7 +74,7 @@ std::vector<SpawnerTemplate> TrapSpawners() {
                       "DownhillTrap", [](Eng::SceneObject& root) { AddScenery(root, "Slope"); })),
         SpawnerOf(SpawnerKey::ElectricFenceTrap,
                   ItemScopeTemplate<Traps::Electric::Fences::Installations::ElectricFenceScope>("ElectricFenceTrap",
-                                                                                               AddElectricFence)),
+                                                                                                AddElectricFence)),
         SpawnerOf(SpawnerKey::DeadEndTrap,
                   ItemScopeTemplate<Traps::DeadEnds::Installations::DeadEndScope>(
                       "DeadEndTrap", [](Eng::SceneObject& root) { AddScenery(root, "Barrier"); })),

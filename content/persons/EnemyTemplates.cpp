@@ -50,31 +50,32 @@ void AddDogSounds(Eng::SceneObject& root) {
 
 // An enemy's spawner over its one item template.
 SpawnerTemplate EnemySpawnerOf(SpawnerKey key, TemplatePtr item) {
-    return {key, Platform::Text::EnumName(key) + "Spawner", [item = std::move(item)](Eng::SceneObject& root) {
-                root.AddComponent<Gameplay::Spawning::Installations::Scopes::SpawnerScope>()->_pathItemScope = item;
-                root.AddComponent<Gameplay::Spawning::Installations::Controllers::SpawnerController>()
-                    ->_pathItemScopes = {item};
-            }};
+    return {
+        key, Platform::Text::EnumName(key) + "Spawner", [item = std::move(item)](Eng::SceneObject& root) {
+            root.AddComponent<Gameplay::Spawning::Installations::Scopes::SpawnerScope>()->_pathItemScope = item;
+            root.AddComponent<Gameplay::Spawning::Installations::Controllers::SpawnerController>()->_pathItemScopes = {
+                item};
+        }};
 }
 
 }  // namespace
 
 TemplatePtr ZombieDogItemTemplate() {
-    static const TemplatePtr item = std::make_shared<const Platform::Scenes::Template>(
-        Platform::Scenes::Template{"ZombieDog", [](Eng::SceneObject& root) {
-                                       root.AddComponent<Gameplay::PositionableController>();
-                                       // Frozen until its reaction to the player brings it into play.
-                                       const auto animator = root.AddComponent<Platform::Animation::Animator>();
-                                       animator->SetController(Animators::DogAnimatorController());
-                                       animator->SetEnabled(false);
-                                       root.AddComponent<Brask::Core::Animations::Overrides::AnimatorOverridesController>();
-                                       root.AddComponent<Gameplay::RootMotionController>();
-                                       root.CreateChild("Body")->AddComponent<Eng::Renderer>();
-                                       root.AddComponent<Gameplay::Items::Persons::Hits::AttackHitEventController>();
-                                       AddDogSounds(root);
-                                       AddHitEffects(root);
-                                       root.AddComponent<Dogs::Installations::DogScope>();
-                                   }});
+    static const TemplatePtr item = std::make_shared<const Platform::Scenes::Template>(Platform::Scenes::Template{
+        "ZombieDog", [](Eng::SceneObject& root) {
+            root.AddComponent<Gameplay::PositionableController>();
+            // Frozen until its reaction to the player brings it into play.
+            const auto animator = root.AddComponent<Platform::Animation::Animator>();
+            animator->SetController(Animators::DogAnimatorController());
+            animator->SetEnabled(false);
+            root.AddComponent<Brask::Core::Animations::Overrides::AnimatorOverridesController>();
+            root.AddComponent<Gameplay::RootMotionController>();
+            root.CreateChild("Body")->AddComponent<Eng::Renderer>();
+            root.AddComponent<Gameplay::Items::Persons::Hits::AttackHitEventController>();
+            AddDogSounds(root);
+            AddHitEffects(root);
+            root.AddComponent<Dogs::Installations::DogScope>();
+        }});
     return item;
 }
 

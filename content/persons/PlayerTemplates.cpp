@@ -125,7 +125,6 @@ void AddAnimatorEventComponents(Eng::SceneObject& root) {
         });
 }
 
-
 // The body parts fall loose at a death; until then their colliders stay off.
 void AddPhysics(Eng::SceneObject& root) {
     const auto ragdoll = root.CreateChild("Ragdoll");
@@ -214,7 +213,6 @@ void AddCameraTarget(Eng::SceneObject& root) {
     target->AddComponent<Gameplay::PositionableController>();
     target->AddComponent<Gameplay::Items::Persons::CameraLookAtAndFollowController>();
 }
-
 
 void AddBarPanel(Eng::SceneObject& root) {
     const auto panel = root.CreateChild("PendulumUI");

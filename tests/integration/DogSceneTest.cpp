@@ -74,7 +74,9 @@ protected:
         application = scene->CreateChild("Application")
                           ->AddComponent<Kavu::Testing::Integration::ReactionlessApplicationStandIn>(
                               [](auto& s) { s.manager->builtEpisode = std::make_shared<PlayerAndDogEpisode>(); });
-        application->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceSetter<Gameplay::Items::Persons::Balances::IHealthBalance>>()
+        application
+            ->Resolve<
+                Kavu::Brask::Core::DI::Instances::IInstanceSetter<Gameplay::Items::Persons::Balances::IHealthBalance>>()
             ->Set(std::make_shared<Gameplay::Items::Persons::Balances::HealthBalance>());
         {
             const Kavu::Platform::DI::ParentOverride parent(application);
@@ -86,13 +88,14 @@ protected:
         const auto spawner =
             groups->GetOrAdd(SpawnerGroupKey::Enemy)->GetSpawnerScopeProvider()->GetOrAdd(SpawnerKey::ZombieDog);
         const auto& spawnerObject = std::dynamic_pointer_cast<Eng::Component>(spawner)->SceneObject();
-        ASSERT_TRUE(RunUntil([&] { return spawnerObject.FindComponentUnder<Dogs::Installations::DogScope>(true) != nullptr; },
-                             1000));
+        ASSERT_TRUE(RunUntil(
+            [&] { return spawnerObject.FindComponentUnder<Dogs::Installations::DogScope>(true) != nullptr; }, 1000));
         dogScope = spawnerObject.FindComponentUnder<Dogs::Installations::DogScope>(true);
         ASSERT_TRUE(dogScope->Container());
         std::shared_ptr<Gameplay::Spawning::PathItems::IItem<>> item;
         ASSERT_TRUE(
-            dogScope->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceGetter<Gameplay::Spawning::PathItems::IItem<>>>()
+            dogScope
+                ->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceGetter<Gameplay::Spawning::PathItems::IItem<>>>()
                 ->TryGet(item));
         dog = std::dynamic_pointer_cast<Dogs::IDog>(item);
         ASSERT_NE(dog, nullptr);
@@ -114,9 +117,7 @@ protected:
     DogState CurrentState() const {
         return dogScope->Resolve<Kavu::Brask::Core::Animations::IAnimatorStateProvider<DogState>>()->CurrentState();
     }
-    void Play() {
-        Await(dogScope->Resolve<Gameplay::Items::Persons::IPersonPresenter>()->PlayAsync());
-    }
+    void Play() { Await(dogScope->Resolve<Gameplay::Items::Persons::IPersonPresenter>()->PlayAsync()); }
 
     std::vector<Kavu::Content::Scenes::GameplayGroupTemplate> keptGroups;
     std::shared_ptr<Kavu::Testing::Integration::ReactionlessApplicationStandIn> application;
@@ -177,10 +178,15 @@ TEST_F(DogSceneTest, EachStateTheDogEntersSetsItsSpeedAndTheRunSoundsWhileItLast
     const auto mark = Engine().Events().Mark();
     DogAnimator()->Play(DogState::RunSetRun);
     RunFrames(2);
-    EXPECT_EQ(Engine().Events().Find({.channel = "audio", .subject = "", .verb = "Play", .fields = {{"clip", "DogRun"}}}, mark).size(), 1U);
+    EXPECT_EQ(Engine()
+                  .Events()
+                  .Find({.channel = "audio", .subject = "", .verb = "Play", .fields = {{"clip", "DogRun"}}}, mark)
+                  .size(),
+              1U);
     DogAnimator()->Play(DogState::AttackSetAttack);
     RunFrames(2);
-    EXPECT_FALSE(Engine().Events().Find({.channel = "audio", .subject = "", .verb = "Stop", .fields = {}}, mark).empty());
+    EXPECT_FALSE(
+        Engine().Events().Find({.channel = "audio", .subject = "", .verb = "Stop", .fields = {}}, mark).empty());
 }
 
 TEST_F(DogSceneTest, TheStatesTheDogsReactionsAwaitFollowOnFromTheOnesTheyCommand) {

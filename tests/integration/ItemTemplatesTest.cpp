@@ -413,14 +413,17 @@ TEST_F(ItemTemplatesTest, EveryNonPersonSetupOfTheRandomisedEasyAndHardEpisodesC
     }
     // Exactly what the two builders can draw, so that no key goes untried. The player's and the dog's templates
     // are the persons' own (their scene tests compose them); the hobos' come with the hobos.
-    EXPECT_EQ(keys, (std::set<SpawnerKey>{
-                        SpawnerKey::CheckPointStart, SpawnerKey::Player, SpawnerKey::CheckPointFinish,
-                        SpawnerKey::GroundEpisode1, SpawnerKey::GroundEpisode2, SpawnerKey::ExtraEpisode1,
-                        SpawnerKey::ExtraEpisode2, SpawnerKey::ExtraStuffEpisode1, SpawnerKey::ExtraStuffEpisode2,
-                        SpawnerKey::PropEpisode1, SpawnerKey::PropEpisode2, SpawnerKey::ChasmTrap,
-                        SpawnerKey::DownhillTrap, SpawnerKey::WallTrap, SpawnerKey::ElectricFenceTrap,
-                        SpawnerKey::BrokenElectricFenceTrap, SpawnerKey::DeadEndTrap, SpawnerKey::MaraEnemy, SpawnerKey::HeadgutEnemy,
-                        SpawnerKey::BifaceEnemy, SpawnerKey::PredatorEnemy, SpawnerKey::ZombieDog}));
+    EXPECT_EQ(keys, (std::set<SpawnerKey>{SpawnerKey::CheckPointStart,    SpawnerKey::Player,
+                                          SpawnerKey::CheckPointFinish,   SpawnerKey::GroundEpisode1,
+                                          SpawnerKey::GroundEpisode2,     SpawnerKey::ExtraEpisode1,
+                                          SpawnerKey::ExtraEpisode2,      SpawnerKey::ExtraStuffEpisode1,
+                                          SpawnerKey::ExtraStuffEpisode2, SpawnerKey::PropEpisode1,
+                                          SpawnerKey::PropEpisode2,       SpawnerKey::ChasmTrap,
+                                          SpawnerKey::DownhillTrap,       SpawnerKey::WallTrap,
+                                          SpawnerKey::ElectricFenceTrap,  SpawnerKey::BrokenElectricFenceTrap,
+                                          SpawnerKey::DeadEndTrap,        SpawnerKey::MaraEnemy,
+                                          SpawnerKey::HeadgutEnemy,       SpawnerKey::BifaceEnemy,
+                                          SpawnerKey::PredatorEnemy,      SpawnerKey::ZombieDog}));
     std::set<SpawnerKey> enemies;
     for (const auto& spawner : Kavu::Content::Persons::EnemySpawners()) {
         enemies.insert(spawner.Key());
@@ -431,8 +434,7 @@ TEST_F(ItemTemplatesTest, EveryNonPersonSetupOfTheRandomisedEasyAndHardEpisodesC
 TEST_F(ItemTemplatesTest, RegisteringAgainLeavesOneGroupPerKeyAndOthersGroupsInPlace) {
     auto& table = Kavu::Content::Scenes::GameplayGroupTemplates();
     // A group no content registers.
-    table.insert(table.begin(),
-                 Kavu::Testing::SpawnerTree::MakeGroupTemplate(SpawnerGroupKey::Unknown, "StandIn", {}));
+    table.insert(table.begin(), Kavu::Testing::SpawnerTree::MakeGroupTemplate(SpawnerGroupKey::Unknown, "StandIn", {}));
     Kavu::Content::RegisterAll(Engine());
     Kavu::Content::RegisterAll(Engine());
     std::map<SpawnerGroupKey, int> counts;

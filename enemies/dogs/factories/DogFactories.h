@@ -43,7 +43,8 @@ public:
 // The runner's actions only: the dog is never fought.
 class DogTimingActionsFactory
     : public Core::Factories::ByKey::ByKeyFactory<
-          Gameplay::GameplayMode, Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::ITimingActions>,
+          Gameplay::GameplayMode,
+          Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::ITimingActions>,
       public virtual ITimingActionsFactory {
 public:
     using Interfaces = Platform::DI::List<ITimingActionsFactory>;

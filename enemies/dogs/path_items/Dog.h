@@ -23,9 +23,7 @@ using Spawning::PathItems::Factories::Enemies::EnemyParameters;
 
 // The dog on the path: everything is its enemy core's but its award, which it pays itself once its exchange is
 // won, and the bar of its encounter.
-class Dog final : public EnemyFacade,
-                  public virtual IDog,
-                  public virtual Spawning::PathItems::IItem<EnemyParameters> {
+class Dog final : public EnemyFacade, public virtual IDog, public virtual Spawning::PathItems::IItem<EnemyParameters> {
 public:
     Dog(const EnemyParameters& parameters, IEnemyPathItemImplFactory& enemyPathItemImplFactory,
         Platform::DI::Func<Application::Scores::IScoreProvider> scoreProviderFunc,
@@ -47,10 +45,11 @@ private:
 class DogFactory final : public virtual Spawning::PathItems::Factories::Common::IPathItemFactory<EnemyParameters>,
                          public virtual Platform::Engine::Managed {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<IEnemyPathItemImplFactory>,
-                                      std::shared_ptr<Core::DI::Instances::IInstanceSetter<Spawning::PathItems::IItem<>>>,
-                                      Platform::DI::Func<Application::Scores::IScoreProvider>,
-                                      std::shared_ptr<Application::Scores::IAwardImpl>>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<IEnemyPathItemImplFactory>,
+                           std::shared_ptr<Core::DI::Instances::IInstanceSetter<Spawning::PathItems::IItem<>>>,
+                           Platform::DI::Func<Application::Scores::IScoreProvider>,
+                           std::shared_ptr<Application::Scores::IAwardImpl>>;
     using Interfaces = Platform::DI::List<Spawning::PathItems::Factories::Common::IPathItemFactory<EnemyParameters>>;
 
     DogFactory(std::shared_ptr<IEnemyPathItemImplFactory> enemyPathItemImplFactory,

@@ -54,11 +54,10 @@ public:
 // has started.
 class DogPlayerHandler final : public Handling::ItemHandler<DogState> {
 public:
-    using Inject = Platform::DI::Args<std::shared_ptr<Core::Animations::IAnimatorRouter<DogState>>,
-                                      Platform::DI::Func<PathItems::IPerson>,
-                                      std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>,
-                                      std::shared_ptr<IRotationProvider>, std::shared_ptr<IPersonPresenterImpl>,
-                                      std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<DogState>>>;
+    using Inject = Platform::DI::Args<
+        std::shared_ptr<Core::Animations::IAnimatorRouter<DogState>>, Platform::DI::Func<PathItems::IPerson>,
+        std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>, std::shared_ptr<IRotationProvider>,
+        std::shared_ptr<IPersonPresenterImpl>, std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<DogState>>>;
 
     DogPlayerHandler(std::shared_ptr<Core::Animations::IAnimatorRouter<DogState>> animatorRouter,
                      Platform::DI::Func<PathItems::IPerson> personFactory,

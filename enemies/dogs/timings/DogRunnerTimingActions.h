@@ -24,11 +24,11 @@ class DogRunnerTimingActions final : public virtual Players::Reached::Kinds::Ene
                                      public virtual Platform::Engine::Managed {
 public:
     using DogState = Generated::Enums::Animators::States::DogAnimatorState;
-    using Inject = Platform::DI::Args<std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>,
-                                      std::shared_ptr<Gaps::IGapAwaiter>, Platform::DI::Func<Players::IPlayer>,
-                                      std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<DogState>>,
-                                      std::shared_ptr<Attack::Presenters::ICanAttackImpl>,
-                                      Platform::Async::CancellationToken>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>,
+                           std::shared_ptr<Gaps::IGapAwaiter>, Platform::DI::Func<Players::IPlayer>,
+                           std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<DogState>>,
+                           std::shared_ptr<Attack::Presenters::ICanAttackImpl>, Platform::Async::CancellationToken>;
     using Interfaces = Platform::DI::List<Players::Reached::Kinds::Enemies::Scenarios::ITimingActions>;
 
     // Path units from the dog to the player.
@@ -38,7 +38,8 @@ public:
     static constexpr float FailGap = 1.0F;
 
     DogRunnerTimingActions(std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter,
-                           std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter, Platform::DI::Func<Players::IPlayer> playerFactory,
+                           std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter,
+                           Platform::DI::Func<Players::IPlayer> playerFactory,
                            std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<DogState>> animatorStateAwaiter,
                            std::shared_ptr<Attack::Presenters::ICanAttackImpl> canAttackImpl,
                            Platform::Async::CancellationToken scopeToken = {});

@@ -20,10 +20,10 @@ using DogEpisodesTest = EngineFixture;
 // player. The items that every person detects must therefore never stand that close to a dog; hobos and props
 // are not detectable for a dog at all.
 TEST_F(DogEpisodesTest, NoItemADogCouldReachBeforeThePlayerStandsWithin1Point1OfAnyDogOfTheRandomisedEpisodes) {
-    const std::set<SpawnerKey> detectedByEveryone{SpawnerKey::WallTrap,        SpawnerKey::ElectricFenceTrap,
-                                                  SpawnerKey::BrokenElectricFenceTrap, SpawnerKey::ChasmTrap,
-                                                  SpawnerKey::DownhillTrap,    SpawnerKey::DeadEndTrap,
-                                                  SpawnerKey::CheckPointStart, SpawnerKey::CheckPointFinish};
+    const std::set<SpawnerKey> detectedByEveryone{
+        SpawnerKey::WallTrap,        SpawnerKey::ElectricFenceTrap, SpawnerKey::BrokenElectricFenceTrap,
+        SpawnerKey::ChasmTrap,       SpawnerKey::DownhillTrap,      SpawnerKey::DeadEndTrap,
+        SpawnerKey::CheckPointStart, SpawnerKey::CheckPointFinish};
     int dogs = 0;
     float nearest = std::numeric_limits<float>::max();
     for (const auto& episode : Episodes::EasyAndHardBuilds(50)) {
@@ -36,7 +36,8 @@ TEST_F(DogEpisodesTest, NoItemADogCouldReachBeforeThePlayerStandsWithin1Point1Of
             for (const auto& other : entries) {
                 if (detectedByEveryone.count(other.ItemSetup()->Key().Key()) == 1) {
                     nearest = std::min(nearest, std::abs(other.Distance() - dog.Distance()));
-                    EXPECT_GT(std::abs(other.Distance() - dog.Distance()), 1.1F) << dog.ToString() << " " << other.ToString();
+                    EXPECT_GT(std::abs(other.Distance() - dog.Distance()), 1.1F)
+                        << dog.ToString() << " " << other.ToString();
                 }
             }
         }

@@ -118,7 +118,8 @@ protected:
         RegisterPlayerSlot(builder);
         builder.RegisterInstance<ScriptedAttacks>(attacks).AsInterfaces();
         builder.RegisterInstance<ScriptedAnimationPresenter>(animations).AsInterfaces();
-        builder.RegisterInstance<ScriptedStateAwaiter<DogState>>(states).As<Brask::Core::Animations::IAnimatorStateAwaiter<DogState>>();
+        builder.RegisterInstance<ScriptedStateAwaiter<DogState>>(states)
+            .As<Brask::Core::Animations::IAnimatorStateAwaiter<DogState>>();
         builder.RegisterInstance<Brask::Gameplay::Gaps::GapAwaiter>(gapAwaiter).AsInterfaces();
         builder.Register<Dogs::Timings::DogRunnerTimingActions>(DI::Lifetime::Singleton).AsSelf();
         container = builder.Build();
@@ -188,10 +189,8 @@ TEST_F(DogRunnerTimingActionsTest, APerfectTapStartsTheFailOnlyWithin1Point0) {
     ASSERT_TRUE(fail.IsCompletedSuccessfully());
     EXPECT_LE(Gap(), 1.0F);
     EXPECT_GE(Gap(), 0.9F);
-    ExpectLogged({.channel = "animator",
-                  .subject = "AnimationPresenter",
-                  .verb = "Fail",
-                  .fields = {{"immediate", "false"}}});
+    ExpectLogged(
+        {.channel = "animator", .subject = "AnimationPresenter", .verb = "Fail", .fields = {{"immediate", "false"}}});
     EXPECT_TRUE(attacks->attacks.empty());
 }
 
@@ -253,8 +252,10 @@ protected:
         presenter->played.TrySetResult();
         EXPECT_EQ(dog->backward, !behind);
         EXPECT_EQ(rotation->Rotation().Backward, !behind);
-        ExpectLogged(
-            {.channel = "animator", .subject = "AnimationPresenter", .verb = "Run", .fields = {{"immediate", "false"}}});
+        ExpectLogged({.channel = "animator",
+                      .subject = "AnimationPresenter",
+                      .verb = "Run",
+                      .fields = {{"immediate", "false"}}});
         animations->StartAll();
         EXPECT_FALSE(handled.IsCompleted());
         states->Start(DogState::RunSetRun);
