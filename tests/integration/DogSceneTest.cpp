@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animation/IAnimatorStateProvider.h"
@@ -16,6 +18,7 @@
 #include "core/di/instances/IInstanceSetter.h"
 #include "enemies/IDog.h"
 #include "enemies/dogs/installations/DogScopes.h"
+#include "gameplay/positioning/IRotationProvider.h"
 #include "gameplay/positioning/IVelocityProvider.h"
 #include "gameplay/scene/installations/GameplayScope.h"
 #include "gameplay/spawning/path_items/setup/persons/PlayerSetup.h"
@@ -49,10 +52,10 @@ constexpr float DogDistance = 130.0F;
 // The player at the start and one dog far ahead, facing it: the player's loop never reaches the dog in a test.
 class PlayerAndDogEpisode : public App::Episodes::Built::IBuiltEpisode {
 public:
-    PlayerAndDogEpisode() {
+    explicit PlayerAndDogEpisode(bool dogFacesPlayer) {
         _setups.emplace_back(std::make_shared<Setup::Persons::PlayerSetup>(10.0F, 0, false), 0, 10.0F);
         _setups.emplace_back(std::make_shared<Setup::Persons::Enemies::EnemySetup>(
-                                 Setup::Persons::Enemies::EnemyKind::Dog, DogDistance - 10.0F, 0, true, 1,
+                                 Setup::Persons::Enemies::EnemyKind::Dog, DogDistance - 10.0F, 0, dogFacesPlayer, 1,
                                  Gameplay::Timings::Pendulum::PendulumKind::Dog),
                              1, DogDistance);
     }
@@ -71,17 +74,21 @@ protected:
         WidgetFixture::SetUp();
         keptGroups = Kavu::Content::Scenes::GameplayGroupTemplates();
         Kavu::Content::RegisterAll(Engine());
+    }
+
+    // The episode's scene, its player at 10 and its dog at 130, facing the player or away from it.
+    void Compose(bool dogFacesPlayer = true, std::string_view sceneName = Kavu::Content::Scenes::GameplaySceneName,
+                 void (*build)(Eng::Scene&) = &Kavu::Content::Scenes::BuildGameplayScene) {
         application = scene->CreateChild("Application")
                           ->AddComponent<Kavu::Testing::Integration::ReactionlessApplicationStandIn>(
-                              [](auto& s) { s.manager->builtEpisode = std::make_shared<PlayerAndDogEpisode>(); });
+                              [dogFacesPlayer](auto& s) { s.manager->builtEpisode = std::make_shared<PlayerAndDogEpisode>(dogFacesPlayer); });
         application
             ->Resolve<
                 Kavu::Brask::Core::DI::Instances::IInstanceSetter<Gameplay::Items::Persons::Balances::IHealthBalance>>()
             ->Set(std::make_shared<Gameplay::Items::Persons::Balances::HealthBalance>());
         {
             const Kavu::Platform::DI::ParentOverride parent(application);
-            gameplay = Engine().BuildScene(std::string(Kavu::Content::Scenes::GameplaySceneName),
-                                           &Kavu::Content::Scenes::BuildGameplayScene);
+            gameplay = Engine().BuildScene(std::string(sceneName), build);
         }
         const auto scope = gameplay->FirstRoot()->FindComponent<Gameplay::Installations::GameplayScope>();
         const auto groups = scope->Resolve<Gameplay::Spawning::Providers::Scopes::Groups::ISpawnerGroupScopeProvider>();
@@ -108,6 +115,34 @@ protected:
         WidgetFixture::TearDown();
     }
 
+    // The dog's own loop reaches the player coming at it, once within 45: the dog comes into play, turns to the
+    // player when it faced away, walks on into its run and is done there, running at 6 with its run sound looping.
+    void ExpectReachesPlayer(bool facesPlayer) {
+        Compose(facesPlayer);
+        const auto rotation = dogScope->Resolve<Gameplay::IRotationProvider>();
+        EXPECT_EQ(rotation->Rotation().Backward, facesPlayer);
+        const auto handled = dog->AwaitNextItemHandledAsync();
+        ASSERT_TRUE(RunUntil([&] { return animator->Enabled(); }, 30000));
+        const auto mark = Engine().Events().Mark();
+        ASSERT_TRUE(RunUntil([&] { return handled.IsCompleted(); }, 2000));
+        EXPECT_TRUE(handled.IsCompletedSuccessfully());
+        EXPECT_TRUE(dog->BackwardDirection());
+        EXPECT_TRUE(rotation->Rotation().Backward);
+        EXPECT_LE(dog->Distance() - 10.0F - 4.0F * static_cast<float>(Engine().NowUs()) / 1e6F, 45.0F);
+        EXPECT_EQ(CurrentState(), DogState::RunSetRun);
+        EXPECT_FLOAT_EQ(Velocity()->Velocity(), 6.0F);
+        EXPECT_EQ(Engine()
+                      .Events()
+                      .Find({.channel = "audio",
+                             .subject = "",
+                             .verb = "Play",
+                             .fields = {{"clip", "DogRun"}, {"loop", "True"}}},
+                            mark)
+                      .size(),
+                  1U);
+        EXPECT_TRUE(ErrorLines().empty());
+    }
+
     std::shared_ptr<Gameplay::IVelocityProvider> Velocity() const {
         return dogScope->Resolve<Gameplay::IVelocityProvider>();
     }
@@ -128,6 +163,7 @@ protected:
 };
 
 TEST_F(DogSceneTest, TheSpawnedDogStandsFrozenAtItsPlaceWithItsBarAndIsWorthNothingPassed) {
+    Compose();
     EXPECT_EQ(dog->ItemKind(), Gameplay::Items::ItemKind::Dog);
     EXPECT_FLOAT_EQ(dog->Distance(), DogDistance);
     EXPECT_TRUE(dog->BackwardDirection());
@@ -144,6 +180,7 @@ TEST_F(DogSceneTest, TheSpawnedDogStandsFrozenAtItsPlaceWithItsBarAndIsWorthNoth
 }
 
 TEST_F(DogSceneTest, EachStateTheDogEntersSetsItsSpeedAndTheRunSoundsWhileItLasts) {
+    Compose();
     struct Case {
         DogState state;
         float speed;
@@ -190,6 +227,7 @@ TEST_F(DogSceneTest, EachStateTheDogEntersSetsItsSpeedAndTheRunSoundsWhileItLast
 }
 
 TEST_F(DogSceneTest, TheStatesTheDogsReactionsAwaitFollowOnFromTheOnesTheyCommand) {
+    Compose();
     Play();
     DogAnimator()->Play(DogState::RunSetWalk);
     EXPECT_TRUE(RunUntil([&] { return CurrentState() == DogState::RunSetRun; }, 1000));
@@ -200,6 +238,24 @@ TEST_F(DogSceneTest, TheStatesTheDogsReactionsAwaitFollowOnFromTheOnesTheyComman
         EXPECT_TRUE(RunUntil([&] { return CurrentState() == DogState::KillSetWalk; }, 1500));
     }
     EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(DogSceneTest, TheDogsLoopReachesThePlayerWithin45AndEndsWithTheDogRunningAtIt) {
+    ExpectReachesPlayer(true);
+}
+
+TEST_F(DogSceneTest, ADogFacingAwayTurnsItsDirectionAndRotationToThePlayerItReaches) {
+    ExpectReachesPlayer(false);
+}
+
+// The hard episode's scene is the episode scene with its own scenery, and its spawner brings the dog as well.
+TEST_F(DogSceneTest, TheHorrorSceneIsTheEpisodeSceneWithItsOwnSceneryAndSpawnsTheDog) {
+    Compose(true, Kavu::Content::Scenes::HorrorGameplaySceneName, &Kavu::Content::Scenes::BuildHorrorGameplayScene);
+    EXPECT_EQ(gameplay->Name(), "HorrorGameplayScene");
+    const auto& children = gameplay->FirstRoot()->Children();
+    EXPECT_TRUE(std::any_of(children.begin(), children.end(),
+                            [](const auto& child) { return child->Name() == "HorrorScenery"; }));
+    EXPECT_FLOAT_EQ(dog->Distance(), DogDistance);
 }
 
 }  // namespace
