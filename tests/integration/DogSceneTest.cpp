@@ -162,13 +162,17 @@ protected:
     std::shared_ptr<Kavu::Platform::Animation::Animator> animator;
 };
 
-TEST_F(DogSceneTest, TheSpawnedDogStandsFrozenAtItsPlaceWithItsBarAndIsWorthNothingPassed) {
+TEST_F(DogSceneTest, TheSpawnedDogStandsFrozenAtItsPlaceWithItsBarAndPaysItsAwardOnlyWhenShown) {
     Compose();
     EXPECT_EQ(dog->ItemKind(), Gameplay::Items::ItemKind::Dog);
     EXPECT_FLOAT_EQ(dog->Distance(), DogDistance);
     EXPECT_TRUE(dog->BackwardDirection());
     EXPECT_EQ(dog->PendulumKind(), Gameplay::Timings::Pendulum::PendulumKind::Dog);
+    // Its award is paid only when its exchange is won, through its own show; passed, it is worth nothing.
     EXPECT_EQ(dog->Score(), 0);
+    const auto before = application->score->Score();
+    dog->ShowScoreAward();
+    EXPECT_EQ(application->score->Score(), before + 500);
     EXPECT_TRUE(dog->IsAlive());
     ASSERT_NE(animator, nullptr);
     EXPECT_FALSE(animator->Enabled());
