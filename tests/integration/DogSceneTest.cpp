@@ -26,6 +26,7 @@
 #include "gameplay/spawning/providers/scopes/ISpawnerScopeProvider.h"
 #include "gameplay/spawning/providers/scopes/groups/ISpawnerGroupScopeProvider.h"
 #include "persons/IPersonPresenter.h"
+#include "persons/attack/parameters/IAttackAnimationParametersProvider.h"
 #include "persons/health/balances/HealthBalance.h"
 #include "platform/animation/Animator.h"
 #include "platform/di/ParentOverride.h"
@@ -250,6 +251,34 @@ TEST_F(DogSceneTest, TheDogsLoopReachesThePlayerWithin45AndEndsWithTheDogRunning
 
 TEST_F(DogSceneTest, ADogFacingAwayTurnsItsDirectionAndRotationToThePlayerItReaches) {
     ExpectReachesPlayer(false);
+}
+
+TEST_F(DogSceneTest, EachBiteStateOfTheZombieVariantFindsItsRecordAndBitesTheHead) {
+    struct Case {
+        DogState state;
+        Kavu::Brask::Generated::Enums::Animators::Clips::AttackAnimationClip clip;
+        float delay;
+        float gap;
+    };
+    using Clip = Kavu::Brask::Generated::Enums::Animators::Clips::AttackAnimationClip;
+    using Gameplay::Items::Persons::Hits::HitPlace;
+    Compose();
+    const auto records =
+        dogScope->Resolve<Gameplay::Items::Persons::Attack::Parameters::IAttackAnimationParametersProvider<DogState>>();
+    for (const auto& row : std::vector<Case>{
+             {.state = DogState::AttackSetAttack, .clip = Clip::BiteInRun, .delay = 0.1F, .gap = 0.45F},
+             {.state = DogState::KillSetKill, .clip = Clip::Bite, .delay = 0.14F, .gap = 0.0F},
+             {.state = DogState::FailSetAttack, .clip = Clip::BiteInRun, .delay = 0.1F, .gap = 0.45F}}) {
+        SCOPED_TRACE(Kavu::Platform::Text::EnumName(row.state));
+        const auto record = records->GetAttackAnimationParameters(row.state);
+        EXPECT_EQ(record->Key(), row.clip);
+        EXPECT_FLOAT_EQ(record->AnimationDelay(), row.delay);
+        EXPECT_FLOAT_EQ(record->AnimationGap(), row.gap);
+        EXPECT_EQ(record->HitPlace(), HitPlace::Head);
+        EXPECT_EQ(record->HitPlaceToDodge(), HitPlace::Head);
+        EXPECT_EQ(record->Sounds().HitSound(), Gameplay::Audio::FightingSoundKind::BiteNeck);
+        EXPECT_EQ(record->Sounds().BloodyHitSound(), Gameplay::Audio::FightingSoundKind::BiteNeck);
+    }
 }
 
 // The hard episode's scene is the episode scene with its own scenery, and its spawner brings the dog as well.
