@@ -80,9 +80,11 @@ protected:
     // The episode's scene, its player at 10 and its dog at 130, facing the player or away from it.
     void Compose(bool dogFacesPlayer = true, std::string_view sceneName = Kavu::Content::Scenes::GameplaySceneName,
                  void (*build)(Eng::Scene&) = &Kavu::Content::Scenes::BuildGameplayScene) {
-        application = scene->CreateChild("Application")
-                          ->AddComponent<Kavu::Testing::Integration::ReactionlessApplicationStandIn>(
-                              [dogFacesPlayer](auto& s) { s.manager->builtEpisode = std::make_shared<PlayerAndDogEpisode>(dogFacesPlayer); });
+        application =
+            scene->CreateChild("Application")
+                ->AddComponent<Kavu::Testing::Integration::ReactionlessApplicationStandIn>([dogFacesPlayer](auto& s) {
+                    s.manager->builtEpisode = std::make_shared<PlayerAndDogEpisode>(dogFacesPlayer);
+                });
         application
             ->Resolve<
                 Kavu::Brask::Core::DI::Instances::IInstanceSetter<Gameplay::Items::Persons::Balances::IHealthBalance>>()
@@ -265,10 +267,10 @@ TEST_F(DogSceneTest, EachBiteStateOfTheZombieVariantFindsItsRecordAndBitesTheHea
     Compose();
     const auto records =
         dogScope->Resolve<Gameplay::Items::Persons::Attack::Parameters::IAttackAnimationParametersProvider<DogState>>();
-    for (const auto& row : std::vector<Case>{
-             {.state = DogState::AttackSetAttack, .clip = Clip::BiteInRun, .delay = 0.1F, .gap = 0.45F},
-             {.state = DogState::KillSetKill, .clip = Clip::Bite, .delay = 0.14F, .gap = 0.0F},
-             {.state = DogState::FailSetAttack, .clip = Clip::BiteInRun, .delay = 0.1F, .gap = 0.45F}}) {
+    for (const auto& row :
+         std::vector<Case>{{.state = DogState::AttackSetAttack, .clip = Clip::BiteInRun, .delay = 0.1F, .gap = 0.45F},
+                           {.state = DogState::KillSetKill, .clip = Clip::Bite, .delay = 0.14F, .gap = 0.0F},
+                           {.state = DogState::FailSetAttack, .clip = Clip::BiteInRun, .delay = 0.1F, .gap = 0.45F}}) {
         SCOPED_TRACE(Kavu::Platform::Text::EnumName(row.state));
         const auto record = records->GetAttackAnimationParameters(row.state);
         EXPECT_EQ(record->Key(), row.clip);
