@@ -254,8 +254,9 @@ void ExpectInstallerBindsItsCharacter(AnimatorInstallersTest& test, Eng::SceneOb
 
 TEST_F(AnimatorInstallersTest, EachInstallerRegistersTheAnimatorTheHeadAndItsCharactersRowsAndGroupsInTableOrder) {
     const auto holder = Engine().CreateScene("Holder")->CreateChild("Holder");
-    // The player's 247 are 3 + 108 + 102 and its 34 hand-written classes; until theirs arrive, the others' counts
-    // are the head, their rows and groups, each ward's five the head, one row and one group.
+    // The player's 247 are 3 + 108 + 102 and its 34 hand-written classes, the dog's 21 are 3 + 5 + 5 and its 8;
+    // until theirs arrive, the others' counts are the head, their rows and groups, each ward's five the head, one
+    // row and one group.
     ExpectInstallerBindsItsCharacter<Gen::Installers::PlayerAnimatorInstaller,
                                      Gen::StateProviders::PlayerAnimatorStateProvider,
                                      Gen::Behaviors::PlayerAnimatorBehavior>(
