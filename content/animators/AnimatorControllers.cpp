@@ -88,8 +88,25 @@ Controller GiantBossAnimatorController() {
 }
 
 Controller DogAnimatorController() {
-    static const Controller controller = BuildAnimatorController<S::DogAnimatorState, B::DogAnimatorBehavior>(
-        "DogAnimatorController", S::DogAnimatorState::RunSet);
+    static const Controller controller = [] {
+        auto built = BuildAnimatorController<S::DogAnimatorState, B::DogAnimatorBehavior>("DogAnimatorController",
+                                                                                          S::DogAnimatorState::RunSet);
+        // The bites land at their middle, the dodgeable moment just before.
+        for (auto& state : built->states) {
+            if (state.name == "AttackSetAttack" || state.name == "KillSetKill" || state.name == "FailSetAttack") {
+                state.clip.events = {{.normalizedTime = 0.4f, .function = "Dodge"},
+                                     {.normalizedTime = 0.5f, .function = "Hit"}};
+            }
+        }
+        // The reaching handler awaits the run, which no command starts: the walk goes on into it.
+        built->transitions.push_back({.from = "RunSetWalk", .to = "RunSetRun", .exitTime = 0.3f, .duration = 0.1f});
+        // The bite awaits its way to the kill set, whose handler cross-fades there.
+        built->transitions.push_back(
+            {.from = "AttackSetAttack", .to = "AttackSetGoToKillSet", .exitTime = 1.0f, .duration = 0.1f});
+        // The second bite is awaited from the kill set's walk.
+        built->transitions.push_back({.from = "KillSet", .to = "KillSetWalk", .exitTime = 0.2f, .duration = 0.1f});
+        return built;
+    }();
     return controller;
 }
 

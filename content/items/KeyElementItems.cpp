@@ -209,6 +209,9 @@ std::vector<SpawnerTemplate> KeyElementSpawners() {
                                               "StartPoint", [](Eng::SceneObject& root) { AddScenery(root, "Mark"); })),
         SpawnerOf(SpawnerKey::CheckPointFinish, ItemScopeTemplate<Items::CheckPoints::Installations::CheckPointScope>(
                                                     "CheckPointFinish", AddCheckPoint)),
+        // The gate an episode starts at, behind the player.
+        SpawnerOf(SpawnerKey::CheckPointStart, ItemScopeTemplate<Items::CheckPoints::Installations::CheckPointScope>(
+                                                   "CheckPointStart", AddCheckPoint)),
         SpawnerOf(SpawnerKey::Hydrant,
                   ItemScopeTemplate<Items::Hydrants::Installations::HydrantScope>("Hydrant", AddHydrant)),
         SpawnerOf(SpawnerKey::RoadSignBo,
@@ -217,6 +220,8 @@ std::vector<SpawnerTemplate> KeyElementSpawners() {
         SpawnerOfVariants(SpawnerKey::PropTrash, {PropTemplate("PropTrash", PlaceToBreak::Top)}),
         SpawnerOfVariants(SpawnerKey::PropEpisode1, {PropTemplate("PropEpisode1Boxes", PlaceToBreak::Top),
                                                      PropTemplate("PropEpisode1Barrel", PlaceToBreak::Bottom)}),
+        SpawnerOfVariants(SpawnerKey::PropEpisode2, {PropTemplate("PropEpisode2Coffin", PlaceToBreak::Top),
+                                                     PropTemplate("PropEpisode2Crate", PlaceToBreak::Bottom)}),
     };
 }
 

@@ -79,12 +79,21 @@ std::vector<SpawnerTemplate> ExtraSpawners() {
                                              "Billboard2", "Kiosk2", "Building3", "Lamp3", "Billboard3", "Kiosk3"})),
         SpawnerOfVariants(SpawnerKey::ExtraStuffEpisode1,
                           ExtraTemplates("ExtraStuffEpisode1", {"Boxes", "Tyres", "Pallets"})),
+        // The hard episode's street has the easy one's count of extras, in its own dark looks.
+        SpawnerOfVariants(
+            SpawnerKey::ExtraEpisode2,
+            ExtraTemplates("ExtraEpisode2", {"Ruin", "DeadTree", "Grave", "Shack", "Ruin2", "DeadTree2", "Grave2",
+                                             "Shack2", "Ruin3", "DeadTree3", "Grave3", "Shack3"})),
+        SpawnerOfVariants(SpawnerKey::ExtraStuffEpisode2,
+                          ExtraTemplates("ExtraStuffEpisode2", {"Bones", "Cages", "Sacks"})),
     };
 }
 
 std::vector<SpawnerTemplate> ContinuousSpawners() {
     return {SpawnerOf(SpawnerKey::GroundEpisode1,
-                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode1", AddGround))};
+                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode1", AddGround)),
+            SpawnerOf(SpawnerKey::GroundEpisode2,
+                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode2", AddGround))};
 }
 
 }  // namespace Kavu::Content::Items

@@ -3,9 +3,11 @@
 
 #include "content/items/ItemParts.h"
 #include "gameplay/items/traps/chasms/ChasmScope.h"
+#include "gameplay/items/traps/dead_ends/DeadEndScope.h"
 #include "gameplay/items/traps/downhills/DownhillScope.h"
 #include "gameplay/items/traps/electric/broken_fences/BrokenElectricFenceScope.h"
 #include "gameplay/items/traps/electric/effects/controllers/shock/ElectricShockEffectController.h"
+#include "gameplay/items/traps/electric/fences/ElectricFenceScope.h"
 #include "gameplay/items/traps/walls/WallScope.h"
 #include "gameplay/positioning/PositionableController.h"
 #include "persons/CameraLookAtAndFollowController.h"
@@ -50,6 +52,12 @@ void AddBrokenFence(Eng::SceneObject& root) {
     });
 }
 
+// A live fence: the broken one's shock and sound, and a target for the trap camera that watches the jump.
+void AddElectricFence(Eng::SceneObject& root) {
+    AddBrokenFence(root);
+    AddCameraTarget(root);
+}
+
 }  // namespace
 
 std::vector<SpawnerTemplate> TrapSpawners() {
@@ -64,6 +72,12 @@ std::vector<SpawnerTemplate> TrapSpawners() {
         SpawnerOf(SpawnerKey::DownhillTrap,
                   ItemScopeTemplate<Traps::Downhills::Installations::DownhillScope>(
                       "DownhillTrap", [](Eng::SceneObject& root) { AddScenery(root, "Slope"); })),
+        SpawnerOf(SpawnerKey::ElectricFenceTrap,
+                  ItemScopeTemplate<Traps::Electric::Fences::Installations::ElectricFenceScope>("ElectricFenceTrap",
+                                                                                                AddElectricFence)),
+        SpawnerOf(SpawnerKey::DeadEndTrap,
+                  ItemScopeTemplate<Traps::DeadEnds::Installations::DeadEndScope>(
+                      "DeadEndTrap", [](Eng::SceneObject& root) { AddScenery(root, "Barrier"); })),
     };
 }
 

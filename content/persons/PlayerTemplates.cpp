@@ -125,18 +125,6 @@ void AddAnimatorEventComponents(Eng::SceneObject& root) {
         });
 }
 
-void AddHitEffects(Eng::SceneObject& root) {
-    const auto impacts = root.CreateChild("HitEffects");
-    const auto head = AddImpact(*impacts, "Head");
-    const auto legs = AddImpact(*impacts, "Legs");
-    const auto body = AddImpact(*impacts, "Body");
-    root.AddComponent<Hits::PersonHitEffectController>([&](Hits::PersonHitEffectController& effects) {
-        effects._head = head;
-        effects._legs = legs;
-        effects._body = body;
-    });
-}
-
 // The body parts fall loose at a death; until then their colliders stay off.
 void AddPhysics(Eng::SceneObject& root) {
     const auto ragdoll = root.CreateChild("Ragdoll");
@@ -234,17 +222,6 @@ void AddCameraTarget(Eng::SceneObject& root) {
     target->AddComponent<Gameplay::Items::Persons::CameraLookAtAndFollowController>();
 }
 
-void AddHealthBar(Eng::SceneObject& root) {
-    const auto bar = root.CreateChild("HealthBar");
-    bar->AddComponent<UI::UiGroup>()->SetAlpha(0.0f);
-    const auto fill = bar->CreateChild("Fill");
-    fill->AddComponent<UI::Image>();
-    const auto slider = bar->AddComponent<UI::Slider>();
-    slider->fillRect = fill;
-    bar->AddComponent<Gameplay::Items::Persons::Health::HealthDisplayController>(
-        [&](auto& display) { display._healthSlider = slider; });
-}
-
 void AddBarPanel(Eng::SceneObject& root) {
     const auto panel = root.CreateChild("PendulumUI");
     panel->AddComponent<UI::UiGroup>();
@@ -334,6 +311,29 @@ void AddSpawnerScope(Eng::SceneObject& root, const TemplatePtr& playerItem) {
 }
 
 }  // namespace
+
+void AddHitEffects(Eng::SceneObject& root) {
+    const auto impacts = root.CreateChild("HitEffects");
+    const auto head = AddImpact(*impacts, "Head");
+    const auto legs = AddImpact(*impacts, "Legs");
+    const auto body = AddImpact(*impacts, "Body");
+    root.AddComponent<Hits::PersonHitEffectController>([&](Hits::PersonHitEffectController& effects) {
+        effects._head = head;
+        effects._legs = legs;
+        effects._body = body;
+    });
+}
+
+void AddHealthBar(Eng::SceneObject& root) {
+    const auto bar = root.CreateChild("HealthBar");
+    bar->AddComponent<UI::UiGroup>()->SetAlpha(0.0f);
+    const auto fill = bar->CreateChild("Fill");
+    fill->AddComponent<UI::Image>();
+    const auto slider = bar->AddComponent<UI::Slider>();
+    slider->fillRect = fill;
+    bar->AddComponent<Gameplay::Items::Persons::Health::HealthDisplayController>(
+        [&](auto& display) { display._healthSlider = slider; });
+}
 
 TemplatePtr PlayerItemTemplate(std::string name, const PlayerVariant& variant) {
     return std::make_shared<const Platform::Scenes::Template>(Platform::Scenes::Template{

@@ -32,6 +32,12 @@ TemplatePtr OrdinaryPlayerItemTemplate();
 TemplatePtr TutorialPlayerItemTemplate();
 TemplatePtr HospitalStreetPlayerItemTemplate();
 
+// The person's impact effects at the head, legs and body, and the component that shows them.
+void AddHitEffects(Platform::Engine::SceneObject& root);
+
+// A hidden health bar over the persons of a spawner's scope; their health presenter shows it.
+void AddHealthBar(Platform::Engine::SceneObject& root);
+
 // The spawners of the player: what they share with it (bar panel, health bar, camera target), and in an ordinary
 // episode the key and score displays and the bar tutorial's overlays.
 SpawnerTemplate PlayerSpawnerTemplate(TemplatePtr playerItem);

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "content/scenes/GameplayScene.h"
 #include "platform/engine/Scene.h"
 #include "platform/scenes/SceneLoading.h"
 
 namespace Kavu::Content::Scenes {
 
 void RegisterGameScenes() {
-    for (const char* name : {"SafeSpaceScene", "GameplayScene", "HorrorGameplayScene", "IndustrialGameplayScene",
-                             "HospitalStreetScene", "HospitalWardScene"}) {
+    Platform::Scenes::SceneLoading::RegisterScene({std::string(HorrorGameplaySceneName), &BuildHorrorGameplayScene});
+    for (const char* name :
+         {"SafeSpaceScene", "GameplayScene", "IndustrialGameplayScene", "HospitalStreetScene", "HospitalWardScene"}) {
         const std::string rootName = name;
         Platform::Scenes::SceneLoading::RegisterScene(
             {name, [rootName](Platform::Engine::Scene& scene) { scene.CreateChild(rootName); }});

@@ -32,6 +32,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/cameras/CameraBrain.h"
 #include "platform/cameras/VirtualCamera.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/Enum.h"
@@ -172,6 +173,14 @@ void BuildGameplayScene(Eng::Scene& scene) {
     AddSounds(*root);
     root->AddComponent<Gameplay::Installations::GameplayScope>(
         [&](Gameplay::Installations::GameplayScope& scope) { scope._gameplaySpawnersController = spawners; });
+}
+
+void BuildHorrorGameplayScene(Eng::Scene& scene) {
+    BuildGameplayScene(scene);
+    const auto scenery = scene.FirstRoot()->CreateChild("HorrorScenery");
+    for (const char* part : {"Fog", "Moon"}) {
+        scenery->CreateChild(part)->AddComponent<Eng::Renderer>();
+    }
 }
 
 }  // namespace Kavu::Content::Scenes

@@ -10,6 +10,7 @@
 #include "app/audio/controllers/IAudioController.h"
 #include "app/episodes/configs/base/EpisodeKind.h"
 #include "content/Content.h"
+#include "content/persons/EnemyTemplates.h"
 #include "content/scenes/GameplayGroups.h"
 #include "gameplay/items/ItemKind.h"
 #include "gameplay/items/hydrants/path_items/IHydrant.h"
@@ -41,6 +42,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/text/Enum.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
+#include "tests/app/episodes/SeededBuilds.h"
 #include "tests/gameplay/items/traps/TrapFixture.h"
 #include "tests/gameplay/spawning/SpawnerTree.h"
 #include "timing/input/IUserInputHandler.h"
@@ -205,6 +207,30 @@ std::vector<KeyRow> KeyRows() {
         {.key = SpawnerKey::GroundEpisode1,
          .setup = std::make_shared<Setup::Continuous::GroundSetup>(SpawnerKey::GroundEpisode1, 0.0f, 1, 25.0f),
          .kind = ItemKind::Ground},
+        {.key = SpawnerKey::CheckPointStart,
+         .setup = std::make_shared<CheckPointSetup>(CheckPointKind::CheckPointStart, 10.0f, 0),
+         .kind = ItemKind::CheckPoint},
+        {.key = SpawnerKey::ElectricFenceTrap,
+         .setup = std::make_shared<Setup::Traps::TrapSetup>(Setup::Traps::SimpleTrapKind::ElectricFence, 23.0f, 0,
+                                                            PendulumKind::Bad60Perfect2000),
+         .kind = ItemKind::ElectricFence},
+        {.key = SpawnerKey::DeadEndTrap,
+         .setup = std::make_shared<Setup::Traps::TrapSetup>(Setup::Traps::SimpleTrapKind::DeadEnd, 23.0f, 0,
+                                                            PendulumKind::Bad60Perfect2000),
+         .kind = ItemKind::DeadEnd},
+        {.key = SpawnerKey::PropEpisode2,
+         .setup = std::make_shared<Setup::Props::PropSetup>(SpawnerKey::PropEpisode2, 6.0f, 0, 4, false),
+         .kind = ItemKind::Prop,
+         .clickable = true},
+        {.key = SpawnerKey::ExtraEpisode2,
+         .setup = std::make_shared<Setup::Extras::ExtraItemSetup>(SpawnerKey::ExtraEpisode2, 5.0f, 0),
+         .kind = ItemKind::Extra},
+        {.key = SpawnerKey::ExtraStuffEpisode2,
+         .setup = std::make_shared<Setup::Extras::ExtraItemSetup>(SpawnerKey::ExtraStuffEpisode2, 6.0f, 0),
+         .kind = ItemKind::Extra},
+        {.key = SpawnerKey::GroundEpisode2,
+         .setup = std::make_shared<Setup::Continuous::GroundSetup>(SpawnerKey::GroundEpisode2, 0.0f, 0, 25.0f),
+         .kind = ItemKind::Ground},
     };
 }
 
@@ -362,11 +388,53 @@ TEST_F(ItemTemplatesTest, EveryNonPersonSetupOfTheTutorialComposes) {
     }
 }
 
+TEST_F(ItemTemplatesTest, EveryNonPersonSetupOfTheRandomisedEasyAndHardEpisodesComposes) {
+    // Every setup of the first easy and hard builds, and the first of each key over all of them: an item of a
+    // spawner already tried composes alike, and each spawn costs its scope's composition.
+    std::set<SpawnerKey> keys;
+    const auto builds = Kavu::Testing::Episodes::EasyAndHardBuilds(50);
+    for (std::size_t build = 0; build < builds.size(); ++build) {
+        for (const auto& entry : builds[build]->GetItemSetups()) {
+            const auto& setup = *entry.ItemSetup();
+            const bool first = keys.insert(setup.Key().Key()).second;
+            const auto group = setup.Key().GroupKey();
+            if (group == SpawnerGroupKey::Player || group == SpawnerGroupKey::Enemy || (build >= 2 && !first)) {
+                continue;
+            }
+            SCOPED_TRACE(setup.ToString());
+            const auto item = Spawn(setup, entry.Distance());
+            if (setup.Key().GroupKey() == SpawnerGroupKey::Continuous && setup.Length() == 0.0f) {
+                EXPECT_EQ(item, nullptr);
+                continue;
+            }
+            ASSERT_NE(item, nullptr);
+            EXPECT_FLOAT_EQ(item->Distance(), entry.Distance());
+        }
+    }
+    // Exactly what the two builders can draw, so that no key goes untried. The player's and the dog's templates
+    // are the persons' own (their scene tests compose them); the hobos' come with the hobos.
+    EXPECT_EQ(keys, (std::set<SpawnerKey>{SpawnerKey::CheckPointStart,    SpawnerKey::Player,
+                                          SpawnerKey::CheckPointFinish,   SpawnerKey::GroundEpisode1,
+                                          SpawnerKey::GroundEpisode2,     SpawnerKey::ExtraEpisode1,
+                                          SpawnerKey::ExtraEpisode2,      SpawnerKey::ExtraStuffEpisode1,
+                                          SpawnerKey::ExtraStuffEpisode2, SpawnerKey::PropEpisode1,
+                                          SpawnerKey::PropEpisode2,       SpawnerKey::ChasmTrap,
+                                          SpawnerKey::DownhillTrap,       SpawnerKey::WallTrap,
+                                          SpawnerKey::ElectricFenceTrap,  SpawnerKey::BrokenElectricFenceTrap,
+                                          SpawnerKey::DeadEndTrap,        SpawnerKey::MaraEnemy,
+                                          SpawnerKey::HeadgutEnemy,       SpawnerKey::BifaceEnemy,
+                                          SpawnerKey::PredatorEnemy,      SpawnerKey::ZombieDog}));
+    std::set<SpawnerKey> enemies;
+    for (const auto& spawner : Kavu::Content::Persons::EnemySpawners()) {
+        enemies.insert(spawner.Key());
+    }
+    EXPECT_EQ(enemies.count(SpawnerKey::ZombieDog), 1U);
+}
+
 TEST_F(ItemTemplatesTest, RegisteringAgainLeavesOneGroupPerKeyAndOthersGroupsInPlace) {
     auto& table = Kavu::Content::Scenes::GameplayGroupTemplates();
-    // A group no content registers yet.
-    table.insert(table.begin(),
-                 Kavu::Testing::SpawnerTree::MakeGroupTemplate(SpawnerGroupKey::Enemy, "EnemyStandIn", {}));
+    // A group no content registers.
+    table.insert(table.begin(), Kavu::Testing::SpawnerTree::MakeGroupTemplate(SpawnerGroupKey::Unknown, "StandIn", {}));
     Kavu::Content::RegisterAll(Engine());
     Kavu::Content::RegisterAll(Engine());
     std::map<SpawnerGroupKey, int> counts;
@@ -378,8 +446,9 @@ TEST_F(ItemTemplatesTest, RegisteringAgainLeavesOneGroupPerKeyAndOthersGroupsInP
                                                       {SpawnerGroupKey::Extra, 1},
                                                       {SpawnerGroupKey::KeyElement, 1},
                                                       {SpawnerGroupKey::Player, 1},
-                                                      {SpawnerGroupKey::Enemy, 1}}));
-    EXPECT_EQ(table.front().Template()->name, "EnemyStandIn");
+                                                      {SpawnerGroupKey::Enemy, 1},
+                                                      {SpawnerGroupKey::Unknown, 1}}));
+    EXPECT_EQ(table.front().Template()->name, "StandIn");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "animation_tables/animators/transitions/groups/DogAnimatorAnimationGroups.h"
 #include "animation_tables/animators/transitions/thresholds/DogAnimatorTransitionThresholds.h"
+#include "enemies/dogs/animations/DogAnimations.h"
+#include "enemies/dogs/animations/DogAnimatorStateHandlers.h"
 
 namespace Kavu::Brask::Generated::Animators::Installers {
 
@@ -13,8 +15,16 @@ DogAnimatorInstaller::DogAnimatorInstaller(const Core::DI::Installers::KavuInsta
                                  Transitions::Groups::Dog::DogAnimatorAnimationGroups) {}
 
 void DogAnimatorInstaller::RegisterCharacterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
-    // The dogs' attack parameters and state handlers join here with the classes they name.
-    static_cast<void>(registrar);
+    namespace Dogs = Gameplay::Items::Persons::Enemies::Dogs::Animations;
+    namespace Handlers = Dogs::StateHandlers;
+    registrar.RegisterSingleton<Dogs::BiteAttackParameters>()
+        .RegisterSingleton<Dogs::BiteInRunAttackParameters>()
+        .RegisterSingleton<Handlers::AttackDogAnimatorStateHandler>()
+        .RegisterSingleton<Handlers::DieDogAnimatorStateHandler>()
+        .RegisterSingleton<Handlers::GoToKillSetDogAnimatorStateHandler>()
+        .RegisterSingleton<Handlers::RunDogAnimatorStateHandler>()
+        .RegisterSingleton<Handlers::RunSetDogAnimatorStateHandler>()
+        .RegisterSingleton<Handlers::WalkDogAnimatorStateHandler>();
 }
 
 }  // namespace Kavu::Brask::Generated::Animators::Installers

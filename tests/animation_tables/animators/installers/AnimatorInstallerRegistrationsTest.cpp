@@ -85,8 +85,9 @@ void ExpectInstallerBindsItsCharacter(AnimatorInstallersTest& test, Eng::SceneOb
 
 TEST_F(AnimatorInstallersTest, EachInstallerRegistersTheAnimatorTheHeadAndItsCharactersRowsAndGroupsInTableOrder) {
     const auto holder = Engine().CreateScene("Holder")->CreateChild("Holder");
-    // The player's 247 are 3 + 108 + 102 and its 34 hand-written classes; until theirs arrive, the others' counts
-    // are the head, their rows and groups, each ward's five the head, one row and one group.
+    // The player's 247 are 3 + 108 + 102 and its 34 hand-written classes, the dog's 21 are 3 + 5 + 5 and its 8;
+    // until theirs arrive, the others' counts are the head, their rows and groups, each ward's five the head, one
+    // row and one group.
     ExpectInstallerBindsItsCharacter<Gen::Installers::PlayerAnimatorInstaller,
                                      Gen::StateProviders::PlayerAnimatorStateProvider,
                                      Gen::Behaviors::PlayerAnimatorBehavior>(
@@ -110,7 +111,7 @@ TEST_F(AnimatorInstallersTest, EachInstallerRegistersTheAnimatorTheHeadAndItsCha
     ExpectInstallerBindsItsCharacter<Gen::Installers::DogAnimatorInstaller,
                                      Gen::StateProviders::DogAnimatorStateProvider,
                                      Gen::Behaviors::DogAnimatorBehavior>(
-        *this, *holder, Thresholds::Dog::DogAnimatorTransitionThresholds, Groups::Dog::DogAnimatorAnimationGroups, 13,
+        *this, *holder, Thresholds::Dog::DogAnimatorTransitionThresholds, Groups::Dog::DogAnimatorAnimationGroups, 21,
         States::DogAnimatorState::RunSet);
     ExpectInstallerBindsItsCharacter<Gen::Installers::GirlAnimatorInstaller,
                                      Gen::StateProviders::GirlAnimatorStateProvider,
