@@ -35,9 +35,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiGroup.h"
+#include "animation/IAnimatorStateProvider.h"
 #include "platform/engine/SceneObject.h"
+#include "gameplay/items/traps/electric/effects/controllers/surface/ElectricSurfaceEffectController.h"
 #include "reactions/reached/kinds/enemies/scenarios/ITimingActionsFactory.h"
 #include "tests/app/WidgetFixture.h"
+#include "tests/enemies/EnemyRig.h"
 #include "tests/integration/GameplaySceneComposition.h"
 
 namespace {
@@ -173,6 +176,38 @@ TEST_F(ScorpionBossScopeTest, TheScopeHoldsTheBossTablesChaserAndHandlersAndLeav
     EXPECT_EQ(count(static_cast<Boss::Animations::StateHandlers::FallScorpionBossAnimatorStateHandler*>(nullptr)), 1);
     EXPECT_EQ(count(static_cast<Boss::Animations::StateHandlers::RageScorpionBossAnimatorStateHandler*>(nullptr)), 0);
     EXPECT_EQ(bossScope->ResolveAll<Persons::Attack::Parameters::IAttackParameters>().size(), 8U);
+}
+
+TEST_F(ScorpionBossScopeTest, ReachedOnTheRoofTheBossWalksItsBuildingSetDownToTheGroundAndItsShineGoesOff) {
+    const auto boss = Spawn(ScorpionBossPosition::TopOfBuilding);
+    ASSERT_TRUE(boss && bossScope && bossScope->Container());
+    const auto& object = bossScope->SceneObject();
+    const auto animator =
+        bossScope->Resolve<Kavu::Brask::Core::Animations::IAnimatorStateProvider<ScorpionState>>();
+    std::vector<std::string> states;
+    const auto handler = bossScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>()->Create(
+        Gameplay::Items::ItemKind::Player);
+    const auto handled = handler->HandleAsync(std::make_shared<Kavu::Testing::Enemies::MovingPlayer>());
+    RunUntil(
+        [&] {
+            const auto name = Kavu::Platform::Text::EnumName(animator->CurrentState());
+            if (states.empty() || states.back() != name) {
+                states.push_back(name);
+            }
+            return handled.IsCompleted();
+        },
+        10000);
+    Await(handled);
+    for (const auto* state : {"BuildingSetRageTop", "BuildingSetJump", "BuildingSetHardLand"}) {
+        EXPECT_NE(std::find(states.begin(), states.end(), state), states.end()) << state;
+    }
+    EXPECT_FALSE(boss->IsOnTopOfBuilding());
+    // On the ground, the floor follower still easing it down the last bit.
+    EXPECT_LT(object.Transform().Position().y, 0.5F);
+    const auto surface = object.FindComponentUnder<
+        Gameplay::Items::Traps::Electric::Effects::Controllers::Surface::ElectricSurfaceEffectController>(true);
+    ASSERT_TRUE(surface);
+    EXPECT_FALSE(surface->Enabled());
 }
 
 }  // namespace
