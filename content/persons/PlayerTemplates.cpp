@@ -10,6 +10,7 @@
 #include "app/keys/KeysDisplayController.h"
 #include "app/scores/ScoreDisplayController.h"
 #include "content/animators/AnimatorControllers.h"
+#include "content/persons/PersonParts.h"
 #include "gameplay/items/traps/electric/effects/controllers/shock/ElectricShockEffectController.h"
 #include "gameplay/positioning/PositionableController.h"
 #include "gameplay/positioning/RootMotionController.h"
@@ -21,8 +22,6 @@
 #include "persons/health/health/HealthDisplayController.h"
 #include "persons/health/hits/AttackHitEventController.h"
 #include "persons/health/hits/CollisionEventController.h"
-#include "persons/health/hits/HitImpactEffectController.h"
-#include "persons/health/hits/PersonHitEffectController.h"
 #include "persons/health/hits/PhysicsCollectionController.h"
 #include "persons/health/hits/PhysicsController.h"
 #include "persons/player/effects/PlayerEffectController.h"
@@ -93,16 +92,6 @@ std::shared_ptr<Eng::ParticleSystem> AddEffect(Eng::SceneObject& parent, const s
     return parent.CreateChild(name)->AddComponent<Eng::ParticleSystem>();
 }
 
-std::shared_ptr<Hits::HitImpactEffectController> AddImpact(Eng::SceneObject& parent, const std::string& name) {
-    const auto object = parent.CreateChild(name);
-    const auto hit = AddEffect(*object, "Hit");
-    const auto bloody = AddEffect(*object, "BloodyHit");
-    return object->AddComponent<Hits::HitImpactEffectController>([&](Hits::HitImpactEffectController& impact) {
-        impact._hit = hit;
-        impact._bloodyHit = bloody;
-    });
-}
-
 // The components whose functions the player's clips call by name sit on the animator's object.
 void AddAnimatorEventComponents(Eng::SceneObject& root) {
     root.AddComponent<Hits::AttackHitEventController>();
@@ -123,18 +112,6 @@ void AddAnimatorEventComponents(Eng::SceneObject& root) {
             sounds._breakLegSound = MakeClip("BreakLeg", 0.5f);
             sounds._comeOnSounds = {MakeClip("ComeOn", 0.5f), MakeClip("ComeOn2", 0.5f)};
         });
-}
-
-void AddHitEffects(Eng::SceneObject& root) {
-    const auto impacts = root.CreateChild("HitEffects");
-    const auto head = AddImpact(*impacts, "Head");
-    const auto legs = AddImpact(*impacts, "Legs");
-    const auto body = AddImpact(*impacts, "Body");
-    root.AddComponent<Hits::PersonHitEffectController>([&](Hits::PersonHitEffectController& effects) {
-        effects._head = head;
-        effects._legs = legs;
-        effects._body = body;
-    });
 }
 
 // The body parts fall loose at a death; until then their colliders stay off.

@@ -23,6 +23,7 @@ namespace {
 
 namespace DI = Platform::DI;
 namespace Persons = Brask::Gameplay::Items::Persons;
+namespace Scenarios = Persons::Players::Reached::Kinds::Enemies::Scenarios;
 using Persons::Players::IPlayer;
 
 Platform::Engine::LogQuery Logged(const std::string& subject, const std::string& verb,
@@ -81,6 +82,19 @@ protected:
         EngineFixture::TearDown();
     }
 
+    // The boss's blow reaches the player and kills it; its kill has started and closes in.
+    Async::Task<std::shared_ptr<Scenarios::RivalAnimations>> StrikeDead() {
+        const auto actions = container->Resolve<Brask::Generated::Factories::ByKey::ITimingActionsFactory>()->Create(
+            Brask::Gameplay::GameplayMode::Fighting);
+        auto attack = actions->AttackAsync();
+        RunUntil([&] { return !attacks->attacks.empty(); }, 3000);
+        player->alive = false;
+        attacks->Last().finished.TrySetResult();
+        animations->StartAll();
+        attacks->Last().hitReactFinished.TrySetResult();
+        return attack;
+    }
+
     std::shared_ptr<Enemies::ScriptedAttacks> attacks = std::make_shared<Enemies::ScriptedAttacks>();
     std::shared_ptr<ScriptedAnimationPresenter> animations = std::make_shared<ScriptedAnimationPresenter>();
     std::shared_ptr<Enemies::ReachingEnemy> enemy = std::make_shared<Enemies::ReachingEnemy>();
@@ -99,14 +113,7 @@ TEST_F(ScorpionBossFightingTest, OnlyTheFightHasActionsAndTheBossIsFoughtWithIts
 }
 
 TEST_F(ScorpionBossFightingTest, ABlowThatKillsIsFollowedByTheKillSetsStrikeInReachAndARageNobodyAwaits) {
-    const auto actions = container->Resolve<Brask::Generated::Factories::ByKey::ITimingActionsFactory>()->Create(
-        Brask::Gameplay::GameplayMode::Fighting);
-    const auto attack = actions->AttackAsync();
-    RunUntil([&] { return !attacks->attacks.empty(); }, 3000);
-    player->alive = false;
-    attacks->Last().finished.TrySetResult();
-    animations->StartAll();
-    attacks->Last().hitReactFinished.TrySetResult();
+    const auto attack = StrikeDead();
     ExpectLogged(Logged("AnimationPresenter", "Kill", {{"immediate", "false"}}));
     ExpectNotLogged(Logged("SetGap", "AwaitGapAsync"));
 
@@ -127,14 +134,7 @@ TEST_F(ScorpionBossFightingTest, ABlowThatKillsIsFollowedByTheKillSetsStrikeInRe
 }
 
 TEST_F(ScorpionBossFightingTest, AFailedRageWritesOneUnobservedLineAndTheKillStillEnds) {
-    const auto actions = container->Resolve<Brask::Generated::Factories::ByKey::ITimingActionsFactory>()->Create(
-        Brask::Gameplay::GameplayMode::Fighting);
-    const auto attack = actions->AttackAsync();
-    RunUntil([&] { return !attacks->attacks.empty(); }, 3000);
-    player->alive = false;
-    attacks->Last().finished.TrySetResult();
-    animations->StartAll();
-    attacks->Last().hitReactFinished.TrySetResult();
+    const auto attack = StrikeDead();
     animations->StartAll();
     setGaps->reached.TrySetResult(enemy->hitPlaces);
     attacks->Last().finished.TrySetResult();
