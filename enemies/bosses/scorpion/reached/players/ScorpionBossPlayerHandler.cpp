@@ -40,7 +40,7 @@ std::string ActualTypeName(const std::shared_ptr<IItem<>>& item) {
     return Platform::Text::TypeName(std::type_index(typeid(object)));
 }
 
-// The reached item as the player, or the handler's own error naming what it was.
+// Fails unless the reached item is the player, with the handler's own error naming what it was.
 void RequirePlayer(const std::shared_ptr<IItem<>>& nextItem) {
     try {
         static_cast<void>(CheckedCast<Persons::Players::IPlayer>(nextItem));
