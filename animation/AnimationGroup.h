@@ -1,23 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include <fmt/format.h>
-
+#include "animation/AnimationGroupLog.h"
 #include "animation/IAnimationGroup.h"
 #include "animation/IAnimationSelector.h"
 #include "animation/IAnimationSelectorProvider.h"
 #include "animation/IAnimatorStateTasks.h"
 #include "animation/IKavuAnimator.h"
 #include "animation/NextAnimationParameters.h"
+#include "animation/StateVocabularies.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "core/utils/logs/KavuException.h"
-#include "core/utils/logs/KavuLogger.h"
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
 #include "platform/di/IAsyncStartEntry.h"
@@ -43,7 +41,7 @@ public:
     using Interfaces = Platform::DI::List<IAnimationGroup<TAnimatorState>, Platform::DI::IAsyncStartEntry>;
     using Tasks = std::shared_ptr<IAnimatorStateTasks<TAnimatorState>>;
 
-    static constexpr std::string_view LogCategory = "AnimationGroup";
+    static constexpr std::string_view LogCategory = AnimationGroupLog::LogCategory;
 
     // A pair without rows fails here, out of the scope's start.
     Platform::Async::Task<> StartAsync(Platform::Async::CancellationToken) override {
@@ -60,11 +58,7 @@ public:
         if (!_selector->TryGetNextAnimation(next)) {
             throw GroupError("Cannot get next animation");
         }
-        fmt::memory_buffer text;
-        fmt::format_to(std::back_inserter(text), "StartAnimation {0}.", VocabularyName());
-        AppendKeyName(text);
-        fmt::format_to(std::back_inserter(text), ": {0}", next.NextAnimationSelectionRandomValue());
-        Log(text);
+        AnimationGroupLog::StartAnimation(VocabularyName(), this->Key(), next.NextAnimationSelectionRandomValue());
         return _animator->CrossFade(next.NextAnimation(), immediate);
     }
 
@@ -73,10 +67,7 @@ public:
         if (!_selector) {
             throw Platform::Engine::InvalidOperationError("Scope not started");
         }
-        fmt::memory_buffer text;
-        fmt::format_to(std::back_inserter(text), "ResetAnimation {0}.", VocabularyName());
-        AppendKeyName(text);
-        Log(text);
+        AnimationGroupLog::ResetAnimation(VocabularyName(), this->Key());
         _selector->SelectNextAnimation(this->Key());
     }
 
@@ -93,23 +84,6 @@ private:
             .SetData("parameter", this->Key());
     }
 
-    // The texts go to the logger, which drops everything but fatal lines; they are made on the stack.
-    static void Log(const fmt::memory_buffer& text) {
-        Utils::Logs::KavuLogger::Log(LogCategory, std::string_view(text.data(), text.size()));
-    }
-
-    void AppendKeyName(fmt::memory_buffer& text) const {
-        const auto key = this->Key();
-        for (const auto& member :
-             Platform::Text::EnumMembers<Generated::Enums::Animators::Parameters::AnimatorParameter>()) {
-            if (member.value == key) {
-                text.append(member.name.data(), member.name.data() + member.name.size());
-                return;
-            }
-        }
-        fmt::format_to(std::back_inserter(text), "{0}", static_cast<std::int32_t>(key));
-    }
-
     static const std::string& VocabularyName() {
         static const std::string name = Platform::Text::TypeName<TAnimatorState>();
         return name;
@@ -119,5 +93,7 @@ private:
     std::shared_ptr<IAnimationSelectorProvider<TAnimatorState>> _selectorProvider;
     std::shared_ptr<IAnimationSelector<TAnimatorState>> _selector;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimationGroup)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -10,6 +10,7 @@
 #include "animation/IAnimationGroupProvider.h"
 #include "animation/IAnimatorSetTransitionProvider.h"
 #include "animation/OutputParameter.h"
+#include "animation/StateVocabularies.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "core/di/enumerable/IEnumerableLazyResolver.h"
 #include "platform/di/Injection.h"
@@ -57,5 +58,7 @@ private:
     std::shared_ptr<IAnimatorSetTransitionProvider<TAnimatorState>> _animatorSetTransitionProvider;
     std::unordered_map<OutputParameter<TAnimatorState>, std::vector<Group>> _animationGroups;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimationGroupProvider)
 
 }  // namespace Kavu::Brask::Core::Animations

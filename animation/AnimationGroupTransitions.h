@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "animation/ITransitionThresholds.h"
+#include "animation/StateVocabularies.h"
 #include "core/di/keyed/KeyedMap.h"
 
 namespace Kavu::Brask::Core::Animations {
@@ -50,5 +51,7 @@ public:
 private:
     Rows _rows;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimationGroupTransitions)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -7,6 +7,7 @@
 #include "animation/AnimationSelector.h"
 #include "animation/IAnimationGroupTransitionsProviderFactory.h"
 #include "animation/IRandomValueToSelectAnimationProvider.h"
+#include "animation/StateVocabularies.h"
 #include "platform/di/Injection.h"
 #include "platform/di/List.h"
 #include "platform/engine/Managed.h"
@@ -35,5 +36,7 @@ public:
 private:
     std::shared_ptr<IRandomValueToSelectAnimationProvider<TAnimatorState>> _randomValueToSelectAnimationProvider;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimationGroupTransitionsProviderFactory)
 
 }  // namespace Kavu::Brask::Core::Animations

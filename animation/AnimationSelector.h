@@ -11,6 +11,7 @@
 #include "animation/IRandomValueToSelectAnimationProvider.h"
 #include "animation/ITransitionThresholds.h"
 #include "animation/NextAnimationParameters.h"
+#include "animation/StateVocabularies.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "core/utils/logs/KavuException.h"
 #include "platform/engine/Event.h"
@@ -66,5 +67,7 @@ private:
     std::optional<NextAnimationParameters<TAnimatorState>> _nextAnimationParameters;
     Platform::Engine::Event<TAnimatorState> _nextAnimationSelected;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimationSelector)
 
 }  // namespace Kavu::Brask::Core::Animations

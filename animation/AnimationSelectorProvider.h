@@ -10,6 +10,7 @@
 #include "animation/IAnimationSelectorProvider.h"
 #include "animation/ITransitionThresholds.h"
 #include "animation/OutputParameter.h"
+#include "animation/StateVocabularies.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "core/utils/Argument.h"
 #include "core/utils/logs/KavuException.h"
@@ -67,5 +68,7 @@ private:
     std::unordered_map<OutputParameter<TAnimatorState>, std::shared_ptr<IAnimationSelector<TAnimatorState>>>
         _animationGroupTransitionsProviders;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimationSelectorProvider)
 
 }  // namespace Kavu::Brask::Core::Animations

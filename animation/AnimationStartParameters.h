@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "animation/IAnimationGroup.h"
+#include "animation/StateVocabularies.h"
 
 namespace Kavu::Brask::Core::Animations {
 
@@ -25,5 +26,7 @@ private:
     TAnimatorState _goToSet;
     bool _hasSubsequentAnimation = false;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimationStartParameters)
 
 }  // namespace Kavu::Brask::Core::Animations

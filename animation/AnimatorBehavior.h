@@ -7,6 +7,7 @@
 #include "animation/AnimatorStateInfoExtensions.h"
 #include "animation/IAnimationBehavior.h"
 #include "animation/IAnimatorStateProvider.h"
+#include "animation/StateVocabularies.h"
 #include "core/utils/logs/KavuException.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/StateBehaviour.h"
@@ -79,5 +80,7 @@ private:
     AnimationEvent<TAnimatorState> _stateAnimationFinishedEvent;
     std::shared_ptr<IAnimatorStateProvider<TAnimatorState>> _stateProvider;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorBehavior)
 
 }  // namespace Kavu::Brask::Core::Animations

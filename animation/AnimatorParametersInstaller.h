@@ -5,6 +5,7 @@
 #include "animation/AnimationSelectorProvider.h"
 #include "animation/AnimatorParametersProvider.h"
 #include "animation/IAnimationGroup.h"
+#include "animation/StateVocabularies.h"
 #include "core/di/enumerable/EnumerableLazyResolver.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
@@ -26,5 +27,7 @@ protected:
         registrar.RegisterSingleton<AnimationGroupTransitionsProviderFactory<TAnimatorState>>();
     }
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorParametersInstaller)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -7,6 +7,7 @@
 
 #include "animation/IAnimatorParametersProvider.h"
 #include "animation/ITransitionThresholds.h"
+#include "animation/StateVocabularies.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "core/utils/Argument.h"
 #include "platform/di/Injection.h"
@@ -47,5 +48,7 @@ public:
 private:
     std::unordered_map<TAnimatorState, Parameters> _parametersByDestinationStates;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorParametersProvider)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -2,6 +2,7 @@
 
 #include "animation/AnimatorSetTransitionProvider.h"
 #include "animation/IAnimatorSetTransitions.h"
+#include "animation/StateVocabularies.h"
 #include "core/di/enumerable/EnumerableLazyResolver.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
@@ -21,5 +22,7 @@ protected:
                 DI::Enumerable::EnumerableLazyResolver<IAnimatorSetTransitions<TAnimatorState>>>();
     }
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorSetTransitionInstaller)
 
 }  // namespace Kavu::Brask::Core::Animations

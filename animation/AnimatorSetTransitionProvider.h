@@ -7,6 +7,7 @@
 #include "animation/AnimatorSetNameParser.h"
 #include "animation/IAnimatorSetTransitionProvider.h"
 #include "animation/IAnimatorSetTransitions.h"
+#include "animation/StateVocabularies.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "core/di/enumerable/IEnumerableLazyResolver.h"
 #include "core/di/keyed/KeyedProvider.h"
@@ -128,5 +129,7 @@ private:
     Platform::Engine::Event<TAnimatorState> _setFinished;
     Platform::Async::CancellationToken _token;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorSetTransitionProvider)
 
 }  // namespace Kavu::Brask::Core::Animations

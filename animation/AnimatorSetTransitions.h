@@ -3,6 +3,7 @@
 #include <map>
 
 #include "animation/IAnimatorSetTransitions.h"
+#include "animation/StateVocabularies.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "platform/di/List.h"
 #include "platform/engine/Managed.h"
@@ -32,5 +33,7 @@ public:
     // A new map on every read; it may be empty.
     virtual SetsByParameter SetsByAnimatorParameters() const = 0;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorSetTransitions)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -8,6 +8,7 @@
 
 #include "animation/IAnimatorStateAwaiter.h"
 #include "animation/IAnimatorStateProvider.h"
+#include "animation/StateVocabularies.h"
 #include "platform/async/Cancellation.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
@@ -123,5 +124,7 @@ private:
     std::shared_ptr<IAnimatorStateProvider<TAnimatorState>> _animatorStateProvider;
     std::vector<Pending> _pending;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorStateAwaiter)
 
 }  // namespace Kavu::Brask::Core::Animations

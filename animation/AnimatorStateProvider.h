@@ -14,6 +14,7 @@
 #include "animation/IAnimatorSetTransitionProvider.h"
 #include "animation/IAnimatorStateProvider.h"
 #include "animation/IKavuAnimatorStates.h"
+#include "animation/StateVocabularies.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Injection.h"
@@ -133,5 +134,7 @@ private:
     Platform::Engine::Event<TAnimatorState> _stateAnimationFinished;
     TAnimatorState _currentState{};
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorStateProvider)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/KavuAnimator.h"
+#include "animation/StateVocabularies.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
 #include "enemies/deactivation/activators/positioning/NoRootMotionPositioner.h"
@@ -21,5 +22,7 @@ protected:
                                         NoRootMotion::NoRootMotionPositioner>();
     }
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(NoRootMotionAnimatorInstaller)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "animation/IRandomValueToSelectAnimationProvider.h"
+#include "animation/StateVocabularies.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "core/utils/GlobalRandom.h"
 #include "platform/di/List.h"
@@ -27,5 +28,7 @@ public:
         return Utils::GlobalRandom::Next(MaxAnimatorIntParameterValue) + 1;
     }
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(RandomValueToSelectAnimationProvider)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/RandomValueToSelectAnimationProvider.h"
+#include "animation/StateVocabularies.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
 
@@ -17,5 +18,7 @@ protected:
         registrar.RegisterSingleton<RandomValueToSelectAnimationProvider<TAnimatorState>>();
     }
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(RandomValuesInstaller)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/KavuAnimator.h"
+#include "animation/StateVocabularies.h"
 #include "animation/handlers/addons/ApplyRootMotionDuringStateAddonExecutor.h"
 #include "core/di/installers/KavuInstaller.h"
 #include "core/di/registrars/IKavuControllerRegistrar.h"
@@ -35,5 +36,7 @@ protected:
                                    RootMotionPositioner>();
     }
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(RootMotionAnimatorInstaller)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "animation/ITransitionThresholds.h"
+#include "animation/StateVocabularies.h"
 #include "platform/di/List.h"
 #include "platform/engine/Managed.h"
 
@@ -21,5 +22,7 @@ public:
     virtual std::int32_t LowerThreshold() const = 0;
     virtual std::int32_t UpperThreshold() const = 0;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(TransitionThresholds)
 
 }  // namespace Kavu::Brask::Core::Animations

@@ -46,11 +46,14 @@ namespace PathItems = Kavu::Brask::Gameplay::Spawning::PathItems;
 using Gameplay::Items::ItemKind;
 
 constexpr int ItemCount = 300;
-constexpr int PersonCount = 20;
+// As many items to each running person as in the episode's frame (20 persons among 300 items).
+constexpr int ItemsPerPerson = 15;
 constexpr float ItemSpacing = 5.0F;
 constexpr float PersonSpeed = 6.0F;
 // A person past this distance starts again at the beginning, so the path never runs out.
-constexpr float LapEnd = ItemSpacing * ItemCount - 60.0F;
+constexpr float LapEnd(int items) {
+    return ItemSpacing * static_cast<float>(items) - 60.0F;
+}
 
 // A standing item that every person detects, over the core of its positionable scope.
 class StandingItem : public virtual PathItems::Custom::IDetectableItem, public virtual Eng::Managed {
@@ -120,12 +123,13 @@ private:
 // One person's loop as the spawn loop drives the player: full steps back to back, a re-sort after each.
 Async::Task<> RunSteps(std::shared_ptr<Handling::HandlerProcessorImpl> processor,
                        std::shared_ptr<Gameplay::Items::Providers::IItemProvider> registry,
-                       std::shared_ptr<Gameplay::IDistanceProvider> distance, std::shared_ptr<std::int64_t> passed) {
+                       std::shared_ptr<Gameplay::IDistanceProvider> distance, std::shared_ptr<std::int64_t> passed,
+                       float lapEnd) {
     for (;;) {
         const auto award = co_await processor->AwaitNextItemPassedAsync();
         registry->ReorderItems();
         ++*passed;
-        if (distance->Distance() > LapEnd) {
+        if (distance->Distance() > lapEnd) {
             distance->SetDistance(1.0F);
         }
     }
@@ -140,8 +144,8 @@ struct Episode {
     std::shared_ptr<std::int64_t> passed = std::make_shared<std::int64_t>(0);
 };
 
-void AddItems(Eng::Scene& scene, Episode& episode) {
-    for (int i = 0; i < ItemCount; ++i) {
+void AddItems(Eng::Scene& scene, Episode& episode, int count) {
+    for (int i = 0; i < count; ++i) {
         auto [scope, core] =
             MakeScope<Gameplay::PathPositionableScope>(scene, ItemSpacing * static_cast<float>(i), i % 2);
         episode.registry->AddRange({std::make_shared<StandingItem>(core)});
@@ -149,8 +153,8 @@ void AddItems(Eng::Scene& scene, Episode& episode) {
     }
 }
 
-void AddPersons(Eng::Scene& scene, Episode& episode) {
-    for (int i = 0; i < PersonCount; ++i) {
+void AddPersons(Eng::Scene& scene, Episode& episode, int count, float lapEnd) {
+    for (int i = 0; i < count; ++i) {
         auto [scope, core] = MakeScope<RunnerScope>(scene, 3.0F * static_cast<float>(i) + 1.0F, 0);
         scope->Resolve<Gameplay::IVelocityProvider>()->SetVelocity(PersonSpeed);
         const auto person = std::make_shared<RunningPerson>(core);
@@ -165,20 +169,22 @@ void AddPersons(Eng::Scene& scene, Episode& episode) {
             Kavu::Platform::DI::Func<Gameplay::Items::Persons::PathItems::IPerson>([person] { return person; }),
             std::make_shared<OneRowFactory<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory,
                                            Gameplay::Gaps::IReachedItemGap>>());
-        RunSteps(processor, episode.registry, scope->Resolve<Gameplay::IDistanceProvider>(), episode.passed).Forget();
+        RunSteps(processor, episode.registry, scope->Resolve<Gameplay::IDistanceProvider>(), episode.passed, lapEnd)
+            .Forget();
         episode.personScopes.push_back(scope);
         episode.processors.push_back(std::move(processor));
     }
 }
 
-// Steady frames of 20 running persons reaching, handling and passing items among 300, a re-sort after every
-// passed item, beside `colliders` resting colliders and `animators` looping animators in the same scene.
-void RunEpisodeFrames(benchmark::State& state, int colliders, int animators) {
+// Steady frames of running persons reaching, handling and passing `items` items, one person to 15 items (the
+// episode's frame at 300), a re-sort after every passed item, beside `colliders` resting colliders and `animators`
+// looping animators in the same scene.
+void RunEpisodeFrames(benchmark::State& state, int items, int colliders, int animators) {
     Eng::HeadlessEngine engine({10000, 1, {}, false});
     const auto scene = engine.CreateScene("Bench");
     Episode episode;
-    AddItems(*scene, episode);
-    AddPersons(*scene, episode);
+    AddItems(*scene, episode, items);
+    AddPersons(*scene, episode, items / ItemsPerPerson, LapEnd(items));
     Kavu::Bench::AddRestingPairs(*scene, colliders / 2);
     Kavu::Bench::AddLoopingAnimators(*scene, animators);
     for (int warm = 0; warm < 300; ++warm) {
@@ -189,6 +195,7 @@ void RunEpisodeFrames(benchmark::State& state, int colliders, int animators) {
         engine.Step();
     }
     state.counters["passed_per_frame"] = static_cast<double>(*episode.passed) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * items);
     for (const auto& processor : episode.processors) {
         processor->Dispose();
     }
@@ -196,14 +203,14 @@ void RunEpisodeFrames(benchmark::State& state, int colliders, int animators) {
 }
 
 void BM_FrameWithPersonsHandlingItems(benchmark::State& state) {
-    RunEpisodeFrames(state, 0, 0);
+    RunEpisodeFrames(state, static_cast<int>(state.range(0)), 0, 0);
 }
-BENCHMARK(BM_FrameWithPersonsHandlingItems);
+BENCHMARK(BM_FrameWithPersonsHandlingItems)->ArgName("items")->Arg(100)->Arg(300)->Arg(1000);
 
 // A busy episode frame: the frame above with the physics of 64 colliders and 20 animators; the goal is 83 us (1 %
 // of a 120 Hz frame) and no allocation.
 void BM_BusyEpisodeFrame(benchmark::State& state) {
-    RunEpisodeFrames(state, 64, 20);
+    RunEpisodeFrames(state, ItemCount, 64, 20);
 }
 BENCHMARK(BM_BusyEpisodeFrame);
 
@@ -212,7 +219,7 @@ void BM_RegistryQueryAndReorder(benchmark::State& state) {
     Eng::HeadlessEngine engine({10000, 1, {}, false});
     const auto scene = engine.CreateScene("Bench");
     Episode episode;
-    AddItems(*scene, episode);
+    AddItems(*scene, episode, ItemCount);
     auto [scope, core] = MakeScope<RunnerScope>(*scene, 702.5F, 0);
     const auto person = std::make_shared<RunningPerson>(core);
     const bool reorder = state.range(0) != 0;

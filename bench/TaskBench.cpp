@@ -72,6 +72,18 @@ void BM_TaskAwaitPendingAndResume(benchmark::State& state) {
 }
 BENCHMARK(BM_TaskAwaitPendingAndResume);
 
+// What the loop above spends on its sources alone: each made, completed with nobody awaiting it and let go. The
+// await and resume cost the difference, which is the figure to hold against the bare coroutine's.
+void BM_CompletionSourceMadeAndCompleted(benchmark::State& state) {
+    Channel channel;
+    for (auto _ : Bench::Counted(state)) {
+        auto completing = std::move(channel.next);
+        channel.next = Async::CompletionSource<int>();
+        benchmark::DoNotOptimize(completing.TrySetResult(1));
+    }
+}
+BENCHMARK(BM_CompletionSourceMadeAndCompleted);
+
 Async::Task<int> Immediate(int value) {
     co_return value;
 }
@@ -81,7 +93,7 @@ Async::Task<int> AwaitOne(Async::Task<int> task) {
     co_return value + 1;
 }
 
-// A coroutine task made and completed: its frame is the one allocation.
+// A coroutine task made and completed: its frame and its state come from the pool.
 void BM_TaskCreateCompleted(benchmark::State& state) {
     for (auto _ : Bench::Counted(state)) {
         benchmark::DoNotOptimize(Immediate(1).Result());
@@ -89,7 +101,7 @@ void BM_TaskCreateCompleted(benchmark::State& state) {
 }
 BENCHMARK(BM_TaskCreateCompleted);
 
-// A source, a coroutine awaiting it, and its completion: the coroutine's frame is the one allocation.
+// A source, a coroutine awaiting it, and its completion.
 void BM_TaskAwaitAndResume(benchmark::State& state) {
     Eng::HeadlessEngine engine({10000, 1, {}, false});
     for (auto _ : Bench::Counted(state)) {

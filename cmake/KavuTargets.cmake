@@ -3,6 +3,11 @@
 add_library(kavu_options INTERFACE)
 target_compile_options(kavu_options INTERFACE -Wall -Wextra -Wpedantic -Werror -ffp-contract=off)
 target_include_directories(kavu_options INTERFACE ${PROJECT_SOURCE_DIR})
+# In a batch a .cpp is no longer the main file, so g++ takes a coroutine frame holding a type of the file's
+# anonymous namespace for a header's ODR trap; each .cpp is in one batch only, so there is none.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(kavu_options INTERFACE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+endif()
 
 # A library made of every .cpp below a folder; adding a file touches no shared list.
 function(kavu_add_library name kind dir)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures, builds and runs the whole test suite of the default preset.
+# Installs what is missing, then configures, builds everything (tests and benchmarks too) and runs the whole test
+# suite of the default preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh

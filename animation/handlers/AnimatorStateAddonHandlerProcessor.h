@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "animation/StateVocabularies.h"
 #include "animation/handlers/IAnimatorStateAddonHandlerProcessor.h"
 #include "animation/handlers/IAnimatorStateHandler.h"
 #include "animation/handlers/addons/IAnimatorStateHandlerAddonExecutor.h"
@@ -42,5 +43,7 @@ public:
 private:
     const Executors _addonExecutors;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorStateAddonHandlerProcessor)
 
 }  // namespace Kavu::Brask::Core::Animations::Handlers

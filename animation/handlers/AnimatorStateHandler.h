@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/StateVocabularies.h"
 #include "animation/handlers/IAnimatorStateHandler.h"
 #include "platform/di/List.h"
 #include "platform/engine/Managed.h"
@@ -17,5 +18,7 @@ public:
     void HandleStateFinished() override {}
     void HandleStateAnimationFinished() override {}
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorStateHandler)
 
 }  // namespace Kavu::Brask::Core::Animations::Handlers

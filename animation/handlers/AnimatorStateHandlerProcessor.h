@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "animation/IAnimatorStateProvider.h"
+#include "animation/StateVocabularies.h"
 #include "animation/handlers/IAnimatorStateAddonHandlerProcessor.h"
 #include "animation/handlers/IAnimatorStateHandler.h"
 #include "animation/handlers/IAnimatorStateHandlerProcessor.h"
@@ -104,5 +105,7 @@ private:
     std::shared_ptr<Gameplay::Items::Persons::IAnimationSoundController> _animationSoundController;
     Platform::Engine::Event<bool> _stateHandled;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorStateHandlerProcessor)
 
 }  // namespace Kavu::Brask::Core::Animations::Handlers

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "animation/StateVocabularies.h"
 #include "animation/handlers/RootMotionAnimatorStateHandler.h"
 #include "gameplay/positioning/IVelocityProvider.h"
 #include "platform/di/Injection.h"
@@ -36,5 +37,7 @@ public:
 private:
     std::shared_ptr<Gameplay::IVelocityProvider> _velocityProvider;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(FallAnimatorStateHandler)
 
 }  // namespace Kavu::Brask::Core::Animations::Handlers

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "animation/StateVocabularies.h"
 #include "animation/handlers/RootMotionAnimatorStateHandler.h"
 
 namespace Kavu::Brask::Core::Animations::Handlers {
@@ -14,5 +15,7 @@ public:
     bool EnableRootMotion() const override { return false; }
     std::optional<float> VelocityOnStart() const override { return std::nullopt; }
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(NoRootMotionNoVelocityAnimatorStateHandler)
 
 }  // namespace Kavu::Brask::Core::Animations::Handlers

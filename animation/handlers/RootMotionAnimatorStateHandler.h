@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "animation/StateVocabularies.h"
 #include "animation/handlers/AnimatorStateHandler.h"
 #include "animation/handlers/addons/IApplyRootMotionDuringStateAddon.h"
 #include "animation/handlers/addons/IChangeVelocityOnStateStartAddon.h"
@@ -24,5 +25,7 @@ public:
     // A velocity of 0, not the absence of one.
     std::optional<float> VelocityOnStart() const override { return 0.0f; }
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(RootMotionAnimatorStateHandler)
 
 }  // namespace Kavu::Brask::Core::Animations::Handlers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/StateVocabularies.h"
 #include "animation/handlers/RootMotionAnimatorStateHandler.h"
 #include "animation/handlers/addons/IChangeDirectionOnStateStartAddon.h"
 #include "animation/handlers/addons/IChangeRotationOnStateStartAddon.h"
@@ -18,5 +19,7 @@ public:
                            Addons::IChangeVelocityOnStateStartAddon, Addons::IChangeDirectionOnStateStartAddon,
                            Addons::IChangeRotationOnStateStartAddon>;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(TurnRootMotionAnimatorStateHandler)
 
 }  // namespace Kavu::Brask::Core::Animations::Handlers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/StateVocabularies.h"
 #include "animation/overrides/AnimatorOverridesController.h"
 #include "core/di/installers/KavuInstaller.h"
 
@@ -16,5 +17,7 @@ protected:
         registrar.RegisterController<AnimatorOverridesController>();
     }
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimatorOverrideInstaller)
 
 }  // namespace Kavu::Brask::Core::Animations::Overrides

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "animation/IAnimatorStateTasks.h"
+#include "animation/StateVocabularies.h"
 #include "animation/presenters/AnimationPresenterBase.h"
 #include "animation/presenters/IAnimationPresenter.h"
 #include "animation/presenters/IAttackAnimationPresenter.h"
@@ -45,5 +46,7 @@ public:
 private:
     using Parameter = Generated::Enums::Animators::Parameters::AnimatorParameter;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimationPresenter)
 
 }  // namespace Kavu::Brask::Core::Animations::Presenters

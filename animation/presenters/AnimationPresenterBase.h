@@ -13,6 +13,7 @@
 #include "animation/IAnimatorSetTransitionProvider.h"
 #include "animation/IAnimatorStateTasks.h"
 #include "animation/OutputParameter.h"
+#include "animation/StateVocabularies.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "core/di/enumerable/IEnumerableLazyResolver.h"
 #include "core/di/lifetime_scopes/ObjectResolverExtensions.h"
@@ -132,5 +133,7 @@ private:
     GroupsBySource _groupsBySource;
     bool _started = false;
 };
+
+KAVU_EXTERN_TEMPLATE_FOR_EVERY_VOCABULARY(AnimationPresenterBase)
 
 }  // namespace Kavu::Brask::Core::Animations::Presenters

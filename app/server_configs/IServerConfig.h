@@ -8,8 +8,9 @@ namespace Kavu::Brask::Application::ServerConfigs {
 
 // The remote configuration of one start-up: the health balance and the ads settings.
 struct IServerConfig : public virtual Gameplay::Items::Persons::Balances::IHealthBalance,
-                       public virtual Ads::Settings::IAdsSettings {
-    using Bases = Platform::DI::List<Gameplay::Items::Persons::Balances::IHealthBalance, Ads::Settings::IAdsSettings>;
+                       public virtual Application::Ads::Settings::IAdsSettings {
+    using Bases = Platform::DI::List<Gameplay::Items::Persons::Balances::IHealthBalance,
+                                     Application::Ads::Settings::IAdsSettings>;
 };
 
 }  // namespace Kavu::Brask::Application::ServerConfigs

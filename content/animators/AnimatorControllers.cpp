@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "animation_tables/animators/behaviors/AnimatorBehaviors.h"
 #include "animation_tables/animators/clips/DogAnimatorOverride.h"
@@ -117,6 +119,45 @@ Controller HospitalWardGirlAnimatorController() {
     static const Controller controller =
         BuildAnimatorController<S::HospitalWardGirlAnimatorState, B::HospitalWardGirlAnimatorBehavior>(
             "HospitalWardGirlAnimatorController", S::HospitalWardGirlAnimatorState::WardSet);
+    return controller;
+}
+
+Controller SafeSpacePlayerAnimatorController() {
+    static const Controller controller = [] {
+        auto built = std::make_shared<A::AnimatorControllerAsset>();
+        built->name = "SafeSpacePlayerAnimatorController";
+        for (const auto* parameter : {"Forward", "Attack", "Backward"}) {
+            built->parameters.push_back({.name = parameter, .type = A::ParameterType::Int});
+        }
+        built->parameters.push_back({.name = "Mirror", .type = A::ParameterType::Bool});
+        // A pulse holds its parameter for 2 s: the stand-up outlasts it, so that the standing idle does not take
+        // the stand-up's own Forward for a reach.
+        built->states = {
+            {.name = "SitIdle", .clip = {.seconds = 1.0f, .loop = true}},
+            {.name = "StandUp", .clip = {.seconds = 2.5f}},
+            {.name = "StandIdle", .clip = {.seconds = 1.0f, .loop = true}},
+            {.name = "ReachForCan", .clip = {.seconds = 0.5f}},
+            {.name = "HoldCan", .clip = {.seconds = 1.0f, .loop = true}},
+            {.name = "Drink", .clip = {.seconds = 2.5f}},
+            {.name = "SitDown", .clip = {.seconds = 1.0f}},
+        };
+        const auto pulse = [](const char* parameter) {
+            return std::vector<A::TransitionCondition>{
+                {.parameter = parameter, .mode = A::ConditionMode::Greater, .threshold = 0.0f}};
+        };
+        built->transitions = {
+            {.from = "SitIdle", .to = "StandUp", .conditions = pulse("Forward")},
+            {.from = "StandUp", .to = "StandIdle", .exitTime = 1.0f},
+            {.from = "StandIdle", .to = "ReachForCan", .conditions = pulse("Forward")},
+            {.from = "ReachForCan", .to = "HoldCan", .exitTime = 1.0f},
+            {.from = "HoldCan", .to = "Drink", .conditions = pulse("Attack")},
+            {.from = "Drink", .to = "StandIdle", .exitTime = 1.0f},
+            {.from = "StandIdle", .to = "SitDown", .conditions = pulse("Backward")},
+            {.from = "SitDown", .to = "SitIdle", .exitTime = 1.0f},
+        };
+        built->defaultState = "SitIdle";
+        return Controller(std::move(built));
+    }();
     return controller;
 }
 

@@ -51,6 +51,9 @@ std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> DogAnimatorC
 std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> GirlAnimatorController();
 std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> HospitalWardPlayerAnimatorController();
 std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> HospitalWardGirlAnimatorController();
+// The hub character's: seated until `Forward` stands it up; standing, `Forward` reaches for the can in the hand,
+// `Attack` drinks it and `Backward` sits it down again. No vocabulary names its states: only its pulses count.
+std::shared_ptr<const Platform::Animation::AnimatorControllerAsset> SafeSpacePlayerAnimatorController();
 
 // Every variant of every character, as a resource under "AnimatorOverrides/" and the variant's member name
 // followed by its character's suffix ("RunnerPlayerOverride").

@@ -154,6 +154,29 @@ void AddSkins(Eng::SceneObject& root) {
     skins->AddComponent<Players::Skins::PlayerSkinsController>();
 }
 
+}  // namespace
+
+void AddTeleports(Platform::Engine::SceneObject& root) {
+    const auto teleports = root.CreateChild("Teleports");
+    auto teleport = [&](const std::string& name) {
+        const auto object = teleports->CreateChild(name);
+        const auto before = AddEffect(*object, "Teleport");
+        const auto after = AddEffect(*object, "AfterTeleport");
+        return object->AddComponent<App::TeleportController>([&](App::TeleportController& c) {
+            c._teleportEffect = before;
+            c._afterTeleportEffect = after;
+        });
+    };
+    const auto normal = teleport("NormalTeleport");
+    const auto bloody = teleport("BloodyTeleport");
+    teleports->AddComponent<App::TeleportCollectionController>([&](App::TeleportCollectionController& c) {
+        c._normalTeleport = normal;
+        c._bloodyTeleport = bloody;
+    });
+}
+
+namespace {
+
 void AddEffects(Eng::SceneObject& root) {
     const auto shock = root.CreateChild("ElectricShock");
     AddSpeaker(*shock);
@@ -171,22 +194,7 @@ void AddEffects(Eng::SceneObject& root) {
     AddSpeaker(*tap);
     tap->AddComponent<Players::Effects::PlayerEffectController>();
 
-    const auto teleports = root.CreateChild("Teleports");
-    auto teleport = [&](const std::string& name) {
-        const auto object = teleports->CreateChild(name);
-        const auto before = AddEffect(*object, "Teleport");
-        const auto after = AddEffect(*object, "AfterTeleport");
-        return object->AddComponent<App::TeleportController>([&](App::TeleportController& c) {
-            c._teleportEffect = before;
-            c._afterTeleportEffect = after;
-        });
-    };
-    const auto normal = teleport("NormalTeleport");
-    const auto bloody = teleport("BloodyTeleport");
-    teleports->AddComponent<App::TeleportCollectionController>([&](App::TeleportCollectionController& c) {
-        c._normalTeleport = normal;
-        c._bloodyTeleport = bloody;
-    });
+    AddTeleports(root);
 }
 
 template <class TScope>

@@ -14,6 +14,7 @@
 #include "app/ui/screens/ScreenController.h"
 #include "app/ui/texts/KavuTextController.h"
 #include "content/scenes/GameplayGroups.h"
+#include "content/scenes/SceneParts.h"
 #include "gameplay/cameras/CameraKind.h"
 #include "gameplay/cameras/GameplayCameraController.h"
 #include "gameplay/scene/audio/AtmosphereSoundController.h"
@@ -56,40 +57,7 @@ using TeleportSoundKind = App::Audio::Sounds::Kinds::Teleport::TeleportSoundKind
 
 namespace {
 
-// A clip of one kind of a sound controller.
-template <class TKind>
-struct ClipRow {
-    TKind kind;
-    float seconds;
-};
-
-// Clips that a source refusing a second play sounds for repeated events (padlocks, keys, clicks) are 0.1 s, so
-// that the next event never finds its source still busy.
-constexpr float Blip = 0.1f;
-
-std::shared_ptr<const Platform::Audio::AudioClip> Clip(std::string name, float seconds) {
-    return std::make_shared<Platform::Audio::AudioClip>(Platform::Audio::AudioClip{std::move(name), seconds});
-}
-
-std::shared_ptr<App::Audio::KavuAudioSourceController> AddSpeaker(Eng::SceneObject& object,
-                                                                  App::Audio::Providers::AudioKind kind) {
-    object.AddComponent<Platform::Audio::AudioSource>();
-    return object.AddComponent<App::Audio::KavuAudioSourceController>(
-        [kind](App::Audio::KavuAudioSourceController& source) { source._audioKind = kind; });
-}
-
-template <class TController, class TKind>
-void AddSoundController(Eng::SceneObject& parent, const std::string& name, const std::vector<ClipRow<TKind>>& rows,
-                        App::Audio::Providers::AudioKind audioKind = App::Audio::Providers::AudioKind::Sound) {
-    const auto object = parent.CreateChild(name);
-    AddSpeaker(*object, audioKind);
-    object->AddComponent<TController>([&](TController& controller) {
-        for (const auto& row : rows) {
-            controller._audioItemControllers.emplace_back(row.kind,
-                                                          Clip(Platform::Text::EnumName(row.kind), row.seconds));
-        }
-    });
-}
+using Items::Blip;
 
 void AddSounds(Eng::SceneObject& root) {
     const auto audio = root.CreateChild("Audio");
@@ -153,17 +121,6 @@ void AddCameras(Eng::SceneObject& root) {
     rig->AddComponent<Gameplay::Cameras::GameplayCameraController>(
         [&](Gameplay::Cameras::GameplayCameraController& controller) {
             controller._cameraItems.assign(items.begin(), items.end());
-        });
-}
-
-std::shared_ptr<App::UI::Buttons::KavuButtonController> AddButton(Eng::SceneObject& parent, const std::string& name) {
-    const auto object = parent.CreateChild(name);
-    const auto button = object->AddComponent<Platform::UI::Button>();
-    AddSpeaker(*object, App::Audio::Providers::AudioKind::Sound);
-    return object->AddComponent<App::UI::Buttons::KavuButtonController>(
-        [&](App::UI::Buttons::KavuButtonController& controller) {
-            controller._button = button;
-            controller._clickSound = Clip("Click", Blip);
         });
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/async/Then.h"
+
 namespace Kavu::Brask::Gameplay {
 
 namespace Async = Platform::Async;
@@ -32,14 +34,13 @@ Async::Task<> MovablePresenter::MoveAlongPath() {
         }
         return Async::CompletedTask();
     }
-    return RaiseWhenMovedAsync(std::move(placement), data);
-}
-
-Async::Task<> MovablePresenter::RaiseWhenMovedAsync(Async::Task<bool> placement, MovedAlongPathData data) {
-    const bool moved = co_await placement;
-    if (moved) {
-        _movedAlongPath.Raise(data);
-    }
+    // A continuation, not a coroutine, since one is made every frame; it keeps the presenter alive until the
+    // report, as a member coroutine would.
+    return Async::Then(std::move(placement), [this, alive = weak_from_this().lock(), data](bool moved) {
+        if (moved) {
+            _movedAlongPath.Raise(data);
+        }
+    });
 }
 
 Async::Task<> MovablePresenter::StartAsync(Async::CancellationToken token) {

@@ -43,8 +43,6 @@ public:
     Platform::Async::Task<> StartAsync(Platform::Async::CancellationToken token) override;
 
 private:
-    Platform::Async::Task<> RaiseWhenMovedAsync(Platform::Async::Task<bool> placement, MovedAlongPathData data);
-
     std::shared_ptr<IPathFollower> _pathFollower;
     std::shared_ptr<IPositionablePresenter> _positionablePresenter;
     std::shared_ptr<IPositionProviderManager> _positionProviderManager;

@@ -1,5 +1,6 @@
 #include "gameplay/positioning/PositionableController.h"
 
+#include "platform/async/Then.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/SceneObject.h"
 
@@ -20,12 +21,9 @@ Async::Task<bool> PositionableController::TrySetAsync(Vector3 position, Quaterni
         return Async::FromResult(false);
     }
     transform.SetPositionAndRotation(position, rotation);
-    return ReportNextFrameAsync();
-}
-
-Async::Task<bool> PositionableController::ReportNextFrameAsync() {
-    co_await Async::NextFrame();
-    co_return true;
+    // Reported when the next frame's wait ends, in the queue's order among the other waits: a moving object makes
+    // a wait and a pooled continuation every frame, and no coroutine.
+    return Async::Then(Async::NextFrame(), [] { return true; });
 }
 
 Vector3 PositionableController::GetPosition() const {

@@ -47,8 +47,6 @@ public:
     void OnWake() override;
 
 private:
-    static Platform::Async::Task<bool> ReportNextFrameAsync();
-
     Platform::Engine::Event<> _destroyed;
     bool _enabled = false;
 };

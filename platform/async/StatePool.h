@@ -16,10 +16,12 @@ namespace Kavu::Platform::Async::Detail {
 #define KAVU_ASYNC_POOL 1
 #endif
 
-// Task states, waits and completion sources come and go every frame, so a freed block goes on a free list of its
-// size class and the next state of that size takes it: no allocation once the peak number of live states has
-// been reached, and blocks are never given back. Under AddressSanitizer the pool is off, so that a use after free
-// is caught and LeakSanitizer sees each leaked state. Like the engine, it is used from one thread.
+// Task states, waits, completion sources and coroutine frames come and go every frame, so a freed block goes on a
+// free list of its size class and the next block of that size takes it: no allocation once the peak number of
+// live blocks has been reached, and blocks are never given back. A frame above the largest class (a long body
+// with many locals, made once rather than every frame) comes from the heap. Under AddressSanitizer the pool is off, so
+// that a use after free is caught and LeakSanitizer sees each leaked state. Like the engine, it is used from one
+// thread.
 class StatePool {
 public:
     static void* Allocate(std::size_t size) {
@@ -56,7 +58,7 @@ private:
         Block* next;
     };
     static constexpr std::size_t Grain = 32;
-    static constexpr std::size_t ClassCount = 8;
+    static constexpr std::size_t ClassCount = 32;
     static constexpr std::size_t ClassOf(std::size_t size) {
         return (size - 1) / Grain;
     }

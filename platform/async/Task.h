@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -56,6 +57,10 @@ public:
 
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
+
+    // The frame itself comes from the pool too, so that a coroutine started every frame allocates nothing.
+    static void* operator new(std::size_t size) { return StatePool::Allocate(size); }
+    static void operator delete(void* pointer, std::size_t size) noexcept { StatePool::Free(pointer, size); }
 
     ~PromiseBase() {
         // A frame destroyed while suspended: its task will never complete.

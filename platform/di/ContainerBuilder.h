@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -23,6 +24,53 @@
 
 namespace Kavu::Platform::DI {
 
+namespace Detail {
+
+// What every registration of T needs to know of T, as constants: one per type, however many registrations name
+// it, so that the registration itself is the same code for every type.
+struct TypeFacts {
+    TypeId type;
+    IDisposable* (*asDisposable)(const ErasedPtr&);
+    std::optional<Exposure> token;
+};
+
+template <class T>
+consteval TypeFacts MakeFacts() {
+    TypeFacts facts{TypeId::Of<T>(), nullptr, std::nullopt};
+    if constexpr (std::is_base_of_v<IDisposable, T>) {
+        facts.asDisposable = &AsDisposable<T>;
+    }
+    if constexpr (std::is_base_of_v<Engine::Managed, T>) {
+        facts.token = Exposure{TypeId::Of<Text::TypeTag<T>>(), &CastTo<T, Engine::Managed>};
+    }
+    return facts;
+}
+
+template <class T>
+inline constexpr TypeFacts FactsOf = MakeFacts<T>();
+
+using Maker = ErasedPtr (*)(Container& building);
+using ComponentFinder = ErasedPtr (*)(const Engine::SceneObject& under);
+using ComponentInjector = void (*)(Container& building, const ErasedPtr& object);
+
+// The one function per type that builds it: every registration of T points at it.
+template <class T>
+ErasedPtr MakeErased(Container& building) {
+    return MakeInjected<T>(building);
+}
+
+template <class T>
+ErasedPtr FindErased(const Engine::SceneObject& under) {
+    return under.FindComponentUnder<T>(true);
+}
+
+template <class T>
+void InjectErased(Container& building, const ErasedPtr& object) {
+    InjectInto(building, *static_cast<T*>(object.get()));
+}
+
+}  // namespace Detail
+
 // Collects registrations, then builds one container. Registration order is kept: it decides which registration
 // of a type wins (the last), the order of ResolveAll, and the order in which entry points are built.
 class ContainerBuilder {
@@ -40,22 +88,13 @@ public:
     // T built from T::Inject (default-made without it).
     template <class T>
     RegistrationBuilder<T> Register(Lifetime lifetime) {
-        auto registration = Add<T>(lifetime);
-        registration->make = [](Container& building) -> Detail::ErasedPtr { return Detail::MakeInjected<T>(building); };
-        return RegistrationBuilder<T>(registration);
+        return RegistrationBuilder<T>(AddMade(Detail::FactsOf<T>, lifetime, &Detail::MakeErased<T>));
     }
 
     // An existing object; the container never disposes it.
     template <class T>
     RegistrationBuilder<T> RegisterInstance(std::shared_ptr<T> instance) {
-        if (!instance) {
-            throw ContainerError("RegisterInstance of " + Text::TypeName<T>() + " was given no instance");
-        }
-        auto registration = Add<T>(Lifetime::Singleton);
-        registration->asDisposable = nullptr;
-        registration->object = std::move(instance);
-        registration->hasObject = true;
-        return RegistrationBuilder<T>(registration);
+        return RegistrationBuilder<T>(AddInstance(Detail::FactsOf<T>, std::move(instance)));
     }
 
     // fn(IResolver&) -> shared_ptr<T>, called with the building container (the registering one for a singleton,
@@ -94,24 +133,8 @@ public:
     // engine owns it.
     template <class T>
     RegistrationBuilder<T> RegisterComponentUnder(Engine::Transform& transform) {
-        auto registration = Add<T>(Lifetime::Singleton);
-        registration->asDisposable = nullptr;
-        std::weak_ptr<Engine::Transform> weak = transform.SharedFromThis();
-        registration->find = [weak, path = transform.SceneObject().Path()](Container&) -> Detail::ErasedPtr {
-            const auto under = weak.lock();
-            if (!under) {
-                throw ContainerError("The object " + path + " to find " + Text::TypeName<T>() + " under is gone");
-            }
-            auto found = under->SceneObject().template FindComponentUnder<T>(true);
-            if (!found) {
-                throw ContainerError("No " + Text::TypeName<T>() + " under " + path);
-            }
-            return found;
-        };
-        registration->inject = [](Container& building, const Detail::ErasedPtr& object) {
-            InjectInto(building, *std::static_pointer_cast<T>(object));
-        };
-        return RegistrationBuilder<T>(registration);
+        return RegistrationBuilder<T>(
+            AddComponentUnder(Detail::FactsOf<T>, transform, &Detail::FindErased<T>, &Detail::InjectErased<T>));
     }
 
     // Instantiates the template under `parent` at each build of the registration (its scopes wake as the
@@ -119,25 +142,8 @@ public:
     template <class T>
     RegistrationBuilder<T> RegisterComponentInNewInstance(std::shared_ptr<const Scenes::Template> templ,
                                                           Engine::Transform& parent, Lifetime lifetime) {
-        if (!templ) {
-            throw ContainerError("RegisterComponentInNewInstance of " + Text::TypeName<T>() + " was given no template");
-        }
-        auto registration = Add<T>(lifetime);
-        registration->asDisposable = nullptr;
-        std::weak_ptr<Engine::Transform> weak = parent.SharedFromThis();
-        registration->make = [templ, weak](Container&) -> Detail::ErasedPtr {
-            const auto under = weak.lock();
-            if (!under) {
-                throw ContainerError("The parent of a new " + templ->name + " instance is gone");
-            }
-            const auto root = Scenes::Instantiate(*templ, under->SceneObject().SharedFromThis());
-            auto found = root->template FindComponentUnder<T>(true);
-            if (!found) {
-                throw ContainerError("The template " + templ->name + " has no " + Text::TypeName<T>());
-            }
-            return found;
-        };
-        return RegistrationBuilder<T>(registration);
+        return RegistrationBuilder<T>(
+            AddComponentInNewInstance(Detail::FactsOf<T>, std::move(templ), parent, lifetime, &Detail::FindErased<T>));
     }
 
     // Builds the container: component lookups, their injection, then the entry points (Initialize() runs here).
@@ -147,20 +153,21 @@ public:
 protected:
     template <class T>
     std::shared_ptr<Detail::Registration> Add(Lifetime lifetime) {
-        ThrowIfBuilt();
-        auto registration = std::make_shared<Detail::Registration>();
-        registration->type = TypeId::Of<T>();
-        registration->typeName = Text::TypeName<T>();
-        registration->lifetime = lifetime;
-        if constexpr (std::is_base_of_v<IDisposable, T>) {
-            registration->asDisposable = &Detail::AsDisposable<T>;
-        }
-        if constexpr (std::is_base_of_v<Engine::Managed, T>) {
-            registration->token = Detail::Exposure{TypeId::Of<Text::TypeTag<T>>(), &Detail::CastTo<T, Engine::Managed>};
-        }
-        _registrations.push_back(registration);
-        return registration;
+        return Add(Detail::FactsOf<T>, lifetime);
     }
+
+    // The type-independent part of every registration form, out of line.
+    std::shared_ptr<Detail::Registration> Add(const Detail::TypeFacts& facts, Lifetime lifetime);
+    std::shared_ptr<Detail::Registration> AddMade(const Detail::TypeFacts& facts, Lifetime lifetime,
+                                                  Detail::Maker make);
+    std::shared_ptr<Detail::Registration> AddInstance(const Detail::TypeFacts& facts, Detail::ErasedPtr instance);
+    std::shared_ptr<Detail::Registration> AddComponentUnder(const Detail::TypeFacts& facts,
+                                                            Engine::Transform& transform, Detail::ComponentFinder find,
+                                                            Detail::ComponentInjector inject);
+    std::shared_ptr<Detail::Registration> AddComponentInNewInstance(const Detail::TypeFacts& facts,
+                                                                    std::shared_ptr<const Scenes::Template> templ,
+                                                                    Engine::Transform& parent, Lifetime lifetime,
+                                                                    Detail::ComponentFinder find);
 
     void ThrowIfBuilt() const;
 

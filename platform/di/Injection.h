@@ -3,6 +3,7 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/async/Cancellation.h"
@@ -73,13 +74,18 @@ constexpr bool ConstructAccepts(Args<A...>) {
     };
 }
 
+template <class T, class Resolved, std::size_t... I>
+std::shared_ptr<T> MakeFrom(Resolved&& arguments, std::index_sequence<I...>) {
+    return std::make_shared<T>(std::get<I>(std::move(arguments))...);
+}
+
 template <class T>
 std::shared_ptr<T> MakeInjected(Container& building) {
     if constexpr (DeclaresInject<T>) {
         static_assert(ConstructibleFrom<T>(typename T::Inject{}),
                       "T::Inject must name the parameter types of a constructor of T");
-        return std::apply([](auto&&... arguments) { return std::make_shared<T>(std::move(arguments)...); },
-                          ResolveArguments(building, typename T::Inject{}));
+        auto arguments = ResolveArguments(building, typename T::Inject{});
+        return MakeFrom<T>(std::move(arguments), std::make_index_sequence<std::tuple_size_v<decltype(arguments)>>{});
     } else {
         static_assert(std::is_default_constructible_v<T>, "a type without Inject is default-made");
         return std::make_shared<T>();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -52,31 +54,51 @@ inline void* Identity(void* concrete) {
     return concrete;
 }
 
-inline void AddUnique(std::vector<Exposure>& exposures, Exposure exposure) {
-    for (const auto& existing : exposures) {
-        if (existing.type == exposure.type) {
-            return;
-        }
-    }
-    exposures.push_back(exposure);
-}
+template <class L>
+struct ClosureOf;
+
+template <class A, class B>
+struct Joined;
+
+template <class... A, class... B>
+struct Joined<List<A...>, List<B...>> {
+    using Type = List<A..., B...>;
+};
+
+// An exposed type followed by the closure of its Bases, depth first.
+template <class I>
+struct WithBases {
+    using Type = List<I>;
+};
+
+template <DeclaresBases I>
+struct WithBases<I> {
+    using Type = typename Joined<List<I>, typename ClosureOf<typename I::Bases>::Type>::Type;
+};
+
+template <>
+struct ClosureOf<List<>> {
+    using Type = List<>;
+};
+
+template <class I, class... Rest>
+struct ClosureOf<List<I, Rest...>> {
+    using Type = typename Joined<typename WithBases<I>::Type, typename ClosureOf<List<Rest...>>::Type>::Type;
+};
 
 template <class T, class... I>
-void AddClosure(std::vector<Exposure>& exposures, List<I...>);
-
-template <class T, class I>
-void AddWithBases(std::vector<Exposure>& exposures) {
-    static_assert(std::is_convertible_v<T*, I*>, "an exposed type must be a public base of the registered type");
-    AddUnique(exposures, Exposure{TypeId::Of<I>(), &CastTo<T, I>});
-    if constexpr (DeclaresBases<I>) {
-        AddClosure<T>(exposures, typename I::Bases{});
-    }
+consteval bool ArePublicBases(List<I...>) {
+    return (std::is_convertible_v<T*, I*> && ...);
 }
+
+// The exposures of T as each listed type, in list order: constants, so that exposing a registration is one call
+// that is the same for every type (duplicates are dropped there, the first kept).
+template <class T, class L>
+inline constexpr std::array<Exposure, 0> ExposuresAs{};
 
 template <class T, class... I>
-void AddClosure(std::vector<Exposure>& exposures, List<I...>) {
-    (AddWithBases<T, I>(exposures), ...);
-}
+inline constexpr std::array<Exposure, sizeof...(I)> ExposuresAs<T, List<I...>>{
+    {Exposure{TypeId::Of<I>(), &CastTo<T, I>}...}};
 
 // One registration: how its object is made, what it is exposed as, and where its single object lives.
 struct Registration {
@@ -107,6 +129,9 @@ IDisposable* AsDisposable(const ErasedPtr& concrete) {
     return static_cast<T*>(concrete.get());
 }
 
+// Adds each exposure the registration does not have yet, in order.
+void AddExposures(Registration& registration, std::span<const Exposure> exposures);
+
 }  // namespace Detail
 
 // Chooses what a registration is resolvable as; the calls combine. With none, the registration is exposed as its
@@ -118,30 +143,29 @@ public:
         : _registration(std::move(registration)) {}
 
     RegistrationBuilder& AsSelf() {
-        Detail::AddUnique(_registration->exposures, Detail::Exposure{TypeId::Of<T>(), &Detail::Identity});
+        static constexpr Detail::Exposure self{TypeId::Of<T>(), &Detail::Identity};
+        Detail::AddExposures(*_registration, {&self, 1});
         return *this;
     }
 
     // The closure of T::Interfaces and of every listed interface's Bases.
     RegistrationBuilder& AsInterfaces() {
         static_assert(Detail::DeclaresInterfaces<T>, "AsInterfaces() needs `using Interfaces = List<...>` on T");
-        Detail::AddClosure<T>(_registration->exposures, typename T::Interfaces{});
+        using Closure = typename Detail::ClosureOf<typename T::Interfaces>::Type;
+        static_assert(Detail::ArePublicBases<T>(Closure{}),
+                      "an exposed type must be a public base of the registered type");
+        Detail::AddExposures(*_registration, Detail::ExposuresAs<T, Closure>);
         return *this;
     }
 
     template <class... I>
     RegistrationBuilder& As() {
-        (AddOne<I>(), ...);
+        static_assert(Detail::ArePublicBases<T>(List<I...>{}), "As<I>() needs I to be a public base of T");
+        Detail::AddExposures(*_registration, Detail::ExposuresAs<T, List<I...>>);
         return *this;
     }
 
 private:
-    template <class I>
-    void AddOne() {
-        static_assert(std::is_convertible_v<T*, I*>, "As<I>() needs I to be a public base of T");
-        Detail::AddUnique(_registration->exposures, Detail::Exposure{TypeId::Of<I>(), &Detail::CastTo<T, I>});
-    }
-
     std::shared_ptr<Detail::Registration> _registration;
 };
 

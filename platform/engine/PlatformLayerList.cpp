@@ -10,6 +10,7 @@
 #include "platform/sdk/SdkSettings.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/ClickRouting.h"
+#include "platform/ui/VideoPlayback.h"
 
 namespace Kavu::Platform::Engine {
 
@@ -30,9 +31,11 @@ void InstallPlatformLayers(PlatformLayers& layers) {
     layers.Install<Tween::TweenRunner>(FramePhase::Tweens);
     // Animation phase: enabled animators of active objects, pre-order.
     layers.Install<Animation::AnimationLayer>(FramePhase::Animation);
-    // Late phase: camera brains choose and blend, then audio sources advance and stop.
+    // Late phase: camera brains choose and blend, then audio sources advance and stop, then video players finish
+    // preparing.
     layers.Install<Cameras::CameraBrains>(FramePhase::Late);
     layers.Install<Audio::AudioPlayback>(FramePhase::Late);
+    layers.Install<UI::VideoPlayback>(FramePhase::Late);
 }
 
 }  // namespace Kavu::Platform::Engine

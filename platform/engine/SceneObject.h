@@ -63,7 +63,11 @@ public:
     // On an object active in the hierarchy outside a build, the new component wakes before this returns.
     template <class T>
     std::shared_ptr<T> AddComponent() {
-        return AddComponent<T>([](T&) {});
+        static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
+        ThrowIfDestroyed();
+        auto component = std::make_shared<T>();
+        Attach(component);
+        return component;
     }
 
     // `configure` writes the component's settings before it can wake, as a builder would.

@@ -4,15 +4,11 @@
 
 #include "platform/async/Waits.h"
 #include "platform/engine/HeadlessEngine.h"
+#include "platform/sdk/SdkCallRecord.h"
 #include "platform/text/Enum.h"
 
 namespace Kavu::Platform::Sdk {
 namespace {
-
-void Record(std::string verb, Engine::LogFields fields = {}) {
-    Engine::HeadlessEngine::Current().Record("sdk", std::string(FakeAdNetwork::Subject), std::move(verb),
-                                             std::move(fields));
-}
 
 std::string Flag(bool value) {
     return value ? "True" : "False";
@@ -35,7 +31,7 @@ void FakeAdNetwork::Init(std::string appKey, std::vector<AdUnit> adUnits) {
         }
         units += Text::EnumName(unit);
     }
-    Record("Init", {{"adUnits", units}});
+    RecordSdkCall(Subject, "Init", {{"adUnits", units}});
     if (_initializationDelayMs) {
         Initializing(*_initializationDelayMs).Forget();
     }
@@ -47,41 +43,41 @@ bool FakeAdNetwork::IsInterstitialReady() {
         ready = _queuedReady.front();
         _queuedReady.pop_front();
     }
-    Record("IsInterstitialReady", {{"result", Flag(ready)}});
+    RecordSdkCall(Subject, "IsInterstitialReady", {{"result", Flag(ready)}});
     return ready;
 }
 
 void FakeAdNetwork::LoadInterstitial() {
-    Record("LoadInterstitial");
+    RecordSdkCall(Subject, "LoadInterstitial");
 }
 
 void FakeAdNetwork::ShowInterstitial() {
     ++_shows;
-    Record("ShowInterstitial");
+    RecordSdkCall(Subject, "ShowInterstitial");
     if (_showSucceeds) {
         Showing(_closedDelayMs).Forget();
     }
 }
 
 void FakeAdNetwork::OnApplicationPause(bool paused) {
-    Record("OnApplicationPause", {{"paused", Flag(paused)}});
+    RecordSdkCall(Subject, "OnApplicationPause", {{"paused", Flag(paused)}});
 }
 
 Async::Task<> FakeAdNetwork::Initializing(std::int64_t delayMs) {
     co_await Async::Delay(delayMs);
-    Record("InitializationCompleted");
+    RecordSdkCall(Subject, "InitializationCompleted");
     _initializationCompleted.Raise();
 }
 
 Async::Task<> FakeAdNetwork::Showing(std::optional<std::int64_t> closedDelayMs) {
     co_await Async::NextFrame();
-    Record("InterstitialShowSucceeded");
+    RecordSdkCall(Subject, "InterstitialShowSucceeded");
     _showSucceeded.Raise();
     if (!closedDelayMs) {
         co_return;
     }
     co_await Async::Delay(*closedDelayMs);
-    Record("InterstitialClosed");
+    RecordSdkCall(Subject, "InterstitialClosed");
     _closed.Raise();
 }
 

@@ -5,17 +5,9 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/HeadlessEngine.h"
+#include "platform/sdk/SdkCallRecord.h"
 
 namespace Kavu::Platform::Sdk {
-namespace {
-
-void Record(std::string verb, Engine::LogFields fields = {}) {
-    Engine::HeadlessEngine::Current().Record("sdk", std::string(FakeAnalyticsService::Subject), std::move(verb),
-                                             std::move(fields));
-}
-
-}  // namespace
-
 void FakeAnalyticsService::SetDependencyCheck(std::int64_t delayMs, bool fails, DependencyStatus status) {
     _checkDelayMs = delayMs;
     _checkFails = fails;
@@ -23,20 +15,20 @@ void FakeAnalyticsService::SetDependencyCheck(std::int64_t delayMs, bool fails, 
 }
 
 Async::Task<DependencyStatus> FakeAnalyticsService::CheckAndFixDependenciesAsync() {
-    Record("CheckAndFixDependencies");
+    RecordSdkCall(Subject, "CheckAndFixDependencies");
     return Checking(_checkDelayMs, _checkFails, _status);
 }
 
 void FakeAnalyticsService::CreateDefaultInstance() {
-    Record("CreateDefaultInstance");
+    RecordSdkCall(Subject, "CreateDefaultInstance");
 }
 
 void FakeAnalyticsService::LogEvent(std::string name) {
-    Record("LogEvent", {{"name", std::move(name)}});
+    RecordSdkCall(Subject, "LogEvent", {{"name", std::move(name)}});
 }
 
 void FakeAnalyticsService::LogEvent(std::string name, std::string parameterName, std::string parameterValue) {
-    Record("LogEvent", {{"name", std::move(name)}, {std::move(parameterName), std::move(parameterValue)}});
+    RecordSdkCall(Subject, "LogEvent", {{"name", std::move(name)}, {std::move(parameterName), std::move(parameterValue)}});
 }
 
 Async::Task<DependencyStatus> FakeAnalyticsService::Checking(std::int64_t delayMs, bool fails,

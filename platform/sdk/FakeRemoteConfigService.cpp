@@ -9,18 +9,10 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/HeadlessEngine.h"
+#include "platform/sdk/SdkCallRecord.h"
 #include "platform/text/Enum.h"
 
 namespace Kavu::Platform::Sdk {
-namespace {
-
-void Record(std::string verb, Engine::LogFields fields = {}) {
-    Engine::HeadlessEngine::Current().Record("sdk", std::string(FakeRemoteConfigService::Subject), std::move(verb),
-                                             std::move(fields));
-}
-
-}  // namespace
-
 void FakeRemoteConfigService::SetCached(std::map<std::string, std::string> values) {
     _origin = ConfigOrigin::Cached;
     _values = std::move(values);
@@ -41,17 +33,17 @@ void FakeRemoteConfigService::SetSignIn(std::int64_t delayMs, bool fails) {
 }
 
 Async::Task<> FakeRemoteConfigService::InitializeAsync(std::string environmentName) {
-    Record("Initialize", {{"environment", environmentName}});
+    RecordSdkCall(Subject, "Initialize", {{"environment", environmentName}});
     return Complete(_initializeDelayMs, _initializeFails, "Remote configuration initialisation failed");
 }
 
 bool FakeRemoteConfigService::IsSignedIn() const {
-    Record("IsSignedIn", {{"result", _signedIn ? "True" : "False"}});
+    RecordSdkCall(Subject, "IsSignedIn", {{"result", _signedIn ? "True" : "False"}});
     return _signedIn;
 }
 
 Async::Task<> FakeRemoteConfigService::SignInAnonymouslyAsync() {
-    Record("SignInAnonymously");
+    RecordSdkCall(Subject, "SignInAnonymously");
     if (!_signInFails) {
         _signedIn = true;
     }
@@ -65,7 +57,7 @@ Engine::EventView<const ConfigResponse&> FakeRemoteConfigService::FetchCompleted
 Async::Task<> FakeRemoteConfigService::FetchConfigsAsync(UserAttributes userAttributes, AppAttributes appAttributes) {
     static_cast<void>(userAttributes);
     static_cast<void>(appAttributes);
-    Record("FetchConfigs");
+    RecordSdkCall(Subject, "FetchConfigs");
     if (_fetches.empty()) {
         // Unreachable service: the fetch never ends.
         return Async::CompletionSource<>().GetTask();
@@ -89,7 +81,7 @@ std::int32_t FakeRemoteConfigService::GetInt(std::string key, std::int32_t defau
             result = parsed;
         }
     }
-    Record("GetInt", {{"key", key}, {"value", std::to_string(result)}});
+    RecordSdkCall(Subject, "GetInt", {{"key", key}, {"value", std::to_string(result)}});
     return result;
 }
 
@@ -113,7 +105,7 @@ Async::Task<> FakeRemoteConfigService::Answering(std::vector<Answer> answers) {
         elapsedMs = answer.delayMs;
         _origin = answer.origin;
         _values = std::move(answer.values);
-        Record("FetchCompleted",
+        RecordSdkCall(Subject, "FetchCompleted",
                {{"origin", Text::EnumName(_origin)}, {"succeeded", answer.succeeded ? "True" : "False"}});
         const ConfigResponse response{answer.succeeded};
         _fetchCompleted.Raise(response);

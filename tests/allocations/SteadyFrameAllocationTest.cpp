@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "app/episodes/configs/base/EpisodeKind.h"
 #include "bench/CountingAllocator.h"
+#include "content/Content.h"
+#include "core/di/instances/IInstanceGetter.h"
 #include "host/Driver.h"
+#include "persons/player/IPlayer.h"
+#include "platform/async/CompletionSource.h"
+#include "platform/async/StatePool.h"
 #include "platform/async/Waits.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -21,6 +28,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tweens.h"
+#include "tests/app/WidgetFixture.h"
+#include "tests/app/episodes/EpisodeDoubles.h"
+#include "tests/integration/GameplaySceneComposition.h"
+#include "tests/integration/PlayerApplicationStandIn.h"
+#include "tests/integration/WallRun.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -34,6 +46,9 @@ namespace Tw = Kavu::Platform::Tween;
 using Kavu::Bench::Allocations;
 
 constexpr int SteadyFrames = 1000;
+// Under AddressSanitizer every task state and coroutine frame comes from the heap, so that a use after free is
+// caught: a frame that makes tasks allocates there by design.
+constexpr bool Pooled = KAVU_ASYNC_POOL != 0;
 
 // Heap allocations made by `frames` frames of `engine`.
 std::uint64_t AllocationsOver(Eng::HeadlessEngine& engine, int frames) {
@@ -118,6 +133,81 @@ TEST_F(BusyFrameAllocationTest, FramesWithPendingDelaysRunningTweensAndEveryPass
     EXPECT_EQ(heard, raises + 2 * SteadyFrames);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_LT(falling->Transform().Position().y, -400.0f) << "the body fell all along";
+}
+
+Async::Task<int> Immediate(int value) {
+    co_return value;
+}
+
+Async::Task<int> AwaitOne(Async::Task<int> task) {
+    const int value = co_await task;
+    co_return value + 1;
+}
+
+// Its frame holds the scratch across the suspension, so it is larger than the pool's largest class.
+Async::Task<int> WithLargeFrame(Async::Task<> wait) {
+    std::array<char, 4096> scratch{};
+    co_await wait;
+    co_return scratch[0] + 1;
+}
+
+int AwaitAndComplete() {
+    Async::CompletionSource<int> source;
+    auto awaiting = AwaitOne(source.GetTask());
+    source.TrySetResult(1);
+    return Immediate(awaiting.Result()).Result();
+}
+
+int AwaitWithLargeFrame() {
+    Async::CompletionSource<> gate;
+    auto task = WithLargeFrame(gate.GetTask());
+    gate.TrySetResult();
+    return task.Result();
+}
+
+TEST(TaskPoolAllocationTest, FramesAndStatesComeFromThePoolOnceItHasGrownAndLargeFramesFromTheHeap) {
+    if (!Pooled) {
+        GTEST_SKIP() << "the task pool is off";
+    }
+    ASSERT_EQ(AwaitAndComplete(), 2);
+    const auto before = Allocations();
+    for (int i = 0; i < 1000; ++i) {
+        AwaitAndComplete();
+    }
+    EXPECT_EQ(Allocations() - before, 0U);
+
+    ASSERT_EQ(AwaitWithLargeFrame(), 1);
+    const auto beforeLarge = Allocations();
+    ASSERT_EQ(AwaitWithLargeFrame(), 1);
+    EXPECT_EQ(Allocations() - beforeLarge, 1U) << "the frame alone, from the heap";
+}
+
+class EpisodeSceneAllocationTest : public Kavu::Testing::WidgetFixture {};
+
+// The content's episode scene with the real player running on its path: every per-frame pass of the game's movement,
+// camera, animation, spawning and item registry at once, with nothing reached in between.
+TEST_F(EpisodeSceneAllocationTest, FramesOfThePlayerRunningBetweenItemsMakeNoAllocation) {
+    if (!Pooled) {
+        GTEST_SKIP() << "the task pool is off";
+    }
+    constexpr float FarWall = 400.0f;
+    constexpr int Frames = 300;
+    const auto application = Kavu::Testing::Integration::WallRun::AddApplication(*scene, FarWall);
+    const auto gameplayScope = Kavu::Testing::Integration::WallRun::ComposeScene(application);
+    const auto published = gameplayScope->Resolve<
+        Kavu::Brask::Core::DI::Instances::IInstanceGetter<Kavu::Brask::Gameplay::Items::Persons::Players::IPlayer>>();
+    std::shared_ptr<Kavu::Brask::Gameplay::Items::Persons::Players::IPlayer> player;
+    ASSERT_TRUE(RunUntil([&] { return published->TryGet(player); }, 1000));
+    // Up to speed, with every list and pool at the size a running frame needs.
+    ASSERT_TRUE(RunUntil([&] { return player->Distance() > 20.0f; }, 10000));
+    RunFrames(60);
+    const float from = player->Distance();
+    const auto records = Engine().Events().Records().size();
+
+    EXPECT_EQ(AllocationsOver(Engine(), Frames), 0U);
+    EXPECT_GT(player->Distance(), from + 10.0f) << "the player ran all along";
+    EXPECT_LT(player->Distance(), FarWall - 14.0f) << "nothing was reached";
+    EXPECT_EQ(Engine().Events().Records().size(), records);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "core/utils/logs/KavuException.h"
 #include "gameplay/positioning/IPositionedHandler.h"
 #include "gameplay/positioning/gaps/GapAwaiter.h"
-#include "gameplay/positioning/gaps/PositiveReachedItemGap.h"
 #include "gameplay/scene/installations/GameplayScope.h"
 #include "gameplay/spawning/installations/scopes/ISpawnerScope.h"
 #include "gameplay/spawning/path_items/factories/common/ISpawnerPathItemFactory.h"
@@ -44,6 +43,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/Enum.h"
 #include "tests/app/WidgetFixture.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/gameplay/scene/SceneFakes.h"
@@ -70,35 +70,9 @@ using PlayerState = Kavu::Brask::Generated::Enums::Animators::States::PlayerAnim
 using Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
 using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
 
-// The reactions of the player (its tables by item kind) are not written yet; until they are, an empty reaction table
-// above the player's scope lets its handling loop be made. A reached item would fail loudly.
-template <class TFactory, class T>
-class EmptyTable : public virtual TFactory, public virtual Eng::Managed {
-public:
-    std::shared_ptr<T> Create(Gameplay::Items::ItemKind) override { throw Eng::NotImplementedError(); }
-    bool TryCreate(Gameplay::Items::ItemKind, std::shared_ptr<T>&) override { return false; }
-};
-using NoReactions =
-    EmptyTable<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory, Gameplay::Items::Handling::IItemHandler>;
-
-// Every kind is reached at the default distance, so the player's loop can run towards an item it never reaches
-// within a test.
-class DefaultReachGaps : public virtual Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory,
-                         public virtual Eng::Managed {
-public:
-    std::shared_ptr<Gameplay::Gaps::IReachedItemGap> Create(Gameplay::Items::ItemKind) override { return _gap; }
-    bool TryCreate(Gameplay::Items::ItemKind, std::shared_ptr<Gameplay::Gaps::IReachedItemGap>& gap) override {
-        gap = _gap;
-        return true;
-    }
-
-private:
-    std::shared_ptr<Gameplay::Gaps::IReachedItemGap> _gap = std::make_shared<Gameplay::Gaps::PositiveReachedItemGap>();
-};
-
 // The tutorial's path with only its player and its last item, the wall far ahead: the scene's spawner spawns the
 // player through its group tree, and the player's handling loop has an item to run towards that it does not reach
-// within a test (its reactions are not written yet).
+// within a test.
 class PlayerAndWallEpisode : public App::Episodes::Built::IBuiltEpisode {
 public:
     explicit PlayerAndWallEpisode(const App::Episodes::Built::IBuiltEpisode& episode) {
@@ -117,20 +91,15 @@ private:
     std::vector<App::Episodes::Built::BuiltItemSetup> _setups;
 };
 
-// What the application gives a scene that spawns the real player, with the stand-ins for the player's reactions; the
+// What the application gives a scene that spawns the real player, with a stand-in for the player's gap awaiter; the
 // scene's own spawner spawns the player.
 class ApplicationStandIn : public Kavu::Testing::Integration::PlayerApplicationStandIn {
 public:
-    std::shared_ptr<NoReactions> reactions = std::make_shared<NoReactions>();
-    std::shared_ptr<DefaultReachGaps> reachGaps = std::make_shared<DefaultReachGaps>();
-
     void Configure(DI::ContainerBuilder& builder) override {
         PlayerApplicationStandIn::Configure(builder);
-        builder.RegisterInstance(reactions).As<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
-        // The player's gap awaiter comes with its exchanges with enemies, not written yet either; scoped, each
-        // person's scope that resolves it makes its own over its own gap calculator.
+        // The player's gap awaiter comes with its exchanges with enemies, not written yet; scoped, each person's
+        // scope that resolves it makes its own over its own gap calculator.
         builder.Register<Gameplay::Gaps::GapAwaiter>(DI::Lifetime::Scoped).AsInterfaces();
-        builder.RegisterInstance(reachGaps).As<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
     }
 };
 
@@ -235,6 +204,23 @@ INSTANTIATE_TEST_SUITE_P(
         VariantCase{.name = "Tutorial", .item = &Persons::TutorialPlayerItemTemplate, .tutorialTaps = true},
         VariantCase{.name = "HospitalStreet", .item = &Persons::HospitalStreetPlayerItemTemplate, .silentRuns = true}),
     [](const testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
+
+// Every reaction of the player's table finds its services in the player's scope and the scenes above it.
+TEST_F(PlayerScopesTest, EveryReactionOfThePlayersTableComposesInThePlayersScope) {
+    SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+    const auto handlers = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
+    const auto gaps = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
+    for (const auto kind : {Gameplay::Items::ItemKind::Wall, Gameplay::Items::ItemKind::StartPoint,
+                            Gameplay::Items::ItemKind::ElectricFence, Gameplay::Items::ItemKind::BrokenElectricFence,
+                            Gameplay::Items::ItemKind::Downhill, Gameplay::Items::ItemKind::DeadEnd,
+                            Gameplay::Items::ItemKind::Chasm}) {
+        SCOPED_TRACE(Kavu::Platform::Text::EnumName(kind));
+        EXPECT_NO_THROW((void)handlers->Create(kind));
+        EXPECT_NO_THROW((void)gaps->Create(kind));
+    }
+    RunFrames(2);
+    EXPECT_TRUE(ErrorLines().empty());
+}
 
 TEST_F(PlayerScopesTest, OnceTheScopeHasStartedACanvasTapReachesThePlayersHandlerAndStopsARunningBar) {
     SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));

@@ -63,8 +63,9 @@ public:
     }
 };
 
-// What the player's reactions will register, cut down to a wall and the check point: the reaction and reach-gap tables with each entry
-// by its own type, and the player's own gap awaiter. Fights need none of the rest, and a run meets no enemy.
+// The player's reaction and reach-gap tables cut down to a wall's tap and the check point, registered after the real
+// ones so that they are the ones used, each entry by its own type, and the player's own gap awaiter, not written yet.
+// Fights need none of the rest, and a run meets no enemy.
 class WallReactionsInstaller : public Brask::Core::DI::Installers::KavuInstaller {
 public:
     using KavuInstaller::KavuInstaller;
@@ -109,25 +110,27 @@ void WallRunPlayerScope::RegisterInstallers(Registrars::IKavuInstallerRegistrar&
     registrar.RegisterInstaller<WallReactionsInstaller>();
 }
 
-PlayerAndWallAheadEpisode::PlayerAndWallAheadEpisode(const App::Episodes::Built::IBuiltEpisode& tutorial) {
+PlayerAndWallAheadEpisode::PlayerAndWallAheadEpisode(const App::Episodes::Built::IBuiltEpisode& tutorial,
+                                                     float wallDistance) {
+    const float checkPointDistance = wallDistance + (CheckPointDistance - WallDistance);
     using Gameplay::Spawning::PathItems::Setup::Traps::UpDownTrapKind;
     using Gameplay::Spawning::PathItems::Setup::Traps::UpDownTrapSetup;
     for (const auto& entry : tutorial.GetItemSetups()) {
         if (entry.ItemSetup()->Key().Key() == Gameplay::Spawning::Spawners::Keys::SpawnerKey::Player) {
             _setups.emplace_back(entry.ItemSetup(), 0, 0.0f);
-            _setups.emplace_back(std::make_shared<UpDownTrapSetup>(UpDownTrapKind::Wall, WallDistance,
+            _setups.emplace_back(std::make_shared<UpDownTrapSetup>(UpDownTrapKind::Wall, wallDistance,
                                                                    entry.ItemSetup()->GroundLevel(), WallBar),
-                                 2, WallDistance);
+                                 2, wallDistance);
             _setups.emplace_back(std::make_shared<Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointSetup>(
                                      Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointKind::CheckPointFinish,
-                                     CheckPointDistance, entry.ItemSetup()->GroundLevel()),
-                                 3, CheckPointDistance);
+                                     checkPointDistance, entry.ItemSetup()->GroundLevel()),
+                                 3, checkPointDistance);
             return;
         }
     }
 }
 
-std::shared_ptr<PlayerApplicationStandIn> AddApplication(Platform::Engine::Scene& parent) {
+std::shared_ptr<PlayerApplicationStandIn> AddApplication(Platform::Engine::Scene& parent, float wallDistance) {
     using App::Episodes::Configs::Base::EpisodeKind;
     Content::RegisterAll(Platform::Engine::HeadlessEngine::Current());
     Episodes::ConfigFactory configs;
@@ -136,7 +139,7 @@ std::shared_ptr<PlayerApplicationStandIn> AddApplication(Platform::Engine::Scene
                               ->Build(balances.Create(EpisodeKind::Tutorial),
                                       std::make_shared<Episodes::CountingKeysIssuer>(1));
     return parent.CreateChild("Application")->AddComponent<PlayerApplicationStandIn>([&](auto& standIn) {
-        standIn.manager->builtEpisode = std::make_shared<PlayerAndWallAheadEpisode>(*tutorial);
+        standIn.manager->builtEpisode = std::make_shared<PlayerAndWallAheadEpisode>(*tutorial, wallDistance);
     });
 }
 

@@ -78,10 +78,11 @@ protected:
 };
 
 // The tutorial's player at the start, one wall ahead of it on the player's level, with its own bar, and the check
-// point that ends the episode.
+// point that ends the episode, as far behind the wall as at the usual distances.
 class PlayerAndWallAheadEpisode : public Brask::Application::Episodes::Built::IBuiltEpisode {
 public:
-    explicit PlayerAndWallAheadEpisode(const Brask::Application::Episodes::Built::IBuiltEpisode& tutorial);
+    explicit PlayerAndWallAheadEpisode(const Brask::Application::Episodes::Built::IBuiltEpisode& tutorial,
+                                       float wallDistance = WallDistance);
 
     const std::vector<Brask::Application::Episodes::Built::BuiltItemSetup>& GetItemSetups() const override {
         return _setups;
@@ -94,7 +95,8 @@ private:
 
 // The application stand-in whose episode is the player and the wall ahead, as a root of `parent`. Registers the
 // content with the engine first.
-std::shared_ptr<PlayerApplicationStandIn> AddApplication(Platform::Engine::Scene& parent);
+std::shared_ptr<PlayerApplicationStandIn> AddApplication(Platform::Engine::Scene& parent,
+                                                         float wallDistance = WallDistance);
 
 // The content's episode scene under `application`, with the wall-run player in place of the content's player.
 std::shared_ptr<Brask::Gameplay::Installations::GameplayScope> ComposeScene(

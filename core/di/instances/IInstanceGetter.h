@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -9,6 +7,7 @@
 #include <typeinfo>
 
 #include "core/utils/logs/KavuException.h"
+#include "core/utils/types/CheckedCast.h"
 #include "platform/text/TypeName.h"
 
 namespace Kavu::Brask::Core::DI::Instances {
@@ -74,9 +73,7 @@ private:
                 .SetData("Origin", InstanceOrigin())
                 .SetData("ExpectedType", Platform::Text::TypeName<T>())
                 .SetData("ActualType", Platform::Text::TypeName(actual))
-                .SetData("Exception",
-                         fmt::format("Unable to cast object of type '{}' to type '{}'.",
-                                     Platform::Text::FullTypeName(actual), Platform::Text::FullTypeName<T>()));
+                .SetData("Exception", Utils::Types::InvalidCastText(actual, std::type_index(typeid(T))));
         }
         return converted;
     }

@@ -11,6 +11,7 @@
 #include "core/di/lifetime_scopes/ObjectResolverExtensions.h"
 #include "core/factories/by_key/IByKeyFactory.h"
 #include "core/utils/logs/KavuException.h"
+#include "core/utils/types/CheckedCast.h"
 #include "platform/di/ContainerError.h"
 #include "platform/di/IResolver.h"
 #include "platform/di/Impl.h"
@@ -84,14 +85,7 @@ public:
 
 private:
     static std::shared_ptr<T> Convert(const std::shared_ptr<Platform::Engine::Managed>& made) {
-        auto converted = std::dynamic_pointer_cast<T>(made);
-        if (!converted) {
-            const auto& object = *made;
-            throw Platform::Engine::InvalidCastError(fmt::format(
-                "Unable to cast object of type '{}' to type '{}'.",
-                Platform::Text::FullTypeName(std::type_index(typeid(object))), Platform::Text::FullTypeName<T>()));
-        }
-        return converted;
+        return Utils::Types::CheckedCast<T>(made);
     }
 
     // Weak: the factory is one of the container's own singletons.

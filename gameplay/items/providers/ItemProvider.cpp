@@ -98,9 +98,26 @@ void ItemProvider::OrganizeItemsByGroundLevels() {
         _pathItemsByGroundLevel[item->GroundLevel()].push_back(item);
     }
     for (auto& level : _pathItemsByGroundLevel) {
-        std::sort(level.second.begin(), level.second.end(),
-                  [this](const auto& x, const auto& y) { return _comparer.Compare(x.get(), y.get()) < 0; });
+        SortByDistance(level.second);
     }
+}
+
+void ItemProvider::SortByDistance(ItemList& items) {
+    // Each distance is read once, not at every comparison (a chain of virtual calls each): the sort makes the
+    // same comparisons on the same values, so items at equal distances end in the same order as before.
+    _keys.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        _keys.push_back({.distance = items[i]->Distance(), .index = i});
+    }
+    std::sort(_keys.begin(), _keys.end(), [](const DistanceKey& x, const DistanceKey& y) {
+        return PathItemDistanceComparer::CompareDistances(x.distance, y.distance) < 0;
+    });
+    _sorting.clear();
+    for (const auto& key : _keys) {
+        _sorting.push_back(std::move(items[key.index]));
+    }
+    std::move(_sorting.begin(), _sorting.end(), items.begin());
+    _sorting.clear();
 }
 
 std::size_t ItemProvider::BinarySearch(const ItemList& items, const IItem<>& person) const {

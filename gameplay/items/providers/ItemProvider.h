@@ -44,6 +44,7 @@ private:
     using ItemList = std::vector<std::shared_ptr<Spawning::PathItems::Custom::IDetectableItem>>;
 
     void OrganizeItemsByGroundLevels();
+    void SortByDistance(ItemList& items);
     // The index of an item at the person's distance, else the index of the first item after it, searching in the
     // list's order of the last rebuild with the distances of now: a standard search has no defined answer on a
     // list that is no longer sorted, this one always has the same.
@@ -58,6 +59,13 @@ private:
     ItemList _pathItemsList;
     // The filtered level list of a query, reused.
     ItemList _detected;
+    // A rebuild's scratch, reused: each item's distance read once, and the level's list in its new order.
+    struct DistanceKey {
+        float distance;
+        std::size_t index;
+    };
+    std::vector<DistanceKey> _keys;
+    ItemList _sorting;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Items::Providers

@@ -10,6 +10,8 @@
 #include "persons/player/cameras/PlayerGameplayCameraInstaller.h"
 #include "persons/player/installations/PlayerBaseInstaller.h"
 #include "persons/player/installations/PlayerHandlerProcessorInstaller.h"
+#include "reactions/generated/factories/by_key/PlayerItemHandlerFactoryInstaller.h"
+#include "reactions/generated/factories/by_key/PlayerReachedItemGapFactoryInstaller.h"
 #include "timing/input/IUserInputHandler.h"
 #include "timing/input/IUserInputSubscriber.h"
 #include "timing/installations/PlayerTimingsInstaller.h"
@@ -28,11 +30,13 @@ void PlayerBaseScope::OnStart() {
     subscriber->RegisterUserInputHandler(handler);
 }
 
-// The player's reaction, reach-gap, timing-action, fighting-attack and finishing-kill tables, and the exchanges
-// with reached enemies, are the reactions' to add at their places in this list.
+// The player's timing-action, fighting-attack and finishing-kill tables, and the exchanges with reached enemies,
+// are the reactions' to add at their places in this list.
 void PlayerBaseScope::RegisterInstallers(Core::DI::Registrars::IKavuInstallerRegistrar& registrar) {
     PersonScope::RegisterInstallers(registrar);
-    registrar.RegisterInstaller<Cameras::PlayerGameplayCameraInstaller>()
+    registrar.RegisterInstaller<Generated::Factories::ByKey::PlayerItemHandlerFactoryInstaller>()
+        .RegisterInstaller<Generated::Factories::ByKey::PlayerReachedItemGapFactoryInstaller>()
+        .RegisterInstaller<Cameras::PlayerGameplayCameraInstaller>()
         .RegisterInstaller<Generated::Factories::ByKey::PlayerAttackAnimationClipsByStatesFactoryInstaller>()
         .RegisterInstaller<Fightings::Installations::CanFightInstaller>()
         .RegisterInstaller<Timings::Installations::PlayerTimingsInstaller>()

@@ -4,9 +4,8 @@
 #include <typeindex>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "core/utils/logs/KavuException.h"
+#include "core/utils/types/CheckedCast.h"
 #include "persons/player/IPlayer.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Errors.h"
@@ -20,18 +19,6 @@ using Spawning::PathItems::IItem;
 
 namespace {
 
-// The object as a T, or the runtime's invalid-cast error naming both types. A local stand-in for the shared
-// checked cast, to be replaced by it.
-template <class T, class U>
-std::shared_ptr<T> CheckedCast(const std::shared_ptr<U>& value) {
-    auto converted = std::dynamic_pointer_cast<T>(value);
-    if (!converted) {
-        throw Platform::Engine::InvalidCastError(fmt::format("Unable to cast object to type '{}'.",
-                                                             Platform::Text::FullTypeName<T>()));
-    }
-    return converted;
-}
-
 std::string ActualTypeName(const std::shared_ptr<IItem<>>& item) {
     if (!item) {
         return "null";
@@ -43,7 +30,7 @@ std::string ActualTypeName(const std::shared_ptr<IItem<>>& item) {
 // Fails unless the reached item is the player, with the handler's own error naming what it was.
 void RequirePlayer(const std::shared_ptr<IItem<>>& nextItem) {
     try {
-        static_cast<void>(CheckedCast<Persons::Players::IPlayer>(nextItem));
+        static_cast<void>(Core::Utils::Types::CheckedCast<Persons::Players::IPlayer>(nextItem));
     } catch (const Platform::Engine::InvalidCastError&) {
         throw Core::Utils::Logs::KavuException("Invalid path item type")
             .SetData("expectedType", Platform::Text::TypeName<Persons::Players::IPlayer>())

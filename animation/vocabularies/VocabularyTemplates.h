@@ -1,6 +1,8 @@
-// Every template over a state vocabulary, instantiated once per vocabulary: a vocabulary that one of them cannot
-// serve fails here, not in the character that first uses it.
-#include "animation/StateVocabularies.h"
+#pragma once
+
+// The templates over a state vocabulary, instantiated in one file per vocabulary (their headers declare the
+// instances extern): a vocabulary that one of them cannot serve fails in its own file, not in the character that
+// first uses it, and the vocabularies compile side by side.
 #include "animation/AnimationGroup.h"
 #include "animation/AnimationGroupProvider.h"
 #include "animation/AnimationGroupTransitions.h"
@@ -20,6 +22,7 @@
 #include "animation/RandomValueToSelectAnimationProvider.h"
 #include "animation/RandomValuesInstaller.h"
 #include "animation/RootMotionAnimatorInstaller.h"
+#include "animation/StateVocabularies.h"
 #include "animation/TransitionThresholds.h"
 #include "animation/handlers/AnimatorStateAddonHandlerProcessor.h"
 #include "animation/handlers/AnimatorStateHandler.h"
@@ -32,9 +35,7 @@
 #include "animation/presenters/AnimationPresenter.h"
 #include "animation/presenters/AnimationPresenterBase.h"
 
-namespace Kavu::Brask::Core::Animations {
-
-#define KAVU_INSTANTIATE_FOR_VOCABULARY_(Vocabulary)                                                          \
+#define KAVU_INSTANTIATE_VOCABULARY_TEMPLATES_(Vocabulary)                                                    \
     template class AnimatorBehavior<Generated::Enums::Animators::States::Vocabulary>;                         \
     template class AnimatorStateProvider<Generated::Enums::Animators::States::Vocabulary>;                    \
     template class AnimatorStateAwaiter<Generated::Enums::Animators::States::Vocabulary>;                     \
@@ -53,9 +54,7 @@ namespace Kavu::Brask::Core::Animations {
     template class AnimationGroupTransitionsProviderFactory<Generated::Enums::Animators::States::Vocabulary>; \
     template class AnimationStartParameters<Generated::Enums::Animators::States::Vocabulary>;
 
-KAVU_ANIMATOR_STATE_VOCABULARIES(KAVU_INSTANTIATE_FOR_VOCABULARY_)
-
-#define KAVU_INSTANTIATE_FRAMEWORK_FOR_VOCABULARY_(Vocabulary)                                                    \
+#define KAVU_INSTANTIATE_VOCABULARY_FRAMEWORK_(Vocabulary)                                                        \
     template class Handlers::AnimatorStateHandler<Generated::Enums::Animators::States::Vocabulary>;               \
     template class Handlers::RootMotionAnimatorStateHandler<Generated::Enums::Animators::States::Vocabulary>;     \
     template class Handlers::NoRootMotionNoVelocityAnimatorStateHandler<                                          \
@@ -71,6 +70,7 @@ KAVU_ANIMATOR_STATE_VOCABULARIES(KAVU_INSTANTIATE_FOR_VOCABULARY_)
     template class Presenters::AnimationPresenterBase<Generated::Enums::Animators::States::Vocabulary>;           \
     template class Presenters::AnimationPresenter<Generated::Enums::Animators::States::Vocabulary>;
 
-KAVU_ANIMATOR_STATE_VOCABULARIES(KAVU_INSTANTIATE_FRAMEWORK_FOR_VOCABULARY_)
-
-}  // namespace Kavu::Brask::Core::Animations
+// In namespace Kavu::Brask::Core::Animations.
+#define KAVU_INSTANTIATE_TEMPLATES_FOR_VOCABULARY(Vocabulary) \
+    KAVU_INSTANTIATE_VOCABULARY_TEMPLATES_(Vocabulary)        \
+    KAVU_INSTANTIATE_VOCABULARY_FRAMEWORK_(Vocabulary)

@@ -1,0 +1,24 @@
+#include "reactions/generated/factories/by_key/PlayerItemHandlerFactory.h"
+
+#include "reactions/generated/factories/by_key/PlayerItemHandlers.h"
+
+namespace Kavu::Brask::Generated::Factories::ByKey {
+
+// The rows of the prop, girl, hydrant, road sign, enemies and check point join with their handlers, at their
+// places in this order.
+std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory::ImplementationsByKey() const {
+    using Gameplay::Items::ItemKind;
+    using Platform::DI::Impl;
+    namespace Kinds = Gameplay::Items::Persons::Players::Reached::Kinds;
+    return {
+        {ItemKind::Wall, Impl::Of<Kinds::Walls::WallHandler>()},
+        {ItemKind::StartPoint, Impl::Of<Kinds::StartPoints::StartPointHandler>()},
+        {ItemKind::ElectricFence, Impl::Of<Kinds::Electric::Fences::ElectricFenceHandler>()},
+        {ItemKind::BrokenElectricFence, Impl::Of<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()},
+        {ItemKind::Downhill, Impl::Of<Kinds::Downhills::DownhillHandler>()},
+        {ItemKind::DeadEnd, Impl::Of<Kinds::DeadEnds::DeadEndHandler>()},
+        {ItemKind::Chasm, Impl::Of<Kinds::Chasms::ChasmHandler>()},
+    };
+}
+
+}  // namespace Kavu::Brask::Generated::Factories::ByKey

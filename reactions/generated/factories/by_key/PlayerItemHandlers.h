@@ -1,0 +1,10 @@
+#pragma once
+
+// The handler classes of the player's table.
+#include "reactions/reached/kinds/chasms/ChasmHandler.h"
+#include "reactions/reached/kinds/dead_ends/DeadEndHandler.h"
+#include "reactions/reached/kinds/downhills/DownhillHandler.h"
+#include "reactions/reached/kinds/electric/broken_fences/BrokenElectricFenceHandler.h"
+#include "reactions/reached/kinds/electric/fences/ElectricFenceHandler.h"
+#include "reactions/reached/kinds/start_points/StartPointHandler.h"
+#include "reactions/reached/kinds/walls/WallHandler.h"

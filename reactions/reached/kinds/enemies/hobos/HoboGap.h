@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gameplay/positioning/gaps/PositiveReachedItemGap.h"
+#include "platform/engine/Managed.h"
+
+namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Hobos {
+
+class HoboGap : public Gaps::PositiveReachedItemGap, public virtual Platform::Engine::Managed {
+public:
+    float Discover() const override { return 33.0F; }
+};
+
+}  // namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Hobos

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/episodes/playthrough/IPlaythroughProvider.h"
+#include "app/scores/IScoreProvider.h"
+#include "content/scenes/SafeSpaceScene.h"
+#include "host/Driver.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/NameHash.h"
+#include "platform/async/Task.h"
+#include "platform/di/Func.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/scenes/SceneLoading.h"
+#include "platform/ui/TextLabel.h"
+#include "scenes/safe_spaces/cameras/ISafeSpaceCameraPresenter.h"
+#include "scenes/safe_spaces/installations/SafeSpaceScope.h"
+#include "scenes/safe_spaces/menus/main/controllers/IMainMenuController.h"
+#include "scenes/safe_spaces/menus/upgrades/IUpgradeMenuPresenter.h"
+#include "scenes/safe_spaces/players/ISafeSpacePlayerPresenter.h"
+
+namespace {
+
+namespace App = Kavu::Brask::Application;
+namespace Eng = Kavu::Platform::Engine;
+namespace Hub = Kavu::Brask::SafeSpaces;
+using Kavu::Host::Driver;
+using Kavu::Host::GoalKind;
+
+constexpr std::string_view Canvas = "SafeSpaceScene/SafeSpaceScope/Canvas/";
+
+// The content's hub loaded by the real start-up in place of the stand-in, over a saved progress; each test plays
+// the hub's flows itself.
+class SafeSpaceSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto pattern = (std::filesystem::temp_directory_path() / "kavu-hub-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dataDir = pattern;
+    }
+
+    // Starts the game on `progress` and finds the hub's scope.
+    void Start(const std::string& progress) {
+        std::filesystem::create_directories(dataDir / "Progress");
+        std::ofstream(dataDir / "Progress" / "progress.json", std::ios::binary) << progress;
+        Kavu::Host::HostOptions options;
+        options.dataDir = dataDir;
+        options.fps = 100;
+        options.goal.kind = GoalKind::FirstScene;
+        options.maxTimeUs = 20LL * 1000000;
+        options.localWallClock = false;
+        driver = std::make_unique<Driver>(options);
+        Kavu::Platform::Scenes::SceneLoading::RegisterScene(
+            {"SafeSpaceScene", &Kavu::Content::Scenes::BuildSafeSpaceScene});
+        const auto summary = driver->Run();
+        ASSERT_TRUE(summary.goalReached);
+        ASSERT_EQ(summary.lastScene, "SafeSpaceScene");
+        ASSERT_TRUE(summary.problems.empty()) << summary.problems.front();
+        scope = Kavu::Platform::Scenes::SceneLoading::Find("SafeSpaceScene")
+                    ->FirstRoot()
+                    ->FindComponent<Hub::Installations::SafeSpaceScope>();
+        ASSERT_NE(scope, nullptr);
+    }
+
+    void TearDown() override {
+        if (driver) {
+            for (const auto& record : driver->Engine().Events().Records()) {
+                EXPECT_FALSE(record.channel == "log" && record.verb == "Error") << record.Text();
+            }
+        }
+        driver.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+
+    // After the tutorial, with a score of 5000, arriving by a normal teleport.
+    static std::string Progress(int health, int healthLevel) {
+        return fmt::format(
+            R"({{"AudioSettingsProgress":{{"MusicVolume":100,"SoundVolume":100}},"KeysProgress":{{"SavedKeys":0}},)"
+            R"("PlaythroughProgress":{{"Playthrough":10,"TeleportKind":1}},"UpgradeProgress":{{"Health":{{)"
+            R"("Value":{0},"Level":{1}}},"DamagePerHit":{{"Value":40,"Level":0}},"Reaction":{{"Value":0,"Level":0}}}},)"
+            R"("ScoreProgress":{{"Score":5000}}}})",
+            health, healthLevel);
+    }
+
+    nlohmann::json SavedHealth() const {
+        std::ifstream in(dataDir / "Progress" / "progress.json", std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return nlohmann::json::parse(text).at("Health");
+    }
+
+    Eng::HeadlessEngine& Engine() { return driver->Engine(); }
+    void RunFor(std::int64_t ms) {
+        const auto end = Engine().NowUs() + ms * 1000;
+        while (Engine().NowUs() < end) {
+            Engine().Step();
+        }
+    }
+    bool RunUntil(const std::function<bool()>& done, std::int64_t limitMs) {
+        const auto end = Engine().NowUs() + limitMs * 1000;
+        while (!done() && Engine().NowUs() < end) {
+            Engine().Step();
+        }
+        return done();
+    }
+    template <class T>
+    T Await(const Kavu::Platform::Async::Task<T>& task, std::int64_t limitMs = 10000) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, limitMs));
+        if constexpr (!std::is_void_v<T>) {
+            return task.Result();
+        } else {
+            task.Result();
+        }
+    }
+    // Lets the screen's fade and the buttons' scale-in end, then clicks.
+    void Click(const std::string& path) {
+        RunFor(500);
+        Eng::Input::Click(std::string(Canvas) + path);
+    }
+    std::string Text(const std::string& path) const {
+        return Find(path)->FindComponent<Kavu::Platform::UI::TextLabel>()->Text();
+    }
+    static std::shared_ptr<Eng::SceneObject> Find(const std::string& path) {
+        auto object = Kavu::Platform::Scenes::SceneLoading::Find("SafeSpaceScene")->FirstRoot();
+        std::size_t start = 0;
+        while (object && start < path.size()) {
+            const auto end = path.find('/', start);
+            const auto name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            std::shared_ptr<Eng::SceneObject> next;
+            for (const auto& child : object->Children()) {
+                if (child->Name() == name) {
+                    next = child;
+                }
+            }
+            object = next;
+            start = end == std::string::npos ? path.size() : end + 1;
+        }
+        return object;
+    }
+    // The hub character's animator is in the state of that name.
+    bool InState(const char* name) const {
+        const auto animator = Find("Player")->FindComponent<Kavu::Platform::Animation::Animator>();
+        return animator->CurrentState().shortNameHash == Kavu::Platform::Animation::NameHash(name);
+    }
+    // A run-time service as the game reads it: through the reader of its slot.
+    template <class T>
+    std::shared_ptr<T> Read() const {
+        return scope->Container()->ResolveValue<Kavu::Platform::DI::Func<T>>()();
+    }
+    int Score() { return Read<App::Scores::IScoreProvider>()->Score(); }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<Driver> driver;
+    std::shared_ptr<Hub::Installations::SafeSpaceScope> scope;
+};
+
+TEST_F(SafeSpaceSceneTest, TheCharacterArrivesTheMenuOffersTheNextEpisodeAndTheShopSellsStepAfterStep) {
+    Start(Progress(100, 0));
+    Await(scope->Resolve<Hub::Cameras::ISafeSpaceCameraPresenter>()->SetStandardCameraAsync());
+    const auto player = scope->Resolve<Hub::Players::ISafeSpacePlayerPresenter>();
+    Await(player->PlayAsync());
+    EXPECT_EQ(Find("Player")->Transform().LocalScale().x, 1.0f);
+    EXPECT_TRUE(InState("SitIdle"));
+
+    const auto menu = scope->Resolve<Hub::Menus::Main::Controllers::IMainMenuController>();
+    const auto playthrough = Read<App::Episodes::Playthrough::IPlaythroughProvider>();
+    const auto episodes = playthrough->GetEpisodesToSelect();
+    Await(menu->SetupEpisodePlayButtonsAsync(episodes));
+    EXPECT_EQ(Text("Canvas/MainMenu/CurrentEpisode/Title"), "Town");
+    EXPECT_FALSE(Find("Canvas/MainMenu/PreviousEpisode")->ActiveSelf());
+    const auto choice = menu->AwaitUserInput(episodes);
+    Click("MainMenu/UpgradeButton");
+    ASSERT_TRUE(Await(choice).IsUpgrade());
+
+    Await(player->StandUpAsync());
+    EXPECT_TRUE(RunUntil([&] { return InState("StandIdle"); }, 3000));
+    const auto shop = scope->Resolve<Hub::Menus::Upgrades::IUpgradeMenuPresenter>()->ShowAsync();
+    Click("UpgradeList/HealthRow");
+    // The row's punch, the list's fade out, the details' fade in.
+    RunFor(600);
+    EXPECT_EQ(Text("Canvas/UpgradeDetails/CostFrame/Cost"), "900");
+    EXPECT_EQ(Text("Canvas/UpgradeDetails/Gain"), "+10%");
+    Click("UpgradeDetails/UpgradeButton");
+    ASSERT_TRUE(RunUntil([&] { return Score() == 4100; }, 1000));
+    ASSERT_TRUE(RunUntil([&] { return !Find("VendingMachine/CanSpawner")->Children().empty(); }, 2000));
+    EXPECT_TRUE(Find("Player/Hand/RedCan")->ActiveSelf());
+    EXPECT_TRUE(InState("HoldCan"));
+    EXPECT_TRUE(RunUntil([&] { return InState("Drink"); }, 2000));
+
+    // The next page comes once the drink is over and the progress is saved.
+    ASSERT_TRUE(RunUntil([&] { return Text("Canvas/UpgradeDetails/Title") == "Health [+1]"; }, 8000));
+    EXPECT_EQ(SavedHealth(), nlohmann::json::parse(R"({"Value":110,"Level":1})"));
+    EXPECT_EQ(Text("Canvas/UpgradeDetails/CostFrame/Cost"), "990");
+    EXPECT_TRUE(Find("VendingMachine/CanSpawner")->Children().empty());
+    // The buttons come back a second after the next page began.
+    RunFor(1000);
+    Click("UpgradeDetails/UpgradeButton");
+    ASSERT_TRUE(RunUntil([&] { return Text("Canvas/UpgradeDetails/Title") == "Health [+2]"; }, 8000));
+    EXPECT_EQ(Score(), 3110);
+    EXPECT_EQ(Text("Canvas/UpgradeDetails/CostFrame/Cost"), "1080");
+
+    RunFor(1000);
+    Click("UpgradeDetails/CancelButton");
+    RunFor(600);
+    EXPECT_EQ(Text("Canvas/UpgradeList/HealthRow/Title"), "Health [+2]");
+    Click("UpgradeList/CancelButton");
+    Await(shop);
+    RunFor(500);
+    EXPECT_FALSE(Find("Player/Hand/RedCan")->ActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return InState("SitIdle"); }, 3000));
+    EXPECT_EQ(Score(), 3110);
+}
+
+TEST_F(SafeSpaceSceneTest, AnUpgradeButtonLeftFromACancelledPageBuysNothingOnAFullyUpgradedOne) {
+    Start(Progress(200, 10));
+    const auto shop = scope->Resolve<Hub::Menus::Upgrades::IUpgradeMenuPresenter>()->ShowAsync();
+    Click("UpgradeList/DamagePerHitRow");
+    RunFor(600);
+    EXPECT_EQ(Text("Canvas/UpgradeDetails/CostFrame/Cost"), "1800");
+    Click("UpgradeDetails/CancelButton");
+    RunFor(600);
+    Click("UpgradeList/HealthRow");
+    RunFor(600);
+    EXPECT_EQ(Text("Canvas/UpgradeDetails/Gain"), "Fully upgraded");
+    Click("UpgradeDetails/UpgradeButton");
+    RunFor(5000);
+    EXPECT_EQ(Score(), 5000);
+    EXPECT_EQ(Text("Canvas/UpgradeDetails/Title"), "Health [+10]");
+
+    Click("UpgradeDetails/CancelButton");
+    RunFor(600);
+    Click("UpgradeList/CancelButton");
+    Await(shop);
+}
+
+}  // namespace
