@@ -29,7 +29,8 @@ protected:
 };
 
 Async::Task<> AwaitPrepared(std::shared_ptr<UI::VideoPlayer> player) {
-    co_await Async::WaitUntil([&player] { return player->IsPrepared(); });
+    auto prepared = Async::WaitUntil([&player] { return player->IsPrepared(); });
+    co_await prepared;
 }
 
 TEST_F(VideoPlayerTest, IsPreparedInTheLateStepOfTheNextFrameSoAnUpdateWaitSeesItOneFrameLater) {
