@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "animation/IAnimatorStateProvider.h"
 #include "animation/handlers/IAnimatorStateHandler.h"
 #include "animation_tables/factories/by_key/IItemHandlerFactory.h"
 #include "app/episodes/built/IBuiltEpisode.h"
@@ -18,6 +19,7 @@
 #include "enemies/bosses/scorpion/installations/ScorpionBossScopes.h"
 #include "enemies/bosses/scorpion/reached/players/ScorpionBossPlayerHandler.h"
 #include "enemies/bosses/scorpion/timings/ScorpionBossFightingTimingActions.h"
+#include "gameplay/items/traps/electric/effects/controllers/surface/ElectricSurfaceEffectController.h"
 #include "gameplay/scene/installations/GameplayScope.h"
 #include "gameplay/spawning/installations/custom/EnemySpawnerGroupScope.h"
 #include "gameplay/spawning/installations/scopes/ISpawnerScope.h"
@@ -32,12 +34,10 @@
 #include "persons/health/damage/IDamagePerHitFactory.h"
 #include "persons/health/health/EnemyHealthMaxValueProvider.h"
 #include "persons/health/health/HealthDisplayController.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiGroup.h"
-#include "animation/IAnimatorStateProvider.h"
-#include "platform/engine/SceneObject.h"
-#include "gameplay/items/traps/electric/effects/controllers/surface/ElectricSurfaceEffectController.h"
 #include "reactions/reached/kinds/enemies/scenarios/ITimingActionsFactory.h"
 #include "tests/app/WidgetFixture.h"
 #include "tests/enemies/EnemyRig.h"
@@ -96,8 +96,9 @@ protected:
         WidgetFixture::SetUp();
         Kavu::Content::RegisterAll(Engine());
         keptGroups = Kavu::Content::Scenes::GameplayGroupTemplates();
-        application = scene->CreateChild("Application")->AddComponent<ApplicationStandIn>(
-            [](ApplicationStandIn& s) { s.manager->builtEpisode = std::make_shared<EmptyEpisode>(); });
+        application = scene->CreateChild("Application")->AddComponent<ApplicationStandIn>([](ApplicationStandIn& s) {
+            s.manager->builtEpisode = std::make_shared<EmptyEpisode>();
+        });
         // No remote values: the defaults.
         application->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceSetter<Persons::Balances::IHealthBalance>>()
             ->Set(std::make_shared<Persons::Balances::HealthBalance>());
@@ -115,10 +116,12 @@ protected:
     }
 
     std::shared_ptr<Boss::IScorpion> Spawn(ScorpionBossPosition position) {
-        const auto groups = gameplay->Resolve<Gameplay::Spawning::Providers::Scopes::Groups::ISpawnerGroupScopeProvider>();
-        spawner = groups->GetOrAdd(SpawnerGroupKey::Enemy)->GetSpawnerScopeProvider()->GetOrAdd(SpawnerKey::ScorpionBoss);
-        const auto created =
-            spawner->GetPathItemFactory<ScorpionBossParameters>()->CreateAsync(ScorpionBossParameters(30.0F, 0, 1, position));
+        const auto groups =
+            gameplay->Resolve<Gameplay::Spawning::Providers::Scopes::Groups::ISpawnerGroupScopeProvider>();
+        spawner =
+            groups->GetOrAdd(SpawnerGroupKey::Enemy)->GetSpawnerScopeProvider()->GetOrAdd(SpawnerKey::ScorpionBoss);
+        const auto created = spawner->GetPathItemFactory<ScorpionBossParameters>()->CreateAsync(
+            ScorpionBossParameters(30.0F, 0, 1, position));
         RunUntil([&] { return created.IsCompleted(); }, 1000);
         // The empty episode has no player for the scene's start to spawn; the boss is spawned by the test.
         ExpectErrorLine("SpawnPlayerAsync failed");
@@ -166,7 +169,8 @@ TEST_F(ScorpionBossScopeTest, TheScopeHoldsTheBossTablesChaserAndHandlersAndLeav
     EXPECT_TRUE(std::dynamic_pointer_cast<Boss::Chasers::ScorpionBossChaserImpl>(
         bossScope->Resolve<Boss::Chasers::IScorpionBossChaserImpl>()));
 
-    const auto all = bossScope->ResolveAll<Kavu::Brask::Core::Animations::Handlers::IAnimatorStateHandler<ScorpionState>>();
+    const auto all =
+        bossScope->ResolveAll<Kavu::Brask::Core::Animations::Handlers::IAnimatorStateHandler<ScorpionState>>();
     const auto count = [&](auto* tag) {
         using T = std::remove_pointer_t<decltype(tag)>;
         return std::count_if(all.begin(), all.end(),
@@ -182,8 +186,7 @@ TEST_F(ScorpionBossScopeTest, ReachedOnTheRoofTheBossWalksItsBuildingSetDownToTh
     const auto boss = Spawn(ScorpionBossPosition::TopOfBuilding);
     ASSERT_TRUE(boss && bossScope && bossScope->Container());
     const auto& object = bossScope->SceneObject();
-    const auto animator =
-        bossScope->Resolve<Kavu::Brask::Core::Animations::IAnimatorStateProvider<ScorpionState>>();
+    const auto animator = bossScope->Resolve<Kavu::Brask::Core::Animations::IAnimatorStateProvider<ScorpionState>>();
     std::vector<std::string> states;
     const auto handler = bossScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>()->Create(
         Gameplay::Items::ItemKind::Player);

@@ -25,11 +25,11 @@ class ScorpionBossChaserImpl final : public DeniableDestroyChaser,
                                      public virtual Platform::Engine::Managed {
 public:
     using State = Generated::Enums::Animators::States::ScorpionBossAnimatorState;
-    using Inject = Platform::DI::Args<std::shared_ptr<Spawning::PathItems::Destroy::ICanBeDestroyedImpl>,
-                                      std::shared_ptr<Persons::Chasers::IChaserPositioner<State>>,
-                                      std::shared_ptr<Handling::IHandlerProcessor>,
-                                      std::shared_ptr<Providers::IItemProvider>, std::shared_ptr<IPersonPresenter>,
-                                      std::shared_ptr<Presenters::IScorpionBossPresenter>>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<Spawning::PathItems::Destroy::ICanBeDestroyedImpl>,
+                           std::shared_ptr<Persons::Chasers::IChaserPositioner<State>>,
+                           std::shared_ptr<Handling::IHandlerProcessor>, std::shared_ptr<Providers::IItemProvider>,
+                           std::shared_ptr<IPersonPresenter>, std::shared_ptr<Presenters::IScorpionBossPresenter>>;
     using Interfaces = Platform::DI::List<IScorpionBossChaserImpl>;
 
     // Path units.

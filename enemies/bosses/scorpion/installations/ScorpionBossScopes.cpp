@@ -4,10 +4,11 @@
 #include "animation/RootMotionAnimatorInstaller.h"
 #include "animation_tables/animators/installers/ScorpionBossAnimatorInstaller.h"
 #include "animation_tables/factories/by_key/ScorpionBossAttackAnimationClipsByStatesFactoryInstaller.h"
-#include "enemies/bosses/scorpion/factories/ScorpionBossReachedItemFactories.h"
-#include "enemies/bosses/scorpion/factories/ScorpionBossTimingActionsFactory.h"
 #include "enemies/bosses/scorpion/installations/ScorpionBossInstallers.h"
 #include "enemies/bosses/scorpion/reached/players/installations/ScorpionBossReachedPlayerInstaller.h"
+#include "enemies/generated/factories/by_key/ScorpionBossItemHandlerFactoryInstaller.h"
+#include "enemies/generated/factories/by_key/ScorpionBossReachedItemGapFactoryInstaller.h"
+#include "enemies/generated/factories/by_key/ScorpionBossTimingActionsFactoryInstaller.h"
 #include "persons/fightings/CanFightInstaller.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Installations {

@@ -80,7 +80,8 @@ Async::Task<> Scorpion::FinishFightingAsync() {
     return _parts.canFightImpl->FinishFightingAsync();
 }
 
-Gameplay::Timings::Pendulum::PendulumKind Scorpion::IssueNext(const std::vector<Gameplay::Timings::Pendulum::Timings::Timing>& timings) {
+Gameplay::Timings::Pendulum::PendulumKind Scorpion::IssueNext(
+    const std::vector<Gameplay::Timings::Pendulum::Timings::Timing>& timings) {
     return _parts.fightingPendulumKindProviderImpl->IssueNext(timings);
 }
 

@@ -30,7 +30,8 @@ struct ScorpionParts {
     std::shared_ptr<Presenters::IScorpionBossPresenter> scorpionBossPresenter;
     std::shared_ptr<Chasers::IScorpionBossChaserImpl> chaser;
     std::shared_ptr<Fightings::ICanFightImpl> canFightImpl;
-    std::shared_ptr<Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProviderImpl> fightingPendulumKindProviderImpl;
+    std::shared_ptr<Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProviderImpl>
+        fightingPendulumKindProviderImpl;
     std::shared_ptr<IPersonPresenterImpl> personPresenter;
 };
 
@@ -65,7 +66,8 @@ public:
     Platform::Async::Task<> GoToFightingAsync(std::shared_ptr<const IHasDistanceAndDirection> rival) override;
     Platform::Async::Task<> GoToFightingAsync() override;
     Platform::Async::Task<> FinishFightingAsync() override;
-    Gameplay::Timings::Pendulum::PendulumKind IssueNext(const std::vector<Gameplay::Timings::Pendulum::Timings::Timing>& timings) override;
+    Gameplay::Timings::Pendulum::PendulumKind IssueNext(
+        const std::vector<Gameplay::Timings::Pendulum::Timings::Timing>& timings) override;
 
     Platform::Async::Task<std::shared_ptr<Application::Scores::IAward>> AwaitNextItemPassedAsync() override;
     Platform::Async::Task<> ReUseAsync(Spawning::PathItems::Factories::Persons::PersonParameters parameters) override;

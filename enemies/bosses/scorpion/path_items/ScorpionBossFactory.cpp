@@ -13,14 +13,18 @@ ScorpionBossFactory::ScorpionBossFactory(
         animatorControllerProvider,
     std::shared_ptr<Presenters::IScorpionBossPresenter> scorpionBossPresenter,
     std::shared_ptr<Chasers::IScorpionBossChaserImpl> chaser, std::shared_ptr<Fightings::ICanFightImpl> canFightImpl,
-    std::shared_ptr<Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProviderImpl> fightingPendulumKindProviderImpl,
+    std::shared_ptr<Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProviderImpl>
+        fightingPendulumKindProviderImpl,
     std::shared_ptr<IPersonPresenterImpl> personPresenter,
     std::shared_ptr<ITopOfBuildingPositioner> topOfBuildingPositioner)
     : _enemyPathItemImplFactory(std::move(enemyPathItemImplFactory)),
       _instanceSetter(std::move(instanceSetter)),
-      _parts{std::move(playerFunc),   std::move(animatorControllerProvider),
-             std::move(scorpionBossPresenter), std::move(chaser),
-             std::move(canFightImpl), std::move(fightingPendulumKindProviderImpl),
+      _parts{std::move(playerFunc),
+             std::move(animatorControllerProvider),
+             std::move(scorpionBossPresenter),
+             std::move(chaser),
+             std::move(canFightImpl),
+             std::move(fightingPendulumKindProviderImpl),
              std::move(personPresenter)},
       _topOfBuildingPositioner(std::move(topOfBuildingPositioner)) {}
 

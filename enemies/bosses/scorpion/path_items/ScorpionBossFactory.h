@@ -22,17 +22,18 @@ class ScorpionBossFactory final
     : public virtual Spawning::PathItems::Factories::Common::IPathItemFactory<Scorpion::Parameters>,
       public virtual Platform::Engine::Managed {
 public:
-    using Interfaces = Platform::DI::List<Spawning::PathItems::Factories::Common::IPathItemFactory<Scorpion::Parameters>>;
-    using Inject = Platform::DI::Args<
-        std::shared_ptr<IEnemyPathItemImplFactory>,
-        std::shared_ptr<Core::DI::Instances::IInstanceSetter<Spawning::PathItems::IItem<>>>,
-        Platform::DI::Func<Players::IPlayer>,
-        std::shared_ptr<Core::Animations::Overrides::IAnimatorControllerProvider<
-            Generated::Animators::Clips::ScorpionBossAnimatorOverride>>,
-        std::shared_ptr<Presenters::IScorpionBossPresenter>, std::shared_ptr<Chasers::IScorpionBossChaserImpl>,
-        std::shared_ptr<Fightings::ICanFightImpl>,
-        std::shared_ptr<Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProviderImpl>,
-        std::shared_ptr<IPersonPresenterImpl>, std::shared_ptr<ITopOfBuildingPositioner>>;
+    using Interfaces =
+        Platform::DI::List<Spawning::PathItems::Factories::Common::IPathItemFactory<Scorpion::Parameters>>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<IEnemyPathItemImplFactory>,
+                           std::shared_ptr<Core::DI::Instances::IInstanceSetter<Spawning::PathItems::IItem<>>>,
+                           Platform::DI::Func<Players::IPlayer>,
+                           std::shared_ptr<Core::Animations::Overrides::IAnimatorControllerProvider<
+                               Generated::Animators::Clips::ScorpionBossAnimatorOverride>>,
+                           std::shared_ptr<Presenters::IScorpionBossPresenter>,
+                           std::shared_ptr<Chasers::IScorpionBossChaserImpl>, std::shared_ptr<Fightings::ICanFightImpl>,
+                           std::shared_ptr<Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProviderImpl>,
+                           std::shared_ptr<IPersonPresenterImpl>, std::shared_ptr<ITopOfBuildingPositioner>>;
 
     ScorpionBossFactory(
         std::shared_ptr<IEnemyPathItemImplFactory> enemyPathItemImplFactory,

@@ -7,7 +7,8 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Timi
 namespace Async = Platform::Async;
 
 ScorpionBossFightingTimingActions::ScorpionBossFightingTimingActions(
-    std::shared_ptr<Attack::Presenters::ICanAttackImpl> canAttackImpl, Platform::DI::Func<Players::IPlayer> playerFactory,
+    std::shared_ptr<Attack::Presenters::ICanAttackImpl> canAttackImpl,
+    Platform::DI::Func<Players::IPlayer> playerFactory,
     std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter,
     std::shared_ptr<Attack::Gaps::IFightingAttackGapAwaiterFactory> fightingAttackGapAwaiterFactory,
     std::shared_ptr<Presenters::IScorpionBossPresenter> scorpionBossPresenter,

@@ -24,14 +24,14 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Timi
 class ScorpionBossFightingTimingActions final : public Fighting::Timings::EnemyFightingTimingActions {
 public:
     using State = Generated::Enums::Animators::States::ScorpionBossAnimatorState;
-    using Inject = Platform::DI::Args<std::shared_ptr<Attack::Presenters::ICanAttackImpl>,
-                                      Platform::DI::Func<Players::IPlayer>,
-                                      std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>,
-                                      std::shared_ptr<Attack::Gaps::IFightingAttackGapAwaiterFactory>,
-                                      std::shared_ptr<Presenters::IScorpionBossPresenter>,
-                                      std::shared_ptr<Attack::Gaps::IAttackGapAwaiterFactory<State>>,
-                                      std::shared_ptr<Enemies::Sounds::IEnemyAnimationSoundController>,
-                                      Platform::Async::CancellationToken>;
+    using Inject =
+        Platform::DI::Args<std::shared_ptr<Attack::Presenters::ICanAttackImpl>, Platform::DI::Func<Players::IPlayer>,
+                           std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>,
+                           std::shared_ptr<Attack::Gaps::IFightingAttackGapAwaiterFactory>,
+                           std::shared_ptr<Presenters::IScorpionBossPresenter>,
+                           std::shared_ptr<Attack::Gaps::IAttackGapAwaiterFactory<State>>,
+                           std::shared_ptr<Enemies::Sounds::IEnemyAnimationSoundController>,
+                           Platform::Async::CancellationToken>;
     using Interfaces = Platform::DI::List<Players::Reached::Kinds::Enemies::Scenarios::ITimingActions>;
 
     ScorpionBossFightingTimingActions(

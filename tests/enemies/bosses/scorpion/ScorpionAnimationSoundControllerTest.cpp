@@ -33,8 +33,8 @@ protected:
     // "Play <clip>" of the boss's source since the mark.
     std::vector<std::string> Plays() {
         std::vector<std::string> plays;
-        for (const auto* record :
-             Engine().Events().Find({.channel = "audio", .subject = "*/Scorpion", .verb = "Play", .fields = {}}, mark)) {
+        for (const auto* record : Engine().Events().Find(
+                 {.channel = "audio", .subject = "*/Scorpion", .verb = "Play", .fields = {}}, mark)) {
             for (const auto& [key, value] : record->fields) {
                 if (key == "clip") {
                     plays.push_back(value);

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "core/di/instances/IInstanceSetter.h"
-#include "enemies/bosses/scorpion/animations/animator_overrides/ScorpionBossAnimatorControllerProvider.h"
-#include "enemies/bosses/scorpion/factories/ScorpionBossTimingActionsFactory.h"
 #include "animation_tables/animators/clips/BoScorpionBossAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/ElectricScorpionBossAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/NoBoScorpionBossAttackAnimationClipsByStates.h"
 #include "animation_tables/factories/by_key/ScorpionBossAttackAnimationClipsByStatesFactory.h"
+#include "core/di/instances/IInstanceSetter.h"
+#include "enemies/bosses/scorpion/animations/animator_overrides/ScorpionBossAnimatorControllerProvider.h"
+#include "enemies/generated/factories/by_key/ScorpionBossTimingActionsFactory.h"
 #include "tests/enemies/EnemyRig.h"
 #include "tests/enemies/bosses/scorpion/ScorpionRig.h"
 #include "tests/support/EngineFixture.h"
@@ -42,7 +42,8 @@ public:
         Write("SetGap", "AwaitGapAsync", {{"set", Platform::Text::EnumName(set)}});
         return reached.GetTask();
     }
-    HitPlacesTask AwaitGapNoVelocityAsync(ScorpionState, std::shared_ptr<const Brask::Gameplay::IHasDistance>) override {
+    HitPlacesTask AwaitGapNoVelocityAsync(ScorpionState,
+                                          std::shared_ptr<const Brask::Gameplay::IHasDistance>) override {
         throw Platform::Engine::NotImplementedError();
     }
     std::shared_ptr<Persons::Attack::Gaps::IAttackGapAwaiter> Create(ScorpionState) override {
@@ -158,14 +159,17 @@ public:
 
 TEST_F(ScorpionBossFightingTest, TheControllerIsNoBoUnlessAVariantWasChosenBeforeTheStartAndClipsComeFromItsTable) {
     DI::ContainerBuilder builder;
-    builder.Register<Brask::Generated::Animators::Clips::BoScorpionBossAttackAnimationClipsByStates>(
-               DI::Lifetime::Singleton)
+    builder
+        .Register<Brask::Generated::Animators::Clips::BoScorpionBossAttackAnimationClipsByStates>(
+            DI::Lifetime::Singleton)
         .AsSelf();
-    builder.Register<Brask::Generated::Animators::Clips::ElectricScorpionBossAttackAnimationClipsByStates>(
-               DI::Lifetime::Singleton)
+    builder
+        .Register<Brask::Generated::Animators::Clips::ElectricScorpionBossAttackAnimationClipsByStates>(
+            DI::Lifetime::Singleton)
         .AsSelf();
-    builder.Register<Brask::Generated::Animators::Clips::NoBoScorpionBossAttackAnimationClipsByStates>(
-               DI::Lifetime::Singleton)
+    builder
+        .Register<Brask::Generated::Animators::Clips::NoBoScorpionBossAttackAnimationClipsByStates>(
+            DI::Lifetime::Singleton)
         .AsSelf();
     builder
         .Register<Brask::Generated::Factories::ByKey::ScorpionBossAttackAnimationClipsByStatesFactory>(

@@ -151,8 +151,8 @@ TEST_F(ScorpionBossPresenterTest, TheBossHasTheBalancesHealthReadAtEveryCallAndH
     const Boss::Health::ScorpionBossHealthValue health(
         Platform::DI::Func<Brask::Gameplay::Items::Persons::Balances::IHealthBalance>([&] { return balance; }));
     EXPECT_EQ(health.MaxValue(), 600);
-    balance = std::make_shared<Brask::Gameplay::Items::Persons::Balances::HealthBalance>(100, 700, 500, 100, 120, 240,
-                                                                                        360);
+    balance =
+        std::make_shared<Brask::Gameplay::Items::Persons::Balances::HealthBalance>(100, 700, 500, 100, 120, 240, 360);
     EXPECT_EQ(health.MaxValue(), 700);
 
     Boss::Damage::ScorpionBossDamagePerHitFactory damage(

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "core/factories/by_key/ByKeyFactory.h"
-#include "enemies/bosses/scorpion/factories/ScorpionBossReachedItemFactories.h"
 #include "enemies/bosses/scorpion/path_items/TopOfBuildingPositioner.h"
 #include "enemies/bosses/scorpion/reached/hydrants/ScorpionBossHydrantGap.h"
 #include "enemies/bosses/scorpion/reached/hydrants/ScorpionBossHydrantHandler.h"
 #include "enemies/bosses/scorpion/reached/other/ScorpionBossOther.h"
 #include "enemies/bosses/scorpion/reached/players/ScorpionBossPlayerGap.h"
 #include "enemies/bosses/scorpion/reached/players/ScorpionBossPlayerHandler.h"
+#include "enemies/generated/factories/by_key/ScorpionBossItemHandlerFactory.h"
+#include "enemies/generated/factories/by_key/ScorpionBossReachedItemGapFactory.h"
 #include "gameplay/scene/audio/AtmosphereSoundKind.h"
 #include "platform/di/ContainerBuilder.h"
 #include "tests/enemies/EnemyRig.h"
@@ -108,8 +109,8 @@ TEST_F(ScorpionBossReachedTest, AReachedItemThatIsNotThePlayerFailsTheReactionOn
     EXPECT_FALSE(handled.IsCompleted());
     RunFrames(1);
     ASSERT_TRUE(handled.IsCompleted());
-    const auto data = ExpectKavuException([&] { (void)handled.Result(); }, "Invalid path item type",
-                                          {"expectedType", "actualType"});
+    const auto data =
+        ExpectKavuException([&] { (void)handled.Result(); }, "Invalid path item type", {"expectedType", "actualType"});
     EXPECT_EQ(DataValue(data, "expectedType"), "IPlayer");
     EXPECT_EQ(DataValue(data, "actualType"), "EnemyStub");
     ExpectNotLogged(Logged("AttackPresenter", "Attack"));
@@ -152,10 +153,10 @@ TEST_F(ScorpionBossReachedTest, TheReachIntervalsAreThePlayerWithinNineAheadAHyd
     const auto hydrantGap = std::make_shared<Reached::Hydrants::ScorpionBossHydrantGap>();
     const auto otherGap = std::make_shared<Reached::Other::ScorpionBossOtherGap>();
     const Case cases[] = {
-        {.reach = playerGap, .gap = 0.0F, .reached = false},    {.reach = playerGap, .gap = 9.0F, .reached = true},
-        {.reach = playerGap, .gap = 9.01F, .reached = false},   {.reach = hydrantGap, .gap = 0.5F, .reached = true},
-        {.reach = hydrantGap, .gap = 0.51F, .reached = false},  {.reach = hydrantGap, .gap = -3.0F, .reached = true},
-        {.reach = otherGap, .gap = 1.1F, .reached = true},      {.reach = otherGap, .gap = 1.2F, .reached = false},
+        {.reach = playerGap, .gap = 0.0F, .reached = false},   {.reach = playerGap, .gap = 9.0F, .reached = true},
+        {.reach = playerGap, .gap = 9.01F, .reached = false},  {.reach = hydrantGap, .gap = 0.5F, .reached = true},
+        {.reach = hydrantGap, .gap = 0.51F, .reached = false}, {.reach = hydrantGap, .gap = -3.0F, .reached = true},
+        {.reach = otherGap, .gap = 1.1F, .reached = true},     {.reach = otherGap, .gap = 1.2F, .reached = false},
         {.reach = otherGap, .gap = -0.1F, .reached = false},
     };
     for (const auto& row : cases) {
@@ -182,8 +183,7 @@ protected:
         builder.Register<Reached::Other::ScorpionBossOtherGap>(DI::Lifetime::Singleton).AsSelf();
         builder.Register<Brask::Generated::Factories::ByKey::ScorpionBossItemHandlerFactory>(DI::Lifetime::Singleton)
             .AsInterfaces();
-        builder
-            .Register<Brask::Generated::Factories::ByKey::ScorpionBossReachedItemGapFactory>(DI::Lifetime::Singleton)
+        builder.Register<Brask::Generated::Factories::ByKey::ScorpionBossReachedItemGapFactory>(DI::Lifetime::Singleton)
             .AsInterfaces();
         container = builder.Build();
     }
@@ -198,22 +198,22 @@ protected:
 TEST_F(ScorpionBossTablesTest, ElevenKindsHaveAReactionAndAReachAndAnyOtherKindFailsTheLookUp) {
     const auto handlers = container->Resolve<Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
     const auto gaps = container->Resolve<Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
-    EXPECT_TRUE(std::dynamic_pointer_cast<Reached::Players::ScorpionBossPlayerHandler>(handlers->Create(ItemKind::Player)));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<Reached::Players::ScorpionBossPlayerHandler>(handlers->Create(ItemKind::Player)));
     EXPECT_TRUE(std::dynamic_pointer_cast<Reached::Players::ScorpionBossPlayerGap>(gaps->Create(ItemKind::Player)));
     EXPECT_TRUE(
         std::dynamic_pointer_cast<Reached::Hydrants::ScorpionBossHydrantHandler>(handlers->Create(ItemKind::Hydrant)));
     EXPECT_TRUE(std::dynamic_pointer_cast<Reached::Hydrants::ScorpionBossHydrantGap>(gaps->Create(ItemKind::Hydrant)));
-    for (const auto kind : {ItemKind::Hobo, ItemKind::Chasm, ItemKind::Wall, ItemKind::ElectricFence,
-                            ItemKind::BrokenElectricFence, ItemKind::Downhill, ItemKind::CheckPoint, ItemKind::Prop,
-                            ItemKind::DeadEnd}) {
+    for (const auto kind :
+         {ItemKind::Hobo, ItemKind::Chasm, ItemKind::Wall, ItemKind::ElectricFence, ItemKind::BrokenElectricFence,
+          ItemKind::Downhill, ItemKind::CheckPoint, ItemKind::Prop, ItemKind::DeadEnd}) {
         const auto handler = handlers->Create(kind);
         EXPECT_TRUE(std::dynamic_pointer_cast<Reached::Other::ScorpionBossOtherGap>(gaps->Create(kind)));
         ASSERT_TRUE(std::dynamic_pointer_cast<Reached::Other::ScorpionBossOtherHandler>(handler));
         EXPECT_THROW((void)handler->HandleAsync(nullptr), Platform::Engine::NotImplementedError);
     }
     for (const auto kind : {ItemKind::RoadSign, ItemKind::StartPoint, ItemKind::Dog, ItemKind::GiantBoss}) {
-        ExpectKavuException([&] { (void)gaps->Create(kind); }, "No implementation for key",
-                            {"Origin", "type", "key"});
+        ExpectKavuException([&] { (void)gaps->Create(kind); }, "No implementation for key", {"Origin", "type", "key"});
         std::shared_ptr<Brask::Gameplay::Items::Handling::IItemHandler> handler;
         EXPECT_FALSE(handlers->TryCreate(kind, handler));
     }

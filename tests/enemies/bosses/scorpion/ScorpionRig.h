@@ -123,10 +123,9 @@ public:
 };
 
 // Records `animator Surface <ShowEffect|SetEnabled enabled=>`.
-class RecordingSurfaceEffect
-    : public virtual Brask::Gameplay::Items::Traps::Electric::Effects::Controllers::Surface::
-          IElectricSurfaceEffectController,
-      public virtual Platform::Engine::Managed {
+class RecordingSurfaceEffect : public virtual Brask::Gameplay::Items::Traps::Electric::Effects::Controllers::Surface::
+                                   IElectricSurfaceEffectController,
+                               public virtual Platform::Engine::Managed {
 public:
     void ShowEffect() override { Write("Surface", "ShowEffect"); }
     bool Enabled() const override { return enabled; }

@@ -59,9 +59,8 @@ public:
     }
 };
 
-class RecordingVariants
-    : public virtual Brask::Core::Animations::Overrides::IAnimatorControllerProvider<Override>,
-      public virtual Platform::Engine::Managed {
+class RecordingVariants : public virtual Brask::Core::Animations::Overrides::IAnimatorControllerProvider<Override>,
+                          public virtual Platform::Engine::Managed {
 public:
     void SetAnimatorController(Override variant) override {
         Write("Variants", "SetAnimatorController", {{"variant", Platform::Text::EnumName(variant)}});
@@ -117,14 +116,14 @@ public:
         return {};
     }
     void ReorderItems() override { Write("Items", "ReorderItems"); }
-    std::int32_t GetGroundLevelChange(const std::shared_ptr<Brask::Gameplay::Spawning::PathItems::IItem<>>&)
-        const override {
+    std::int32_t GetGroundLevelChange(
+        const std::shared_ptr<Brask::Gameplay::Spawning::PathItems::IItem<>>&) const override {
         return 0;
     }
 
 protected:
-    const std::vector<std::shared_ptr<Brask::Gameplay::Spawning::PathItems::Custom::IDetectableItem>>&
-    RegisteredItems() const override {
+    const std::vector<std::shared_ptr<Brask::Gameplay::Spawning::PathItems::Custom::IDetectableItem>>& RegisteredItems()
+        const override {
         return _items;
     }
 
@@ -133,7 +132,8 @@ private:
 };
 
 // The item scope's slot of its own item.
-class ItemSlot : public virtual Brask::Core::DI::Instances::IInstanceSetter<Brask::Gameplay::Spawning::PathItems::IItem<>> {
+class ItemSlot
+    : public virtual Brask::Core::DI::Instances::IInstanceSetter<Brask::Gameplay::Spawning::PathItems::IItem<>> {
 public:
     void Set(std::shared_ptr<Brask::Gameplay::Spawning::PathItems::IItem<>> instance) override {
         current = std::move(instance);
@@ -158,15 +158,16 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         chaser = std::make_shared<Boss::Chasers::ScorpionBossChaserImpl>(destroy, positioner, loop, items, person,
-                                                                        presenter);
+                                                                         presenter);
         factory = std::make_shared<Boss::PathItems::ScorpionBossFactory>(
             cores, itemSlot,
-            Platform::DI::Func<Brask::Gameplay::Items::Persons::Players::IPlayer>([this] { return player; }),
-            variants, presenter, chaser, std::make_shared<RecordingFight>(), std::make_shared<NoBars>(), person,
+            Platform::DI::Func<Brask::Gameplay::Items::Persons::Players::IPlayer>([this] { return player; }), variants,
+            presenter, chaser, std::make_shared<RecordingFight>(), std::make_shared<NoBars>(), person,
             std::make_shared<RecordingRoof>());
     }
 
-    std::shared_ptr<Boss::PathItems::Scorpion> Make(ScorpionBossPosition position = ScorpionBossPosition::TopOfBuilding) {
+    std::shared_ptr<Boss::PathItems::Scorpion> Make(
+        ScorpionBossPosition position = ScorpionBossPosition::TopOfBuilding) {
         const auto item = factory->Create(Parameters(30.0F, 0, 7, position));
         return std::dynamic_pointer_cast<Boss::PathItems::Scorpion>(item);
     }
@@ -210,7 +211,9 @@ TEST_F(ScorpionTest, AFightTakesTheElectricVariantWhileChargedElseTheStaffVarian
         player->hasWeapon = row.hasWeapon;
         const auto from = Engine().Events().Records().size();
         Await(boss->GoToFightingAsync(std::shared_ptr<const Brask::Gameplay::IHasDistanceAndDirection>(player)));
-        EXPECT_EQ(Engine().Events().Find(Logged("Variants", "SetAnimatorController", {{"variant", row.variant}}), from)
+        EXPECT_EQ(Engine()
+                      .Events()
+                      .Find(Logged("Variants", "SetAnimatorController", {{"variant", row.variant}}), from)
                       .size(),
                   1U)
             << row.variant;
@@ -249,9 +252,9 @@ TEST_F(ScorpionTest, TheChaseBehindPlacesTheBossRunningTwelveBehindAndShinesOnly
         const auto from = Engine().Events().Records().size();
         const auto chased = Make()->ChaseBehindAsync();
         RunFrames(1);
-        ExpectSequence({Logged("Person", "PlayAsync"),
-                        Logged("ChaserPositioner", "PositionAsync",
-                               {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "true"}})});
+        ExpectSequence(
+            {Logged("Person", "PlayAsync"), Logged("ChaserPositioner", "PositionAsync",
+                                                   {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "true"}})});
         EXPECT_FALSE(chased.IsCompleted());
         positioner->started.TrySetResult();
         ASSERT_TRUE(chased.IsCompletedSuccessfully());
@@ -263,7 +266,8 @@ TEST_F(ScorpionTest, ForTheFightTheBossStandsTwelveAheadAndItIsSentIntoTheHydran
     const auto boss = Make();
     const auto fight = boss->FightAsync();
     RunFrames(1);
-    ExpectLogged(Logged("ChaserPositioner", "PositionAsync", {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "false"}}));
+    ExpectLogged(
+        Logged("ChaserPositioner", "PositionAsync", {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "false"}}));
     positioner->started.TrySetResult();
     EXPECT_TRUE(fight.IsCompletedSuccessfully());
     ExpectNotLogged(Logged("Scorpion", "ShowElectricSurface"));

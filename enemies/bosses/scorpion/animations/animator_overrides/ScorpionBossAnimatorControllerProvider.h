@@ -16,10 +16,9 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Anim
 
 // The boss's controller variants, "NoBo" unless the facade chose one before the scope's start; a variant's
 // controller is its member name followed by "ScorpionBossOverride".
-class ScorpionBossAnimatorControllerProvider final
-    : public Core::Animations::Overrides::AnimatorControllerProvider<
-          Generated::Enums::Animators::States::ScorpionBossAnimatorState,
-          Generated::Animators::Clips::ScorpionBossAnimatorOverride> {
+class ScorpionBossAnimatorControllerProvider final : public Core::Animations::Overrides::AnimatorControllerProvider<
+                                                         Generated::Enums::Animators::States::ScorpionBossAnimatorState,
+                                                         Generated::Animators::Clips::ScorpionBossAnimatorOverride> {
 public:
     using Inject = Platform::DI::Args<
         std::shared_ptr<Core::Animations::Overrides::IAnimatorControllerLoader>,

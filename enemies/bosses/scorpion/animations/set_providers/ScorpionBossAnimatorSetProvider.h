@@ -7,10 +7,9 @@
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Animations::SetProviders {
 
-class ScorpionBossAnimatorSetProvider final
-    : public virtual Core::Animations::Presenters::IAnimatorSetProvider<
-          Generated::Enums::Animators::States::ScorpionBossAnimatorState>,
-      public virtual Platform::Engine::Managed {
+class ScorpionBossAnimatorSetProvider final : public virtual Core::Animations::Presenters::IAnimatorSetProvider<
+                                                  Generated::Enums::Animators::States::ScorpionBossAnimatorState>,
+                                              public virtual Platform::Engine::Managed {
 public:
     using State = Generated::Enums::Animators::States::ScorpionBossAnimatorState;
     using Interfaces = Platform::DI::List<Core::Animations::Presenters::IAnimatorSetProvider<State>>;

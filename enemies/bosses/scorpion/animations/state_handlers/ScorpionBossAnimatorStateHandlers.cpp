@@ -19,11 +19,11 @@ std::vector<ScorpionState> WalkScorpionBossAnimatorStateHandler::Keys() const {
 }
 
 std::vector<ScorpionState> RageScorpionBossAnimatorStateHandler::Keys() const {
-    return {ScorpionState::BuildingSetRageTop,          ScorpionState::BuildingSetRageBottom90,
-            ScorpionState::RageFightSetRage1,           ScorpionState::RageFightSetRage2,
-            ScorpionState::HitReactRivalSetRage,        ScorpionState::DieFightSetRage1,
-            ScorpionState::DieFightSetRage2,            ScorpionState::DieFightSetRage3,
-            ScorpionState::DieFightSetRage4,            ScorpionState::FightSetIdleAggressiveRage1,
+    return {ScorpionState::BuildingSetRageTop,         ScorpionState::BuildingSetRageBottom90,
+            ScorpionState::RageFightSetRage1,          ScorpionState::RageFightSetRage2,
+            ScorpionState::HitReactRivalSetRage,       ScorpionState::DieFightSetRage1,
+            ScorpionState::DieFightSetRage2,           ScorpionState::DieFightSetRage3,
+            ScorpionState::DieFightSetRage4,           ScorpionState::FightSetIdleAggressiveRage1,
             ScorpionState::FightSetIdleAggressiveRage2};
 }
 

@@ -32,11 +32,10 @@ class InitialSetScorpionBossAnimatorStateHandler final
     : public ScorpionRootMotionHandler,
       public virtual Core::Animations::Handlers::Addons::IEnableDistanceDetectorOnStateStartAddon {
 public:
-    using Interfaces =
-        Platform::DI::List<Core::Animations::Handlers::IAnimatorStateHandler<ScorpionState>,
-                           Core::Animations::Handlers::Addons::IApplyRootMotionDuringStateAddon,
-                           Core::Animations::Handlers::Addons::IChangeVelocityOnStateStartAddon,
-                           Core::Animations::Handlers::Addons::IEnableDistanceDetectorOnStateStartAddon>;
+    using Interfaces = Platform::DI::List<Core::Animations::Handlers::IAnimatorStateHandler<ScorpionState>,
+                                          Core::Animations::Handlers::Addons::IApplyRootMotionDuringStateAddon,
+                                          Core::Animations::Handlers::Addons::IChangeVelocityOnStateStartAddon,
+                                          Core::Animations::Handlers::Addons::IEnableDistanceDetectorOnStateStartAddon>;
 
     std::vector<ScorpionState> Keys() const override;
     bool EnableDistanceDetectorsOnStateStart() const override { return true; }

@@ -33,21 +33,20 @@ public:
         std::shared_ptr<Presenters::IScorpionBossPresenter>,
         std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>, std::shared_ptr<IJumpProvider>,
         std::shared_ptr<IGroundLevelFollower>, std::shared_ptr<PathItems::ITopOfBuildingPositioner>,
-        std::shared_ptr<Core::Animations::Presenters::IAttackAnimationPresenter>,
-        std::shared_ptr<IPersonPresenterImpl>, std::shared_ptr<Atmosphere>, Platform::Async::CancellationToken>;
+        std::shared_ptr<Core::Animations::Presenters::IAttackAnimationPresenter>, std::shared_ptr<IPersonPresenterImpl>,
+        std::shared_ptr<Atmosphere>, Platform::Async::CancellationToken>;
     using Interfaces = Platform::DI::List<Handling::IItemHandler>;
 
     static constexpr std::int64_t ElectricSurfaceMilliseconds = 3000;
 
-    ScorpionBossPlayerHandler(std::shared_ptr<Presenters::IScorpionBossPresenter> scorpionBossPresenter,
-                              std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter,
-                              std::shared_ptr<IJumpProvider> jumpProvider,
-                              std::shared_ptr<IGroundLevelFollower> groundLevelFollower,
-                              std::shared_ptr<PathItems::ITopOfBuildingPositioner> topOfBuildingPositioner,
-                              std::shared_ptr<Core::Animations::Presenters::IAttackAnimationPresenter>
-                                  attackAnimationPresenter,
-                              std::shared_ptr<IPersonPresenterImpl> personPresenter,
-                              std::shared_ptr<Atmosphere> atmosphere, Platform::Async::CancellationToken scopeToken = {});
+    ScorpionBossPlayerHandler(
+        std::shared_ptr<Presenters::IScorpionBossPresenter> scorpionBossPresenter,
+        std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter,
+        std::shared_ptr<IJumpProvider> jumpProvider, std::shared_ptr<IGroundLevelFollower> groundLevelFollower,
+        std::shared_ptr<PathItems::ITopOfBuildingPositioner> topOfBuildingPositioner,
+        std::shared_ptr<Core::Animations::Presenters::IAttackAnimationPresenter> attackAnimationPresenter,
+        std::shared_ptr<IPersonPresenterImpl> personPresenter, std::shared_ptr<Atmosphere> atmosphere,
+        Platform::Async::CancellationToken scopeToken = {});
 
     Platform::Async::Task<> HandleAsync(std::shared_ptr<Spawning::PathItems::IItem<>> nextItem) override;
 

@@ -9,7 +9,8 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Anim
 // The records of the scorpion boss's eight clips: every attack starts without delay; the spin is the one aimed at
 // the legs.
 
-class ScorpKickAttackParameters final : public Persons::Attack::Parameters::RowAttackParameters<ScorpKickAttackParameters> {
+class ScorpKickAttackParameters final
+    : public Persons::Attack::Parameters::RowAttackParameters<ScorpKickAttackParameters> {
 public:
     static constexpr Persons::Attack::Parameters::AttackParametersRow Row{
         .key = Generated::Enums::Animators::Clips::AttackAnimationClip::ScorpKick,
@@ -17,7 +18,8 @@ public:
         .hitPlace = Hits::HitPlace::Head};
 };
 
-class ScorpPunch2AttackParameters final : public Persons::Attack::Parameters::RowAttackParameters<ScorpPunch2AttackParameters> {
+class ScorpPunch2AttackParameters final
+    : public Persons::Attack::Parameters::RowAttackParameters<ScorpPunch2AttackParameters> {
 public:
     static constexpr Persons::Attack::Parameters::AttackParametersRow Row{
         .key = Generated::Enums::Animators::Clips::AttackAnimationClip::ScorpPunch2,
@@ -25,7 +27,8 @@ public:
         .hitPlace = Hits::HitPlace::Head};
 };
 
-class ScorpPunch2BackSideAttackParameters final : public Persons::Attack::Parameters::RowAttackParameters<ScorpPunch2BackSideAttackParameters> {
+class ScorpPunch2BackSideAttackParameters final
+    : public Persons::Attack::Parameters::RowAttackParameters<ScorpPunch2BackSideAttackParameters> {
 public:
     static constexpr Persons::Attack::Parameters::AttackParametersRow Row{
         .key = Generated::Enums::Animators::Clips::AttackAnimationClip::ScorpPunch2BackSide,
@@ -33,7 +36,8 @@ public:
         .hitPlace = Hits::HitPlace::Head};
 };
 
-class ScorpPunchAttackParameters final : public Persons::Attack::Parameters::RowAttackParameters<ScorpPunchAttackParameters> {
+class ScorpPunchAttackParameters final
+    : public Persons::Attack::Parameters::RowAttackParameters<ScorpPunchAttackParameters> {
 public:
     static constexpr Persons::Attack::Parameters::AttackParametersRow Row{
         .key = Generated::Enums::Animators::Clips::AttackAnimationClip::ScorpPunch,
@@ -41,7 +45,8 @@ public:
         .hitPlace = Hits::HitPlace::Head};
 };
 
-class ScorpSpearAttackParameters final : public Persons::Attack::Parameters::RowAttackParameters<ScorpSpearAttackParameters> {
+class ScorpSpearAttackParameters final
+    : public Persons::Attack::Parameters::RowAttackParameters<ScorpSpearAttackParameters> {
 public:
     static constexpr Persons::Attack::Parameters::AttackParametersRow Row{
         .key = Generated::Enums::Animators::Clips::AttackAnimationClip::ScorpSpear,
@@ -49,7 +54,8 @@ public:
         .hitPlace = Hits::HitPlace::Head};
 };
 
-class ScorpSpinAttackParameters final : public Persons::Attack::Parameters::RowAttackParameters<ScorpSpinAttackParameters> {
+class ScorpSpinAttackParameters final
+    : public Persons::Attack::Parameters::RowAttackParameters<ScorpSpinAttackParameters> {
 public:
     static constexpr Persons::Attack::Parameters::AttackParametersRow Row{
         .key = Generated::Enums::Animators::Clips::AttackAnimationClip::ScorpSpin,
@@ -57,7 +63,8 @@ public:
         .hitPlace = Hits::HitPlace::Legs};
 };
 
-class ScorpUppercutStrongAttackParameters final : public Persons::Attack::Parameters::RowAttackParameters<ScorpUppercutStrongAttackParameters> {
+class ScorpUppercutStrongAttackParameters final
+    : public Persons::Attack::Parameters::RowAttackParameters<ScorpUppercutStrongAttackParameters> {
 public:
     static constexpr Persons::Attack::Parameters::AttackParametersRow Row{
         .key = Generated::Enums::Animators::Clips::AttackAnimationClip::ScorpUppercutStrong,
@@ -65,7 +72,8 @@ public:
         .hitPlace = Hits::HitPlace::Head};
 };
 
-class ScorpUppercutWeakAttackParameters final : public Persons::Attack::Parameters::RowAttackParameters<ScorpUppercutWeakAttackParameters> {
+class ScorpUppercutWeakAttackParameters final
+    : public Persons::Attack::Parameters::RowAttackParameters<ScorpUppercutWeakAttackParameters> {
 public:
     static constexpr Persons::Attack::Parameters::AttackParametersRow Row{
         .key = Generated::Enums::Animators::Clips::AttackAnimationClip::ScorpUppercutWeak,

@@ -1,16 +1,11 @@
-#include "enemies/bosses/scorpion/factories/ScorpionBossTimingActionsFactory.h"
+#include "enemies/generated/factories/by_key/ScorpionBossTimingActionsFactoryInstaller.h"
 
 #include "core/di/registrars/IKavuSingletonAsSelfRegistrar.h"
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
 #include "enemies/bosses/scorpion/timings/ScorpionBossFightingTimingActions.h"
+#include "enemies/generated/factories/by_key/ScorpionBossTimingActionsFactory.h"
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
-
-using Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Timings::ScorpionBossFightingTimingActions;
-
-std::map<Gameplay::GameplayMode, Platform::DI::Impl> ScorpionBossTimingActionsFactory::ImplementationsByKey() const {
-    return {{Gameplay::GameplayMode::Fighting, Platform::DI::Impl::Of<ScorpionBossFightingTimingActions>()}};
-}
 
 void ScorpionBossTimingActionsFactoryInstaller::RegisterSingletons(
     Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
@@ -19,7 +14,8 @@ void ScorpionBossTimingActionsFactoryInstaller::RegisterSingletons(
 
 void ScorpionBossTimingActionsFactoryInstaller::RegisterSingletonsAsSelf(
     Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
-    registrar.RegisterSingletonAsSelf<ScorpionBossFightingTimingActions>();
+    registrar.RegisterSingletonAsSelf<
+        Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Timings::ScorpionBossFightingTimingActions>();
 }
 
 }  // namespace Kavu::Brask::Generated::Factories::ByKey
