@@ -74,9 +74,18 @@ Controller HoboAnimatorController() {
 }
 
 Controller ScorpionBossAnimatorController() {
-    static const Controller controller =
-        BuildAnimatorController<S::ScorpionBossAnimatorState, B::ScorpionBossAnimatorBehavior>(
+    static const Controller controller = [] {
+        auto built = BuildAnimatorController<S::ScorpionBossAnimatorState, B::ScorpionBossAnimatorBehavior>(
             "ScorpionBossAnimatorController", S::ScorpionBossAnimatorState::InitialSet);
+        // The building set, walked by the boss's reaction to the player on the roof. BuildingSetRageTop, reached by
+        // the attack from InitialSet, is left for BuildingSetJump by the jump's own Jump command (the jump waits for
+        // BuildingSetJump to start); the landing's HitReact takes BuildingSetJump or BuildingSetFall on to
+        // BuildingSetHardLand, whose finish the reaction waits for before the boss rages again. A jump whose
+        // flight outlasts its clip falls on in BuildingSetFall, so that the landing still finds a set that leads to
+        // the hard landing.
+        built->transitions.push_back({.from = "BuildingSetJump", .to = "BuildingSetFall", .exitTime = 1.0f});
+        return built;
+    }();
     return controller;
 }
 

@@ -10,6 +10,7 @@
 #include "app/keys/KeysDisplayController.h"
 #include "app/scores/ScoreDisplayController.h"
 #include "content/animators/AnimatorControllers.h"
+#include "content/persons/PersonParts.h"
 #include "gameplay/items/traps/electric/effects/controllers/shock/ElectricShockEffectController.h"
 #include "gameplay/positioning/PositionableController.h"
 #include "gameplay/positioning/RootMotionController.h"
@@ -21,8 +22,6 @@
 #include "persons/health/health/HealthDisplayController.h"
 #include "persons/health/hits/AttackHitEventController.h"
 #include "persons/health/hits/CollisionEventController.h"
-#include "persons/health/hits/HitImpactEffectController.h"
-#include "persons/health/hits/PersonHitEffectController.h"
 #include "persons/health/hits/PhysicsCollectionController.h"
 #include "persons/health/hits/PhysicsController.h"
 #include "persons/player/effects/PlayerEffectController.h"
@@ -91,16 +90,6 @@ void AddSpeaker(Eng::SceneObject& object) {
 
 std::shared_ptr<Eng::ParticleSystem> AddEffect(Eng::SceneObject& parent, const std::string& name) {
     return parent.CreateChild(name)->AddComponent<Eng::ParticleSystem>();
-}
-
-std::shared_ptr<Hits::HitImpactEffectController> AddImpact(Eng::SceneObject& parent, const std::string& name) {
-    const auto object = parent.CreateChild(name);
-    const auto hit = AddEffect(*object, "Hit");
-    const auto bloody = AddEffect(*object, "BloodyHit");
-    return object->AddComponent<Hits::HitImpactEffectController>([&](Hits::HitImpactEffectController& impact) {
-        impact._hit = hit;
-        impact._bloodyHit = bloody;
-    });
 }
 
 // The components whose functions the player's clips call by name sit on the animator's object.

@@ -102,7 +102,8 @@ TEST_F(AnimatorInstallersTest, EachInstallerRegistersTheAnimatorTheHeadAndItsCha
                                      Gen::StateProviders::ScorpionBossAnimatorStateProvider,
                                      Gen::Behaviors::ScorpionBossAnimatorBehavior>(
         *this, *holder, Thresholds::ScorpionBoss::ScorpionBossAnimatorTransitionThresholds,
-        Groups::Scorpion::ScorpionBossAnimatorAnimationGroups, 82, Scorpion::InitialSet);
+        // The scorpion boss's 104 are 3 + 43 + 36 and its 22 hand-written classes.
+        Groups::Scorpion::ScorpionBossAnimatorAnimationGroups, 104, Scorpion::InitialSet);
     ExpectInstallerBindsItsCharacter<Gen::Installers::GiantBossAnimatorInstaller,
                                      Gen::StateProviders::GiantBossAnimatorStateProvider,
                                      Gen::Behaviors::GiantBossAnimatorBehavior>(
