@@ -7,6 +7,7 @@
 #include "animation/overrides/AnimatorOverridesController.h"
 #include "app/audio/KavuAudioSourceController.h"
 #include "content/animators/AnimatorControllers.h"
+#include "content/persons/PersonParts.h"
 #include "content/scenes/GameplayGroups.h"
 #include "enemies/dogs/installations/DogScopes.h"
 #include "enemies/dogs/sounds/DogAnimationSoundController.h"

@@ -301,18 +301,6 @@ void AddSpawnerScope(Eng::SceneObject& root, const TemplatePtr& playerItem) {
 
 }  // namespace
 
-void AddHitEffects(Eng::SceneObject& root) {
-    const auto impacts = root.CreateChild("HitEffects");
-    const auto head = AddImpact(*impacts, "Head");
-    const auto legs = AddImpact(*impacts, "Legs");
-    const auto body = AddImpact(*impacts, "Body");
-    root.AddComponent<Hits::PersonHitEffectController>([&](Hits::PersonHitEffectController& effects) {
-        effects._head = head;
-        effects._legs = legs;
-        effects._body = body;
-    });
-}
-
 void AddHealthBar(Eng::SceneObject& root) {
     const auto bar = root.CreateChild("HealthBar");
     bar->AddComponent<UI::UiGroup>()->SetAlpha(0.0f);

@@ -32,9 +32,6 @@ TemplatePtr OrdinaryPlayerItemTemplate();
 TemplatePtr TutorialPlayerItemTemplate();
 TemplatePtr HospitalStreetPlayerItemTemplate();
 
-// The person's impact effects at the head, legs and body, and the component that shows them.
-void AddHitEffects(Platform::Engine::SceneObject& root);
-
 // A hidden health bar over the persons of a spawner's scope; their health presenter shows it.
 void AddHealthBar(Platform::Engine::SceneObject& root);
 
