@@ -23,7 +23,12 @@
 #include "animation_tables/animators/installers/DogAnimatorInstaller.h"
 #include "animation_tables/animators/installers/GiantBossAnimatorInstaller.h"
 #include "animation_tables/animators/installers/GirlAnimatorInstaller.h"
+#include "animation_tables/animators/clips/BifaceHoboAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/HeadgutHoboAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/MaraHoboAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/PredatorHoboAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/installers/HoboAnimatorInstaller.h"
+#include "persons/attack/parameters/IAttackParameters.h"
 #include "animation_tables/animators/installers/HospitalWardGirlAnimatorInstaller.h"
 #include "animation_tables/animators/installers/HospitalWardPlayerAnimatorInstaller.h"
 #include "animation_tables/animators/installers/PlayerAnimatorInstaller.h"
@@ -265,7 +270,7 @@ TEST_F(AnimatorInstallersTest, EachInstallerRegistersTheAnimatorTheHeadAndItsCha
                                      Gen::StateProviders::HoboAnimatorStateProvider,
                                      Gen::Behaviors::HoboAnimatorBehavior>(
         *this, *holder, Thresholds::Hobo::HoboAnimatorTransitionThresholds, Groups::Hobo::HoboAnimatorAnimationGroups,
-        90, Hobo::InitialSet);
+        117, Hobo::InitialSet);
     ExpectInstallerBindsItsCharacter<Gen::Installers::ScorpionBossAnimatorInstaller,
                                      Gen::StateProviders::ScorpionBossAnimatorStateProvider,
                                      Gen::Behaviors::ScorpionBossAnimatorBehavior>(
@@ -516,6 +521,26 @@ TEST_F(AnimatorInstallersTest, RegisteringTheRowsAndGroupsInAnotherOrderChangesN
                 << "roll " << roll;
         }
     }
+}
+
+// A hit event finds its record by the clip the character's variant plays: every clip of every hobo variant, the
+// chasm strike's JumpKillNoLoop and Biface's PunchDown among them, has exactly one record in a hobo's scope.
+TEST_F(AnimatorInstallersTest, EveryClipOfEveryHoboVariantHasExactlyOneRecordInTheHobosScope) {
+    const auto hobo =
+        Make<Hobo, Gen::Installers::HoboAnimatorInstaller, Gen::Behaviors::HoboAnimatorBehavior>(Hobo::InitialSet);
+    const auto records = hobo.scope->ResolveAll<Kavu::Brask::Gameplay::Items::Persons::Attack::Parameters::IAttackParameters>();
+    const auto check = [&](std::string_view variant, const auto& table) {
+        for (const auto& entry : table) {
+            SCOPED_TRACE(std::string(variant) + " " + std::string(Kavu::Platform::Text::EnumName(entry.state)));
+            EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                    [&](const auto& record) { return record->Key() == entry.clip; }),
+                      1);
+        }
+    };
+    check("Mara", Gen::Clips::MaraHoboAttackAnimationClips);
+    check("Biface", Gen::Clips::BifaceHoboAttackAnimationClips);
+    check("Headgut", Gen::Clips::HeadgutHoboAttackAnimationClips);
+    check("Predator", Gen::Clips::PredatorHoboAttackAnimationClips);
 }
 
 }  // namespace
