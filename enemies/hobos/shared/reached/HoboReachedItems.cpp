@@ -6,7 +6,7 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Hobos::Shared::Reached
 
 HoboPlayerHandler::HoboPlayerHandler(std::shared_ptr<Core::Animations::IAnimatorRouter<State>> animatorRouter,
                                      std::shared_ptr<IPersonPresenter> personPresenter,
-                                     Platform::DI::Func<PathItems::IPerson> self,
+                                     Platform::DI::Func<Persons::PathItems::IPerson> self,
                                      std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter)
     : ItemHandler(std::move(animatorRouter)),
       _personPresenter(std::move(personPresenter)),

@@ -37,11 +37,11 @@ class HoboPlayerHandler final
 public:
     using State = Generated::Enums::Animators::States::HoboAnimatorState;
     using Inject = Platform::DI::Args<std::shared_ptr<Core::Animations::IAnimatorRouter<State>>,
-                                      std::shared_ptr<IPersonPresenter>, Platform::DI::Func<PathItems::IPerson>,
+                                      std::shared_ptr<IPersonPresenter>, Platform::DI::Func<Persons::PathItems::IPerson>,
                                       std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>>;
 
     HoboPlayerHandler(std::shared_ptr<Core::Animations::IAnimatorRouter<State>> animatorRouter,
-                      std::shared_ptr<IPersonPresenter> personPresenter, Platform::DI::Func<PathItems::IPerson> self,
+                      std::shared_ptr<IPersonPresenter> personPresenter, Platform::DI::Func<Persons::PathItems::IPerson> self,
                       std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter);
 
     State AnimatorSet() const override { return State::RivalSet; }
@@ -51,7 +51,7 @@ protected:
 
 private:
     std::shared_ptr<IPersonPresenter> _personPresenter;
-    Platform::DI::Func<PathItems::IPerson> _self;
+    Platform::DI::Func<Persons::PathItems::IPerson> _self;
     std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> _animationPresenter;
 };
 
