@@ -153,4 +153,13 @@ private:
     std::shared_ptr<Chaser> _chaser;
 };
 
+// A scene's slot of the current T, read through Func<T> as the hobo reads its score provider or its balances.
+template <class T>
+void RegisterSlot(Platform::DI::ContainerBuilder& builder) {
+    builder.Register<Brask::Core::DI::Instances::InstanceProvider<T>>(Platform::DI::Lifetime::Singleton).AsInterfaces();
+    builder.RegisterValue<Platform::DI::Func<T>>([](Platform::DI::IResolver& resolver) {
+        return Brask::Core::DI::Instances::InstanceReaders<T, T>::MakeFunc(resolver);
+    });
+}
+
 }  // namespace Kavu::Testing::Enemies::Hobos

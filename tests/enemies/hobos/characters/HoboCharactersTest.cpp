@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "core/di/instances/IInstanceSetter.h"
-#include "core/di/instances/InstanceProvider.h"
-#include "core/di/instances/InstanceReaders.h"
 #include "enemies/hobos/shared/reached/HoboReachedItems.h"
 #include "persons/health/balances/DamagePerHitBalance.h"
 #include "persons/health/balances/ScoreBalance.h"
 #include "platform/di/ContainerBuilder.h"
+#include "tests/enemies/hobos/HoboRig.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Kavu::Testing {
@@ -83,13 +82,7 @@ TEST_F(HoboCharactersTest, EachCharacterHitsAndPaysWithItsOwnBalanceEntries) {
 
 TEST_F(HoboCharactersTest, TheMaximumHealthIsReadFromTheCurrentBalanceAtEachRead) {
     Platform::DI::ContainerBuilder builder;
-    builder.Register<Brask::Core::DI::Instances::InstanceProvider<Balances::IHealthBalance>>(
-               Platform::DI::Lifetime::Singleton)
-        .AsInterfaces();
-    builder.RegisterValue<Platform::DI::Func<Balances::IHealthBalance>>([](Platform::DI::IResolver& resolver) {
-        return Brask::Core::DI::Instances::InstanceReaders<Balances::IHealthBalance,
-                                                            Balances::IHealthBalance>::MakeFunc(resolver);
-    });
+    Enemies::Hobos::RegisterSlot<Balances::IHealthBalance>(builder);
     builder.Register<Characters::HoboHealthValue<Characters::HeadgutCharacter>>(Platform::DI::Lifetime::Singleton)
         .AsSelf();
     const auto container = builder.Build();
