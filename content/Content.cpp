@@ -2,6 +2,7 @@
 
 #include "content/animators/AnimatorControllers.h"
 #include "content/items/ItemGroups.h"
+#include "content/persons/HoboTemplates.h"
 #include "content/persons/PlayerTemplates.h"
 #include "content/scenes/ApplicationScene.h"
 #include "content/scenes/GameScenes.h"
@@ -12,6 +13,7 @@ void RegisterAll(Platform::Engine::HeadlessEngine&) {
     Scenes::RegisterApplicationScene();
     Scenes::RegisterGameScenes();
     Persons::RegisterPlayerGroup();
+    Persons::RegisterEnemyGroup();
     Items::RegisterItemGroups();
     Animators::RegisterAnimatorOverrides();
 }

@@ -66,8 +66,27 @@ Controller PlayerAnimatorController() {
 }
 
 Controller HoboAnimatorController() {
-    static const Controller controller = BuildAnimatorController<S::HoboAnimatorState, B::HoboAnimatorBehavior>(
-        "HoboAnimatorController", S::HoboAnimatorState::InitialSet);
+    static const Controller controller = [] {
+        auto built = BuildAnimatorController<S::HoboAnimatorState, B::HoboAnimatorBehavior>(
+            "HoboAnimatorController", S::HoboAnimatorState::InitialSet);
+        // The chasm kill strikes with `Attack` from the fall, which no command reaches: the jump falls on by itself.
+        built->transitions.push_back(
+            {.from = "ChasmKillSetJump", .to = "ChasmKillSetFall", .conditions = {}, .exitTime = 1.0f, .duration = 0.1f});
+        // Likewise the downhill kill's strike from its fall.
+        built->transitions.push_back({.from = "DownhillKillSetJumpDown",
+                                      .to = "DownhillKillSetFall",
+                                      .conditions = {},
+                                      .exitTime = 1.0f,
+                                      .duration = 0.1f});
+        // A Perfect tap against a hobo that already chases the player waits for the stand-up to finish before
+        // the kill: the hit reaction stands up by itself.
+        built->transitions.push_back({.from = "HitReactRivalSetHitReact",
+                                      .to = "HitReactRivalSetStandUp",
+                                      .conditions = {},
+                                      .exitTime = 1.0f,
+                                      .duration = 0.1f});
+        return built;
+    }();
     return controller;
 }
 

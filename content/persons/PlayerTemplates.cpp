@@ -125,6 +125,8 @@ void AddAnimatorEventComponents(Eng::SceneObject& root) {
         });
 }
 
+}  // namespace
+
 void AddHitEffects(Eng::SceneObject& root) {
     const auto impacts = root.CreateChild("HitEffects");
     const auto head = AddImpact(*impacts, "Head");
@@ -136,6 +138,8 @@ void AddHitEffects(Eng::SceneObject& root) {
         effects._body = body;
     });
 }
+
+namespace {
 
 // The body parts fall loose at a death; until then their colliders stay off.
 void AddPhysics(Eng::SceneObject& root) {

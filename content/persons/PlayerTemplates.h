@@ -21,6 +21,9 @@ using PlayerVariant = std::function<void(Platform::Engine::SceneObject& root)>;
 // effects and the teleport effects; `variant` adds the scope.
 TemplatePtr PlayerItemTemplate(std::string name, const PlayerVariant& variant);
 
+// The impact effects at the head, the legs and the body, with the component that shows them; every person has them.
+void AddHitEffects(Platform::Engine::SceneObject& root);
+
 // The run-sound components of the variants.
 void AddRunSounds(Platform::Engine::SceneObject& root);
 void AddSilentRunSounds(Platform::Engine::SceneObject& root);

@@ -364,9 +364,9 @@ TEST_F(ItemTemplatesTest, EveryNonPersonSetupOfTheTutorialComposes) {
 
 TEST_F(ItemTemplatesTest, RegisteringAgainLeavesOneGroupPerKeyAndOthersGroupsInPlace) {
     auto& table = Kavu::Content::Scenes::GameplayGroupTemplates();
-    // A group no content registers yet.
+    // A group no content registers.
     table.insert(table.begin(),
-                 Kavu::Testing::SpawnerTree::MakeGroupTemplate(SpawnerGroupKey::Enemy, "EnemyStandIn", {}));
+                 Kavu::Testing::SpawnerTree::MakeGroupTemplate(SpawnerGroupKey::Unknown, "UnknownStandIn", {}));
     Kavu::Content::RegisterAll(Engine());
     Kavu::Content::RegisterAll(Engine());
     std::map<SpawnerGroupKey, int> counts;
@@ -378,8 +378,9 @@ TEST_F(ItemTemplatesTest, RegisteringAgainLeavesOneGroupPerKeyAndOthersGroupsInP
                                                       {SpawnerGroupKey::Extra, 1},
                                                       {SpawnerGroupKey::KeyElement, 1},
                                                       {SpawnerGroupKey::Player, 1},
-                                                      {SpawnerGroupKey::Enemy, 1}}));
-    EXPECT_EQ(table.front().Template()->name, "EnemyStandIn");
+                                                      {SpawnerGroupKey::Enemy, 1},
+                                                      {SpawnerGroupKey::Unknown, 1}}));
+    EXPECT_EQ(table.front().Template()->name, "UnknownStandIn");
 }
 
 }  // namespace
