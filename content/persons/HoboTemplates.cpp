@@ -10,7 +10,7 @@
 #include "enemies/hobos/characters/HoboCharacters.h"
 #include "enemies/sounds/EnemyAnimationSoundController.h"
 #include "gameplay/positioning/RootMotionController.h"
-#include "gameplay/spawning/installations/group_scopes/SpawnerGroupScope.h"
+#include "gameplay/spawning/installations/custom/EnemySpawnerGroupScope.h"
 #include "gameplay/spawning/spawners/keys/SpawnerGroupKey.h"
 #include "gameplay/spawning/spawners/keys/SpawnerKey.h"
 #include "persons/health/hits/AttackHitEventController.h"
@@ -68,9 +68,10 @@ std::vector<Items::SpawnerTemplate> HoboSpawners() {
 }
 
 void RegisterEnemyGroup() {
-    Scenes::PutGameplayGroupTemplate({SpawnerGroupKey::Enemy, "EnemySpawnerGroupScope", [](Eng::SceneObject& root) {
+    Scenes::PutGameplayGroupTemplate({SpawnerGroupKey::Enemy, "EnemyGroup", [](Eng::SceneObject& root) {
+                                          AddHealthBar(root);
                                           root.AddComponent<
-                                                  Brask::Gameplay::Spawning::Installations::GroupScopes::SpawnerGroupScope>()
+                                                  Brask::Gameplay::Spawning::Installations::Custom::EnemySpawnerGroupScope>()
                                               ->_spawnerScopes = HoboSpawners();
                                       }});
 }

@@ -13,7 +13,7 @@ namespace Kavu::Content::Persons {
 std::vector<Items::SpawnerTemplate> HoboSpawners();
 
 // Puts the enemy group, whose spawners are the hobos', into the shared group table. The other enemies' spawners
-// join the same list.
+// join the same list. The group shows the enemies' health bar.
 void RegisterEnemyGroup();
 
 }  // namespace Kavu::Content::Persons

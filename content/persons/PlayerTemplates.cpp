@@ -230,6 +230,8 @@ void AddCameraTarget(Eng::SceneObject& root) {
     target->AddComponent<Gameplay::Items::Persons::CameraLookAtAndFollowController>();
 }
 
+}  // namespace
+
 void AddHealthBar(Eng::SceneObject& root) {
     const auto bar = root.CreateChild("HealthBar");
     bar->AddComponent<UI::UiGroup>()->SetAlpha(0.0f);
@@ -240,6 +242,8 @@ void AddHealthBar(Eng::SceneObject& root) {
     bar->AddComponent<Gameplay::Items::Persons::Health::HealthDisplayController>(
         [&](auto& display) { display._healthSlider = slider; });
 }
+
+namespace {
 
 void AddBarPanel(Eng::SceneObject& root) {
     const auto panel = root.CreateChild("PendulumUI");

@@ -24,6 +24,9 @@ TemplatePtr PlayerItemTemplate(std::string name, const PlayerVariant& variant);
 // The impact effects at the head, the legs and the body, with the component that shows them; every person has them.
 void AddHitEffects(Platform::Engine::SceneObject& root);
 
+// A health bar, hidden, with the display that fills it; the player's spawner and the enemies' group show one each.
+void AddHealthBar(Platform::Engine::SceneObject& root);
+
 // The run-sound components of the variants.
 void AddRunSounds(Platform::Engine::SceneObject& root);
 void AddSilentRunSounds(Platform::Engine::SceneObject& root);
