@@ -50,22 +50,25 @@ Async::Task<> HoboChaserImpl::HitSoundOnStartAsync(Async::Task<> started) {
     co_await sound;
 }
 
-Async::Task<> HoboChaserImpl::KillByAttackAsync(KillPlacement placement) {
+Async::Task<std::shared_ptr<Players::IPlayer>> HoboChaserImpl::PlaceInReachAsync(KillPlacement placement) {
     auto placed = PlaceAsync(placement);
     co_await placed;
-    const auto player = _playerFactory();
+    auto player = _playerFactory();
     auto inReach = _attackGapAwaiterFactory->AwaitGapNoVelocityAsync(placement.set, player);
+    co_await inReach;
+    co_return player;
+}
+
+Async::Task<> HoboChaserImpl::KillByAttackAsync(KillPlacement placement) {
+    auto inReach = PlaceInReachAsync(placement);
     co_await inReach;
     auto started = _canAttackImpl->Kill().Started();
     co_await started;
 }
 
 Async::Task<> HoboChaserImpl::KillNearPropAsync() {
-    auto placed = PlaceAsync(PropKill);
-    co_await placed;
-    const auto player = _playerFactory();
-    auto inReach = _attackGapAwaiterFactory->AwaitGapNoVelocityAsync(PropKill.set, player);
-    co_await inReach;
+    auto inReach = PlaceInReachAsync(PropKill);
+    const auto player = co_await inReach;
     auto kicked = _canAttackImpl->Kill().Finished();
     co_await kicked;
     const auto kill = _animationPresenter->Kill(false);

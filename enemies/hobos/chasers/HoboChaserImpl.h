@@ -96,6 +96,8 @@ private:
     Platform::Async::Task<> KillInJumpAsync(JumpKill kill);
     Platform::Async::Task<> KillByAttackAsync(KillPlacement placement);
     Platform::Async::Task<> PlaceAsync(KillPlacement placement);
+    // Placed, and within the plain gap of the set's next attack; yields the player read after the placing.
+    Platform::Async::Task<std::shared_ptr<Players::IPlayer>> PlaceInReachAsync(KillPlacement placement);
     Platform::Async::Task<> HitSoundOnStartAsync(Platform::Async::Task<> started);
     Platform::Async::Task<> FinishAfterKickAsync(std::shared_ptr<Players::IPlayer> player);
 

@@ -1,10 +1,5 @@
 #include "enemies/hobos/installations/HoboFactories.h"
 
-#include "core/di/registrars/IKavuSingletonAsSelfRegistrar.h"
-#include "core/di/registrars/IKavuSingletonRegistrar.h"
-#include "enemies/hobos/shared/reached/HoboReachedItems.h"
-#include "enemies/hobos/timings/HoboFightingTimingActions.h"
-#include "enemies/hobos/timings/HoboRunnerTimingActions.h"
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
@@ -42,39 +37,6 @@ std::map<Gameplay::GameplayMode, Platform::DI::Impl> HoboEnemyTimingActionsFacto
     namespace Timings = Gameplay::Items::Persons::Enemies::Hobos::Timings;
     return {{Gameplay::GameplayMode::Fighting, Platform::DI::Impl::Of<Timings::HoboFightingTimingActions>()},
             {Gameplay::GameplayMode::Runner, Platform::DI::Impl::Of<Timings::HoboRunnerTimingActions>()}};
-}
-
-void HoboEnemyItemHandlerFactoryInstaller::RegisterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
-    registrar.RegisterSingleton<HoboEnemyItemHandlerFactory>();
-}
-
-void HoboEnemyItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
-    Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
-    registrar.RegisterSingletonAsSelf<Reached::Players::HoboPlayerHandler>()
-        .RegisterSingletonAsSelf<Reached::Other::HoboEnemyOtherHandler>();
-}
-
-void HoboEnemyReachedItemGapFactoryInstaller::RegisterSingletons(
-    Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
-    registrar.RegisterSingleton<HoboEnemyReachedItemGapFactory>();
-}
-
-void HoboEnemyReachedItemGapFactoryInstaller::RegisterSingletonsAsSelf(
-    Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
-    registrar.RegisterSingletonAsSelf<Reached::Players::HoboPlayerGap>()
-        .RegisterSingletonAsSelf<Reached::Other::HoboEnemyReachedOtherGap>();
-}
-
-void HoboEnemyTimingActionsFactoryInstaller::RegisterSingletons(
-    Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
-    registrar.RegisterSingleton<HoboEnemyTimingActionsFactory>();
-}
-
-void HoboEnemyTimingActionsFactoryInstaller::RegisterSingletonsAsSelf(
-    Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
-    namespace Timings = Gameplay::Items::Persons::Enemies::Hobos::Timings;
-    registrar.RegisterSingletonAsSelf<Timings::HoboFightingTimingActions>()
-        .RegisterSingletonAsSelf<Timings::HoboRunnerTimingActions>();
 }
 
 }  // namespace Kavu::Brask::Generated::Factories::ByKey

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,7 +19,10 @@
 #include "persons/attack/gaps/IAttackGapAwaiter.h"
 #include "persons/attack/gaps/IAttackGapAwaiterFactory.h"
 #include "platform/text/Enum.h"
+#include "core/di/instances/IInstanceSetter.h"
 #include "tests/enemies/EnemyRig.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/fakes/ScriptedAnimationPresenter.h"
 
 // The hobo's side of the enemy rig: a hobo standing where the test puts it, whose attack reaches are per set or
 // state and waited for through the real gap awaiter (a 5 ms poll); its state waits, chaser provider, placing, jump
@@ -161,5 +165,35 @@ void RegisterSlot(Platform::DI::ContainerBuilder& builder) {
         return Brask::Core::DI::Instances::InstanceReaders<T, T>::MakeFunc(resolver);
     });
 }
+
+// A hobo scope of the rig: the current player's slot, scripted attacks and animations and the reaching hobo, then
+// what the test adds; the player is published once built.
+class HoboRigFixture : public EngineFixture {
+protected:
+    void Build(const std::function<void(Platform::DI::ContainerBuilder&)>& add) {
+        Platform::DI::ContainerBuilder builder;
+        builder.SetOrigin("Hobo (HoboScope)");
+        RegisterPlayerSlot(builder);
+        builder.RegisterInstance<ScriptedAttacks>(attacks).AsInterfaces();
+        builder.RegisterInstance<ScriptedAnimationPresenter>(animations).AsInterfaces();
+        builder.RegisterInstance<ReachingHobo>(hobo).AsInterfaces();
+        add(builder);
+        container = builder.Build();
+        container->Resolve<Brask::Core::DI::Instances::IInstanceSetter<Persons::Players::IPlayer>>()->Set(player);
+    }
+    void TearDown() override {
+        if (container && !disposed) {
+            container->Dispose();
+        }
+        EngineFixture::TearDown();
+    }
+
+    std::shared_ptr<ScriptedAttacks> attacks = std::make_shared<ScriptedAttacks>();
+    std::shared_ptr<ScriptedAnimationPresenter> animations = std::make_shared<ScriptedAnimationPresenter>();
+    std::shared_ptr<ReachingHobo> hobo = std::make_shared<ReachingHobo>();
+    std::shared_ptr<MovingPlayer> player = std::make_shared<MovingPlayer>();
+    std::shared_ptr<Platform::DI::Container> container;
+    bool disposed = false;
+};
 
 }  // namespace Kavu::Testing::Enemies::Hobos

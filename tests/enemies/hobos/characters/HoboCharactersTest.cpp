@@ -42,42 +42,21 @@ private:
 
 class HoboCharactersTest : public EngineFixture {};
 
+// A character's hit takes its damage entry and its kill pays its award entry.
 template <class TCharacter>
-struct CharacterValues {
-    static std::int32_t Damage() {
-        const auto damage = Characters::HoboDamagePerHitFactory<TCharacter>(std::make_shared<Balances::DamagePerHitBalance>()).Create();
-        return 1000 - damage->UseHealth(1000);
-    }
-    static std::int32_t Award() {
-        return Characters::HoboAward<TCharacter>(std::make_shared<Balances::ScoreBalance>()).Score();
-    }
-};
+void ExpectHitsAndPays(const char* name, std::int32_t damage, std::int32_t award) {
+    SCOPED_TRACE(name);
+    const auto hit =
+        Characters::HoboDamagePerHitFactory<TCharacter>(std::make_shared<Balances::DamagePerHitBalance>()).Create();
+    EXPECT_EQ(1000 - hit->UseHealth(1000), damage);
+    EXPECT_EQ(Characters::HoboAward<TCharacter>(std::make_shared<Balances::ScoreBalance>()).Score(), award);
+}
 
 TEST_F(HoboCharactersTest, EachCharacterHitsAndPaysWithItsOwnBalanceEntries) {
-    struct Row {
-        const char* name;
-        std::int32_t damage;
-        std::int32_t award;
-    };
-    const std::vector<std::pair<Row, Row>> rows{
-        {{.name = "Mara", .damage = 40, .award = 1000},
-         {.name = "Mara", .damage = CharacterValues<Characters::MaraCharacter>::Damage(),
-          .award = CharacterValues<Characters::MaraCharacter>::Award()}},
-        {{.name = "Biface", .damage = 60, .award = 2000},
-         {.name = "Biface", .damage = CharacterValues<Characters::BifaceCharacter>::Damage(),
-          .award = CharacterValues<Characters::BifaceCharacter>::Award()}},
-        {{.name = "Headgut", .damage = 80, .award = 3000},
-         {.name = "Headgut", .damage = CharacterValues<Characters::HeadgutCharacter>::Damage(),
-          .award = CharacterValues<Characters::HeadgutCharacter>::Award()}},
-        {{.name = "Predator", .damage = 120, .award = 5000},
-         {.name = "Predator", .damage = CharacterValues<Characters::PredatorCharacter>::Damage(),
-          .award = CharacterValues<Characters::PredatorCharacter>::Award()}},
-    };
-    for (const auto& [expected, actual] : rows) {
-        SCOPED_TRACE(expected.name);
-        EXPECT_EQ(actual.damage, expected.damage);
-        EXPECT_EQ(actual.award, expected.award);
-    }
+    ExpectHitsAndPays<Characters::MaraCharacter>("Mara", 40, 1000);
+    ExpectHitsAndPays<Characters::BifaceCharacter>("Biface", 60, 2000);
+    ExpectHitsAndPays<Characters::HeadgutCharacter>("Headgut", 80, 3000);
+    ExpectHitsAndPays<Characters::PredatorCharacter>("Predator", 120, 5000);
 }
 
 TEST_F(HoboCharactersTest, TheMaximumHealthIsReadFromTheCurrentBalanceAtEachRead) {

@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/di/instances/IInstanceSetter.h"
 #include "tests/enemies/hobos/HoboRig.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/fakes/ScriptedAnimationPresenter.h"
 
 namespace Kavu::Testing::Enemies::Hobos {
 namespace {
 
 namespace DI = Platform::DI;
 using Chaser = Persons::Enemies::Hobos::Chasers::HoboChaserImpl;
-using Persons::Players::IPlayer;
 
 Platform::Engine::LogQuery Animator(const std::string& subject, const std::string& verb,
                                     Platform::Engine::LogFields fields = {}) {
@@ -97,45 +93,30 @@ private:
 
 // A player standing at 50 facing forward; the hobo's attacks from the wall's and the prop's sets reach 2, the
 // finishing move 1.
-class HoboChaserImplTest : public EngineFixture {
+class HoboChaserImplTest : public HoboRigFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        DI::ContainerBuilder builder;
-        builder.SetOrigin("Hobo (HoboScope)");
-        RegisterPlayerSlot(builder);
-        builder.RegisterInstance<ScriptedAttacks>(attacks).AsInterfaces();
-        builder.RegisterInstance<ScriptedAnimationPresenter>(animations).AsInterfaces();
-        builder.RegisterInstance<ReachingHobo>(hobo).AsInterfaces();
-        builder.RegisterInstance<Brask::Gameplay::Gaps::GapAwaiter>(hobo->gapAwaiter).AsInterfaces();
-        builder.RegisterInstance<RigPositioner>(std::make_shared<RigPositioner>(hobo, player)).AsInterfaces();
-        builder.RegisterInstance<RigJump>(jump).AsInterfaces();
-        builder.Register<RigFightSounds>(DI::Lifetime::Singleton).AsInterfaces();
-        builder.Register<RigDestroyPart>(DI::Lifetime::Singleton).AsInterfaces();
-        builder.Register<Chaser>(DI::Lifetime::Singleton).AsSelf();
-        container = builder.Build();
+        HoboRigFixture::SetUp();
+        Build([this](DI::ContainerBuilder& builder) {
+            builder.RegisterInstance<Brask::Gameplay::Gaps::GapAwaiter>(hobo->gapAwaiter).AsInterfaces();
+            builder.RegisterInstance<RigPositioner>(std::make_shared<RigPositioner>(hobo, player)).AsInterfaces();
+            builder.RegisterInstance<RigJump>(jump).AsInterfaces();
+            builder.Register<RigFightSounds>(DI::Lifetime::Singleton).AsInterfaces();
+            builder.Register<RigDestroyPart>(DI::Lifetime::Singleton).AsInterfaces();
+            builder.Register<Chaser>(DI::Lifetime::Singleton).AsSelf();
+        });
         chaser = container->Resolve<Chaser>();
         hobo->reach = {{HoboState::BrutalKillSet, 2.0F},
                        {HoboState::BehindKillSet, 2.0F},
                        {HoboState::FootballKillSet, 2.0F},
                        {HoboState::KillRivalSetMoveToKill, 1.0F}};
         player->Put(50.0F, 0.0F);
-        container->Resolve<Brask::Core::DI::Instances::IInstanceSetter<IPlayer>>()->Set(player);
-    }
-    void TearDown() override {
-        container->Dispose();
-        EngineFixture::TearDown();
     }
 
     // Moves the hobo toward the player until it stands `gap` from it.
     void Close(float gap, bool behind) { hobo->Stand(behind ? 50.0F - gap : 50.0F + gap, !behind); }
 
-    std::shared_ptr<ScriptedAttacks> attacks = std::make_shared<ScriptedAttacks>();
-    std::shared_ptr<ScriptedAnimationPresenter> animations = std::make_shared<ScriptedAnimationPresenter>();
-    std::shared_ptr<ReachingHobo> hobo = std::make_shared<ReachingHobo>();
-    std::shared_ptr<MovingPlayer> player = std::make_shared<MovingPlayer>();
     std::shared_ptr<RigJump> jump = std::make_shared<RigJump>();
-    std::shared_ptr<DI::Container> container;
     std::shared_ptr<Chaser> chaser;
 };
 

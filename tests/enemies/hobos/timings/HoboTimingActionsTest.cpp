@@ -3,12 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/di/instances/IInstanceSetter.h"
 #include "enemies/hobos/timings/HoboFightingTimingActions.h"
 #include "enemies/hobos/timings/HoboRunnerTimingActions.h"
 #include "tests/enemies/hobos/HoboRig.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/fakes/ScriptedAnimationPresenter.h"
 
 namespace Kavu::Testing::Enemies::Hobos {
 namespace {
@@ -16,7 +13,6 @@ namespace {
 namespace DI = Platform::DI;
 namespace Timings = Persons::Enemies::Hobos::Timings;
 using Persons::Hits::HitPlace;
-using Persons::Players::IPlayer;
 
 // A chaser the provider can hold; none of its moves is asked for here.
 class StoredChaser : public virtual Persons::Enemies::Hobos::Chasers::IHoboChaser {
@@ -41,23 +37,18 @@ Platform::Engine::LogQuery Animator(const std::string& subject, const std::strin
 
 // A hobo at 20 facing the player, who runs at it from 0 at 10 a second: the rival attack reaches 2 (1.8 s after the
 // start), the move to the finishing kill 3.
-class HoboTimingActionsTest : public EngineFixture {
+class HoboTimingActionsTest : public HoboRigFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        DI::ContainerBuilder builder;
-        builder.SetOrigin("Hobo (HoboScope)");
-        RegisterPlayerSlot(builder);
-        builder.RegisterInstance<ScriptedAttacks>(attacks).AsInterfaces();
-        builder.RegisterInstance<ScriptedAnimationPresenter>(animations).AsInterfaces();
-        builder.RegisterInstance<ReachingHobo>(hobo).AsInterfaces();
-        builder.RegisterInstance<ReachingEnemy>(fighter).AsInterfaces();
-        builder.RegisterInstance<HoboStateAwaiter>(states).AsInterfaces();
-        builder.RegisterInstance<RigChaserProvider>(chasers).AsInterfaces();
-        builder.Register<RecordingEnemySounds>(DI::Lifetime::Singleton).AsInterfaces();
-        builder.Register<Timings::HoboRunnerTimingActions>(DI::Lifetime::Singleton).AsSelf();
-        builder.Register<Timings::HoboFightingTimingActions>(DI::Lifetime::Singleton).AsSelf();
-        container = builder.Build();
+        HoboRigFixture::SetUp();
+        Build([this](DI::ContainerBuilder& builder) {
+            builder.RegisterInstance<ReachingEnemy>(fighter).AsInterfaces();
+            builder.RegisterInstance<HoboStateAwaiter>(states).AsInterfaces();
+            builder.RegisterInstance<RigChaserProvider>(chasers).AsInterfaces();
+            builder.Register<RecordingEnemySounds>(DI::Lifetime::Singleton).AsInterfaces();
+            builder.Register<Timings::HoboRunnerTimingActions>(DI::Lifetime::Singleton).AsSelf();
+            builder.Register<Timings::HoboFightingTimingActions>(DI::Lifetime::Singleton).AsSelf();
+        });
         runner = container->Resolve<Timings::HoboRunnerTimingActions>();
         fighting = container->Resolve<Timings::HoboFightingTimingActions>();
         hobo->reach = {{HoboState::AttackRivalSet, 2.0F},
@@ -66,13 +57,6 @@ protected:
         hobo->Stand(20.0F, true);
         fighter->Stand(20.0F, true);
         player->Put(0.0F, 10.0F);
-        container->Resolve<Brask::Core::DI::Instances::IInstanceSetter<IPlayer>>()->Set(player);
-    }
-    void TearDown() override {
-        if (!disposed) {
-            container->Dispose();
-        }
-        EngineFixture::TearDown();
     }
 
     void RunUntilAttacked(std::size_t count = 1) {
@@ -84,17 +68,11 @@ protected:
         return found.empty() ? -1 : found[0]->timeUs;
     }
 
-    std::shared_ptr<ScriptedAttacks> attacks = std::make_shared<ScriptedAttacks>();
-    std::shared_ptr<ScriptedAnimationPresenter> animations = std::make_shared<ScriptedAnimationPresenter>();
-    std::shared_ptr<ReachingHobo> hobo = std::make_shared<ReachingHobo>();
     std::shared_ptr<ReachingEnemy> fighter = std::make_shared<ReachingEnemy>();
     std::shared_ptr<HoboStateAwaiter> states = std::make_shared<HoboStateAwaiter>();
     std::shared_ptr<RigChaserProvider> chasers = std::make_shared<RigChaserProvider>();
-    std::shared_ptr<MovingPlayer> player = std::make_shared<MovingPlayer>();
-    std::shared_ptr<DI::Container> container;
     std::shared_ptr<Timings::HoboRunnerTimingActions> runner;
     std::shared_ptr<Timings::HoboFightingTimingActions> fighting;
-    bool disposed = false;
 };
 
 TEST_F(HoboTimingActionsTest, ABadTapIsKilledInReachFinishedOffHalfASecondLaterAfterBackingOffAndSteppingIn) {
