@@ -32,6 +32,7 @@
 #include "persons/health/balances/HealthBalance.h"
 #include "persons/health/balances/installations/BalanceInstaller.h"
 #include "persons/player/animations/IPlayerAnimatorSetProvider.h"
+#include "platform/animation/Animator.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/di/ContainerScope.h"
 #include "platform/di/Func.h"
@@ -334,7 +335,12 @@ TEST_F(GameplaySceneTest, TheSpawnerLaysOutTheTutorialFromContentBeforeItPublish
     ASSERT_TRUE(maraScope->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceGetter<
                     Kavu::Brask::Gameplay::Spawning::PathItems::IItem<>>>()
                     ->TryGet(hobo));
-    EXPECT_TRUE(std::dynamic_pointer_cast<Kavu::Brask::Gameplay::Items::Persons::Enemies::Hobos::IHobo>(hobo));
+    const auto asHobo = std::dynamic_pointer_cast<Kavu::Brask::Gameplay::Items::Persons::Enemies::Hobos::IHobo>(hobo);
+    ASSERT_TRUE(asHobo);
+    EXPECT_EQ(asHobo->ItemKind(), Kavu::Brask::Gameplay::Items::ItemKind::Hobo);
+    const auto variant = mara->FindComponent<Kavu::Platform::Animation::Animator>()->Variant();
+    ASSERT_TRUE(variant);
+    EXPECT_EQ(variant->name, "MaraHoboOverride");
     EXPECT_TRUE(events.Find(Call("StandIn", "Created", {{"player", "published"}})).empty());
 
     EXPECT_TRUE(Eng::SameObject(gameplay->Container()->ResolveValue<DI::Func<Player>>()(), player));
