@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "core/di/instances/IInstanceSetter.h"
+#include "enemies/hobos/installations/HoboFactories.h"
 #include "enemies/hobos/shared/reached/HoboReachedItems.h"
 #include "persons/health/balances/DamagePerHitBalance.h"
 #include "persons/health/balances/ScoreBalance.h"
 #include "platform/di/ContainerBuilder.h"
 #include "tests/enemies/hobos/HoboRig.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KavuExceptionMatch.h"
 
 namespace Kavu::Testing {
 namespace {
@@ -99,6 +101,28 @@ TEST_F(HoboCharactersTest, AHoboReachesThePlayerWithin28EitherWayAndOtherItemsJu
         EXPECT_EQ(player->IsMatch(row.gap), row.player);
         EXPECT_EQ(other->IsMatch(row.gap), row.other);
     }
+}
+
+TEST_F(HoboCharactersTest, AHoboReachesThePlayerByItsOwnGapAndElevenOtherKindsByTheOtherGapAndNothingElse) {
+    using Kind = Brask::Gameplay::Items::ItemKind;
+    Platform::DI::ContainerBuilder builder;
+    builder.SetOrigin("Hobo (HoboScope)");
+    builder.Register<Brask::Generated::Factories::ByKey::HoboEnemyReachedItemGapFactory>(Platform::DI::Lifetime::Singleton)
+        .AsInterfaces();
+    builder.Register<Reached::Players::HoboPlayerGap>(Platform::DI::Lifetime::Singleton).AsSelf();
+    builder.Register<Reached::Other::HoboEnemyReachedOtherGap>(Platform::DI::Lifetime::Singleton).AsSelf();
+    const auto container = builder.Build();
+    const auto gaps = container->Resolve<Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
+    EXPECT_TRUE(gaps->Create(Kind::Player)->GapToHandle()->IsMatch(28.0f));
+    for (const auto kind : {Kind::Hobo, Kind::Chasm, Kind::Wall, Kind::ElectricFence, Kind::BrokenElectricFence,
+                            Kind::Downhill, Kind::CheckPoint, Kind::Prop, Kind::DeadEnd, Kind::Dog, Kind::StartPoint}) {
+        SCOPED_TRACE(Platform::Text::EnumName(kind));
+        const auto gap = gaps->Create(kind)->GapToHandle();
+        EXPECT_TRUE(gap->IsMatch(1.1f));
+        EXPECT_FALSE(gap->IsMatch(2.0f));
+    }
+    ExpectKavuException([&] { (void)gaps->Create(Kind::Girl); }, "No implementation for key", {"Origin", "type", "key"});
+    container->Dispose();
 }
 
 }  // namespace
