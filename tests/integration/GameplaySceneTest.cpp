@@ -341,6 +341,13 @@ TEST_F(GameplaySceneTest, TheSpawnerLaysOutTheTutorialFromContentBeforeItPublish
     const auto variant = mara->FindComponent<Kavu::Platform::Animation::Animator>()->Variant();
     ASSERT_TRUE(variant);
     EXPECT_EQ(variant->name, "MaraHoboOverride");
+    // Its kill of a fallen rival strikes with the bite its clip table names, as the hit event tells the record.
+    const auto kill = std::find_if(variant->clips.begin(), variant->clips.end(),
+                                   [](const auto& clip) { return clip.state == "KillRivalSetKill"; });
+    ASSERT_NE(kill, variant->clips.end());
+    ASSERT_EQ(kill->clip.events.size(), 2U);
+    EXPECT_EQ(kill->clip.events[1].function, "Hit");
+    EXPECT_EQ(kill->clip.events[1].text, "BiteLayZombie");
     EXPECT_TRUE(events.Find(Call("StandIn", "Created", {{"player", "published"}})).empty());
 
     EXPECT_TRUE(Eng::SameObject(gameplay->Container()->ResolveValue<DI::Func<Player>>()(), player));
