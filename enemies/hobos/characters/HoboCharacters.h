@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "animation_tables/animators/clips/HoboAnimatorOverride.h"
 #include "app/scores/IAward.h"
