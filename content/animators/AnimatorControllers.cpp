@@ -9,7 +9,11 @@
 #include "animation_tables/animators/clips/DogAnimatorOverride.h"
 #include "animation_tables/animators/clips/GiantBossAnimatorOverride.h"
 #include "animation_tables/animators/clips/GirlAnimatorOverride.h"
+#include "animation_tables/animators/clips/BifaceHoboAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/HeadgutHoboAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/HoboAnimatorOverride.h"
+#include "animation_tables/animators/clips/MaraHoboAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/PredatorHoboAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/PlayerAnimatorOverride.h"
 #include "animation_tables/animators/clips/ScorpionBossAnimatorOverride.h"
 #include "platform/animation/AnimatorOverrideAsset.h"
@@ -29,14 +33,51 @@ using Controller = std::shared_ptr<const A::AnimatorControllerAsset>;
 // One variant per member of the character's variant vocabulary, all over the character's one controller. The
 // suffixes are those the characters' controller providers load by.
 template <class TOverride>
-void RegisterVariants(const Controller& controller, std::string_view suffix) {
+void RegisterVariants(const Controller& controller, std::string_view suffix,
+                      std::vector<A::ClipOverride> (*clips)(TOverride) = nullptr) {
     for (const auto& member : Platform::Text::EnumMembers<TOverride>()) {
         auto variant = std::make_shared<A::AnimatorOverrideAsset>();
         variant->name = std::string(member.name).append(suffix);
         variant->baseController = controller;
+        if (clips != nullptr) {
+            variant->clips = clips(member.value);
+        }
         const auto path = A::AnimatorOverrideAsset::ResourcePath(variant->name);
         Platform::Scenes::Resources::Register<A::AnimatorOverrideAsset>(path, std::move(variant));
     }
+}
+
+// A hobo variant's attack and kill states play its clip table's clips: each can be dodged from a third of the way
+// and strikes at half way, its hit naming the clip whose record the hit reads. The hobo's attack waits, its kills
+// and the player's dodges wait for these events.
+template <std::size_t N>
+std::vector<A::ClipOverride> AttackClipsOf(
+    const std::array<C::AttackAnimationClipEntry<S::HoboAnimatorState>, N>& table) {
+    std::vector<A::ClipOverride> clips;
+    for (const auto& entry : table) {
+        clips.push_back({.state = Platform::Text::EnumName(entry.state),
+                         .clip = {.seconds = 1.0f,
+                                  .loop = false,
+                                  .events = {{.normalizedTime = 0.3f, .function = "Dodge", .text = {}},
+                                             {.normalizedTime = 0.5f,
+                                              .function = "Hit",
+                                              .text = Platform::Text::EnumName(entry.clip)}}}});
+    }
+    return clips;
+}
+
+std::vector<A::ClipOverride> HoboAttackClips(C::HoboAnimatorOverride variant) {
+    switch (variant) {
+        case C::HoboAnimatorOverride::Mara:
+            return AttackClipsOf(C::MaraHoboAttackAnimationClips);
+        case C::HoboAnimatorOverride::Biface:
+            return AttackClipsOf(C::BifaceHoboAttackAnimationClips);
+        case C::HoboAnimatorOverride::Headgut:
+            return AttackClipsOf(C::HeadgutHoboAttackAnimationClips);
+        case C::HoboAnimatorOverride::Predator:
+            return AttackClipsOf(C::PredatorHoboAttackAnimationClips);
+    }
+    return {};
 }
 
 }  // namespace
@@ -68,8 +109,27 @@ Controller PlayerAnimatorController() {
 }
 
 Controller HoboAnimatorController() {
-    static const Controller controller = BuildAnimatorController<S::HoboAnimatorState, B::HoboAnimatorBehavior>(
-        "HoboAnimatorController", S::HoboAnimatorState::InitialSet);
+    static const Controller controller = [] {
+        auto built = BuildAnimatorController<S::HoboAnimatorState, B::HoboAnimatorBehavior>(
+            "HoboAnimatorController", S::HoboAnimatorState::InitialSet);
+        // The chasm kill strikes with `Attack` from the fall, which no command reaches: the jump falls on by itself.
+        built->transitions.push_back(
+            {.from = "ChasmKillSetJump", .to = "ChasmKillSetFall", .conditions = {}, .exitTime = 1.0f, .duration = 0.1f});
+        // Likewise the downhill kill's strike from its fall.
+        built->transitions.push_back({.from = "DownhillKillSetJumpDown",
+                                      .to = "DownhillKillSetFall",
+                                      .conditions = {},
+                                      .exitTime = 1.0f,
+                                      .duration = 0.1f});
+        // A Perfect tap against a hobo that already chases the player waits for the stand-up to finish before
+        // the kill: the hit reaction stands up by itself.
+        built->transitions.push_back({.from = "HitReactRivalSetHitReact",
+                                      .to = "HitReactRivalSetStandUp",
+                                      .conditions = {},
+                                      .exitTime = 1.0f,
+                                      .duration = 0.1f});
+        return built;
+    }();
     return controller;
 }
 
@@ -180,7 +240,7 @@ Controller SafeSpacePlayerAnimatorController() {
 
 void RegisterAnimatorOverrides() {
     RegisterVariants<C::PlayerAnimatorOverride>(PlayerAnimatorController(), "PlayerOverride");
-    RegisterVariants<C::HoboAnimatorOverride>(HoboAnimatorController(), "HoboOverride");
+    RegisterVariants<C::HoboAnimatorOverride>(HoboAnimatorController(), "HoboOverride", &HoboAttackClips);
     RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride");
     RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride");
     RegisterVariants<C::DogAnimatorOverride>(DogAnimatorController(), "DogOverride");

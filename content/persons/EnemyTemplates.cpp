@@ -7,7 +7,9 @@
 #include "animation/overrides/AnimatorOverridesController.h"
 #include "app/audio/KavuAudioSourceController.h"
 #include "content/animators/AnimatorControllers.h"
+#include "content/persons/HoboTemplates.h"
 #include "content/persons/PersonParts.h"
+#include "content/persons/ScorpionBossTemplates.h"
 #include "content/scenes/GameplayGroups.h"
 #include "enemies/dogs/installations/DogScopes.h"
 #include "enemies/dogs/sounds/DogAnimationSoundController.h"
@@ -80,14 +82,16 @@ TemplatePtr ZombieDogItemTemplate() {
     return item;
 }
 
-// The hobos' characters join this list with their templates.
 std::vector<SpawnerTemplate> EnemySpawners() {
-    return {EnemySpawnerOf(SpawnerKey::ZombieDog, ZombieDogItemTemplate())};
+    std::vector<SpawnerTemplate> spawners = HoboSpawners();
+    spawners.push_back(EnemySpawnerOf(SpawnerKey::ZombieDog, ZombieDogItemTemplate()));
+    spawners.push_back(ScorpionBossSpawnerTemplate());
+    return spawners;
 }
 
 void RegisterEnemyGroup() {
     Scenes::PutGameplayGroupTemplate(
-        {SpawnerGroupKey::Enemy, "EnemySpawnerGroupScope", [spawners = EnemySpawners()](Eng::SceneObject& root) {
+        {SpawnerGroupKey::Enemy, "EnemyGroup", [spawners = EnemySpawners()](Eng::SceneObject& root) {
              AddHealthBar(root);
              root.AddComponent<Gameplay::Spawning::Installations::Custom::EnemySpawnerGroupScope>()->_spawnerScopes =
                  spawners;

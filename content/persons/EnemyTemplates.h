@@ -10,7 +10,8 @@ namespace Kavu::Content::Persons {
 // scope last.
 TemplatePtr ZombieDogItemTemplate();
 
-// The spawners of the enemies group, one per enemy key content has a character for.
+// The spawners of the enemies group, one per enemy key content has a character for: the hobos, the dog and the
+// scorpion boss.
 std::vector<SpawnerTemplate> EnemySpawners();
 
 // Puts the enemies' group, with its shared health bar, into the table every episode scene lists.

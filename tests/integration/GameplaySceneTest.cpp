@@ -22,16 +22,17 @@
 #include "core/di/installers/KavuInstallerParameters.h"
 #include "core/di/instances/IInstanceGetter.h"
 #include "enemies/bosses/scorpion/chasers/IScorpionBossChaser.h"
+#include "enemies/hobos/characters/HoboCharacters.h"
 #include "enemies/hobos/chasers/IHoboChaser.h"
 #include "gameplay/items/installations/PathItemScope.h"
-#include "gameplay/positioning/PathPositionableScope.h"
 #include "gameplay/scene/installations/GameplayScope.h"
 #include "gameplay/spawning/deactivation/IChaserProvider.h"
 #include "gameplay/spawning/installations/controllers/SpawnerController.h"
 #include "gameplay/spawning/path_items/factories/common/PathItemScopeName.h"
-#include "gameplay/spawning/path_items/factories/enemies/EnemyParameters.h"
+#include "persons/health/balances/HealthBalance.h"
 #include "persons/health/balances/installations/BalanceInstaller.h"
 #include "persons/player/animations/IPlayerAnimatorSetProvider.h"
+#include "platform/animation/Animator.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/di/ContainerScope.h"
 #include "platform/di/Func.h"
@@ -79,32 +80,6 @@ void RecordCreation(Kavu::Brask::Core::DI::LifetimeScopes::Scope& scope, Spawner
                    {"player", isPublished ? "published" : "unpublished"}});
 }
 
-class StandInEnemyInstaller : public Kavu::Brask::Core::DI::Installers::KavuInstaller {
-public:
-    using KavuInstaller::KavuInstaller;
-
-protected:
-    void RegisterSingletons(Kavu::Brask::Core::DI::Registrars::IKavuSingletonRegistrar& registrar) override {
-        registrar.RegisterSingleton<Tree::CoreItemFactory<Factories::Enemies::EnemyParameters>>();
-    }
-};
-
-// An enemy that stands where it is placed and does nothing else: the enemies' own scopes are not written yet.
-class StandInEnemyScope : public Kavu::Brask::Gameplay::PathPositionableScope {
-public:
-    SpawnerKey key = SpawnerKey::None;
-
-protected:
-    void RegisterInstallers(Kavu::Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
-        PathPositionableScope::RegisterInstallers(registrar);
-        registrar.RegisterInstaller<StandInEnemyInstaller>();
-    }
-    void CreatePathItem(PathItemCreation& creation) override {
-        RecordCreation(*this, key);
-        PathPositionableScope::CreatePathItem(creation);
-    }
-};
-
 // Hands out the test's player as the player setup's item.
 class PlayerItemFactory : public virtual Factories::Common::IPathItemFactory<Factories::Persons::PersonParameters>,
                           public virtual Eng::Managed {
@@ -150,10 +125,8 @@ protected:
     }
 };
 
-// The player group with the test's player, and an enemy group with a spawner per enemy key the episode uses; every
-// other group is the content's.
-std::vector<Tree::GroupTemplate> StandInGroups(const IBuiltEpisode& episode,
-                                               const std::shared_ptr<Fakes::Player>& player) {
+// The player group with the test's player; every other group, the enemies' among them, is the content's.
+std::vector<Tree::GroupTemplate> StandInGroups(const std::shared_ptr<Fakes::Player>& player) {
     std::weak_ptr<Fakes::Player> weak = player;
     const auto playerItem = std::make_shared<const Kavu::Platform::Scenes::Template>(Kavu::Platform::Scenes::Template{
         "PlayerItem", [weak](Eng::SceneObject& root) { root.AddComponent<PlayerItemScope>()->player = weak; }});
@@ -161,22 +134,6 @@ std::vector<Tree::GroupTemplate> StandInGroups(const IBuiltEpisode& episode,
         Tree::MakeGroupTemplate(SpawnerGroupKey::Player, "PlayerGroup",
                                 {Tree::SpawnerTemplate(SpawnerKey::Player, "PlayerSpawner", playerItem)})};
 
-    std::vector<SpawnerKey> enemyKeys;
-    for (const auto& entry : episode.GetItemSetups()) {
-        const auto key = entry.ItemSetup()->Key();
-        if (key.GroupKey() == SpawnerGroupKey::Enemy &&
-            std::find(enemyKeys.begin(), enemyKeys.end(), key.Key()) == enemyKeys.end()) {
-            enemyKeys.push_back(key.Key());
-        }
-    }
-    std::vector<Tree::SpawnerGroupScope::SpawnerScopeTemplate> enemySpawners;
-    for (const auto key : enemyKeys) {
-        const auto name = Kavu::Platform::Text::EnumName(key);
-        const auto item = Tree::ItemScopeTemplate<StandInEnemyScope>(
-            name + "Item", [key](Eng::SceneObject& root) { root.FindComponent<StandInEnemyScope>()->key = key; });
-        enemySpawners.push_back(Tree::SpawnerTemplate(key, name + "Spawner", item));
-    }
-    groups.push_back(Tree::MakeGroupTemplate(SpawnerGroupKey::Enemy, "EnemyGroup", enemySpawners));
     return groups;
 }
 
@@ -201,6 +158,9 @@ public:
         std::make_shared<App::Analytics::Episodes::EpisodeAnalyticsLogger>(
             std::make_shared<Kavu::Platform::Sdk::FakeAnalyticsService>(), EpisodeKind::Tutorial);
     std::shared_ptr<App::Episodes::Configs::Base::IEpisodeLoader> episodeLoader;
+    // The application's current health table, which the hobos read.
+    std::shared_ptr<Kavu::Brask::Gameplay::Items::Persons::Balances::IHealthBalance> healthBalance =
+        std::make_shared<Kavu::Brask::Gameplay::Items::Persons::Balances::HealthBalance>();
 
     void Configure(DI::ContainerBuilder& builder) override {
         SceneApplicationStandIn::Configure(builder);
@@ -211,8 +171,14 @@ public:
         // Registered after the shared stand-in's fakes, so these are the ones resolved.
         Reader<App::Analytics::Episodes::IEpisodeAnalyticsLogger>(builder, episodeAnalytics);
         Reader<App::Episodes::Configs::Base::IEpisodeLoader>(builder, episodeLoader);
+        Reader<Kavu::Brask::Gameplay::Items::Persons::Balances::IHealthBalance>(builder, healthBalance);
     }
 };
+
+// Content's Mara, the tutorial's one enemy, as its spawner instantiates it.
+LogQuery MaraBuilt() {
+    return {"scene", "*/MaraEnemySpawner/MaraEnemyItem", "Instantiate", {}};
+}
 
 LogQuery AnalyticsEvent(const char* name) {
     return {"sdk", "AnalyticsService", "LogEvent", {{"name", name}, {"level_name", "Tutorial"}}};
@@ -234,7 +200,7 @@ protected:
         });
         player->target = scene->CreateChild("PlayerTarget")->Transform().SharedFromThis();
         player->standUpMs = 1500;
-        gameplay = Kavu::Testing::Integration::ComposeGameplayScene(application, StandInGroups(*tutorial, player));
+        gameplay = Kavu::Testing::Integration::ComposeGameplayScene(application, StandInGroups(player));
     }
     void TearDown() override {
         Kavu::Content::Scenes::GameplayGroupTemplates() = keptGroups;
@@ -358,8 +324,30 @@ TEST_F(GameplaySceneTest, TheSpawnerLaysOutTheTutorialFromContentBeforeItPublish
     EXPECT_EQ(made, expected);
     // Content gives each extras spawner looks enough for a whole window: no extra is moved before it is passed.
     EXPECT_TRUE(moved.empty()) << fmt::format("{}", fmt::join(moved, ", "));
-    // The stand-ins, the player among them, were made while no player was published.
-    EXPECT_EQ(events.Find(Call("StandIn", "Created", {{"player", "unpublished"}})).size(), 2U);
+    // The player's stand-in was made while no player was published; content's Mara composed its scope.
+    EXPECT_EQ(events.Find(Call("StandIn", "Created", {{"player", "unpublished"}})).size(), 1U);
+    EXPECT_EQ(events.Find(MaraBuilt()).size(), 1U);
+    const auto mara = Child(Child(Child(&scopeObject, "EnemyGroup"), "MaraEnemySpawner"), "MaraEnemyItem[0](0-199)");
+    ASSERT_NE(mara, nullptr);
+    const auto maraScope = mara->FindComponent<Kavu::Brask::Gameplay::Items::Persons::Enemies::Hobos::Characters::MaraScope>();
+    ASSERT_TRUE(maraScope && maraScope->Container());
+    std::shared_ptr<Kavu::Brask::Gameplay::Spawning::PathItems::IItem<>> hobo;
+    ASSERT_TRUE(maraScope->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceGetter<
+                    Kavu::Brask::Gameplay::Spawning::PathItems::IItem<>>>()
+                    ->TryGet(hobo));
+    const auto asHobo = std::dynamic_pointer_cast<Kavu::Brask::Gameplay::Items::Persons::Enemies::Hobos::IHobo>(hobo);
+    ASSERT_TRUE(asHobo);
+    EXPECT_EQ(asHobo->ItemKind(), Kavu::Brask::Gameplay::Items::ItemKind::Hobo);
+    const auto variant = mara->FindComponent<Kavu::Platform::Animation::Animator>()->Variant();
+    ASSERT_TRUE(variant);
+    EXPECT_EQ(variant->name, "MaraHoboOverride");
+    // Its kill of a fallen rival strikes with the bite its clip table names, as the hit event tells the record.
+    const auto kill = std::find_if(variant->clips.begin(), variant->clips.end(),
+                                   [](const auto& clip) { return clip.state == "KillRivalSetKill"; });
+    ASSERT_NE(kill, variant->clips.end());
+    ASSERT_EQ(kill->clip.events.size(), 2U);
+    EXPECT_EQ(kill->clip.events[1].function, "Hit");
+    EXPECT_EQ(kill->clip.events[1].text, "BiteLayZombie");
     EXPECT_TRUE(events.Find(Call("StandIn", "Created", {{"player", "published"}})).empty());
 
     EXPECT_TRUE(Eng::SameObject(gameplay->Container()->ResolveValue<DI::Func<Player>>()(), player));
@@ -388,7 +376,7 @@ TEST_F(GameplaySceneTest, TheTutorialRunsItsIntroAndReplaysItsSceneAfterTheStand
     fadeOut.fields = {{"alpha", "0"}, {"seconds", "1"}};
     ExpectSequence({Call("EpisodeManager", "PlayMusic"),
                     Call("StandIn", "Created", {{"key", "Player"}}),
-                    Call("StandIn", "Created", {{"key", "MaraEnemy"}}),
+                    MaraBuilt(),
                     {"camera", "*/IntroCamera", "SetPriority", {{"priority", "2"}}},
                     {"camera", "*/CameraBrain", "BlendFinished", {}},
                     Call("Player", "PlayAsync"),

@@ -21,6 +21,8 @@ struct AttackParametersRow {
     // Path units.
     float animationGap = 0.0f;
     Hits::HitPlace hitPlace = Hits::HitPlace::Undefined;
+    // Where the defender dodges; left undefined, it is the hit place.
+    Hits::HitPlace hitPlaceToDodge = Hits::HitPlace::Undefined;
     Hits::HitEffect hitEffect = Hits::HitEffect::Normal;
     Audio::FightingSoundKind hitSound = Audio::FightingSoundKind::Hit;
     Audio::FightingSoundKind bloodyHitSound = Audio::FightingSoundKind::BloodyHit;
@@ -38,6 +40,10 @@ public:
     float AnimationDelay() const override { return TRecord::Row.animationDelay; }
     float AnimationGap() const override { return TRecord::Row.animationGap; }
     Hits::HitPlace HitPlace() const override { return TRecord::Row.hitPlace; }
+    Hits::HitPlace HitPlaceToDodge() const override {
+        return TRecord::Row.hitPlaceToDodge == Hits::HitPlace::Undefined ? TRecord::Row.hitPlace
+                                                                           : TRecord::Row.hitPlaceToDodge;
+    }
     Hits::HitEffect HitEffect() const override { return TRecord::Row.hitEffect; }
     AttackSounds Sounds() const override {
         return AttackSounds(TRecord::Row.hitSound, TRecord::Row.bloodyHitSound, TRecord::Row.pain);

@@ -97,7 +97,7 @@ TEST_F(AnimatorInstallersTest, EachInstallerRegistersTheAnimatorTheHeadAndItsCha
                                      Gen::StateProviders::HoboAnimatorStateProvider,
                                      Gen::Behaviors::HoboAnimatorBehavior>(
         *this, *holder, Thresholds::Hobo::HoboAnimatorTransitionThresholds, Groups::Hobo::HoboAnimatorAnimationGroups,
-        90, Hobo::InitialSet);
+        117, Hobo::InitialSet);
     ExpectInstallerBindsItsCharacter<Gen::Installers::ScorpionBossAnimatorInstaller,
                                      Gen::StateProviders::ScorpionBossAnimatorStateProvider,
                                      Gen::Behaviors::ScorpionBossAnimatorBehavior>(

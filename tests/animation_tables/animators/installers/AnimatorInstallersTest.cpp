@@ -1,5 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "animation_tables/animators/clips/BifaceHoboAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/HeadgutHoboAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/MaraHoboAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/PredatorHoboAttackAnimationClipsByStates.h"
+#include "persons/attack/parameters/IAttackParameters.h"
+#include "platform/text/Enum.h"
+
 #include "tests/animation_tables/animators/installers/AnimatorInstallersFixture.h"
 
 namespace Kavu::Testing::AnimatorInstallers {
@@ -221,6 +232,27 @@ TEST_F(AnimatorInstallersTest, RegisteringTheRowsAndGroupsInAnotherOrderChangesN
                 << "roll " << roll;
         }
     }
+}
+
+// A hit event finds its record by the clip the character's variant plays: every clip of every hobo variant, the
+// chasm strike's JumpKillNoLoop and Biface's PunchDown among them, has exactly one record in a hobo's scope.
+TEST_F(AnimatorInstallersTest, EveryClipOfEveryHoboVariantHasExactlyOneRecordInTheHobosScope) {
+    const auto hobo =
+        Make<Hobo, Gen::Installers::HoboAnimatorInstaller, Gen::Behaviors::HoboAnimatorBehavior>(Hobo::InitialSet);
+    const auto records =
+        hobo.scope->ResolveAll<Kavu::Brask::Gameplay::Items::Persons::Attack::Parameters::IAttackParameters>();
+    const auto check = [&](std::string_view variant, const auto& table) {
+        for (const auto& entry : table) {
+            SCOPED_TRACE(std::string(variant) + " " + std::string(Kavu::Platform::Text::EnumName(entry.state)));
+            EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                    [&](const auto& record) { return record->Key() == entry.clip; }),
+                      1);
+        }
+    };
+    check("Mara", Gen::Clips::MaraHoboAttackAnimationClips);
+    check("Biface", Gen::Clips::BifaceHoboAttackAnimationClips);
+    check("Headgut", Gen::Clips::HeadgutHoboAttackAnimationClips);
+    check("Predator", Gen::Clips::PredatorHoboAttackAnimationClips);
 }
 
 }  // namespace
