@@ -93,6 +93,10 @@ Async::Task<HandlerProcessorImpl::DetectableItem> HandlerProcessorImpl::AwaitRea
     }
     const auto result = co_await itemAwaiterProvider->AwaitItemAsync();
     _scopeToken.ThrowIfCancellationRequested();
+    if (!_person) {
+        // Disposed while the race ran (its call-off is what ended it): the loop's end, not a lost race.
+        throw Async::OperationCanceled();
+    }
     if (!result.Success()) {
         throw KavuException("Failed to await next item")
             .SetData("person", _person->ItemKind())

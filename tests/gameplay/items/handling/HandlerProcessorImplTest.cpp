@@ -288,6 +288,19 @@ TEST_F(HandlerProcessorImplTest, TheScopesEndEndsTheStepCancelledWhereverItWaits
     }
 }
 
+// A loop disposed by its owner while its scope lives on (a pooled person, a benchmark's loop) ends its step
+// cancelled as well, and the race it called off is no lost race.
+TEST_F(HandlerProcessorImplTest, DisposingTheLoopItselfEndsARaceUnderWayCancelled) {
+    Add(30);
+    const auto step = processor->AwaitNextItemPassedAsync();
+    RunFrames(3);
+
+    std::dynamic_pointer_cast<DI::IDisposable>(processor)->Dispose();
+    RunFrames(1);
+    EXPECT_TRUE(step.IsCanceled());
+    EXPECT_TRUE(handler->calls.empty());
+}
+
 // Records the waits a race starts, to see how each ends.
 class RecordingGapAwaiter : public Gaps::GapAwaiter {
 public:
