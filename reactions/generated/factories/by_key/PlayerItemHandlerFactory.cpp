@@ -13,6 +13,7 @@ std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory
     return {
         {ItemKind::Wall, Impl::Of<Kinds::Walls::WallHandler>()},
         {ItemKind::StartPoint, Impl::Of<Kinds::StartPoints::StartPointHandler>()},
+        {ItemKind::Prop, Impl::Of<Kinds::Props::PropHandler>()},
         {ItemKind::ElectricFence, Impl::Of<Kinds::Electric::Fences::ElectricFenceHandler>()},
         {ItemKind::BrokenElectricFence, Impl::Of<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()},
         {ItemKind::Downhill, Impl::Of<Kinds::Downhills::DownhillHandler>()},

@@ -17,6 +17,7 @@ void PlayerItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
     Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
     registrar.RegisterSingletonAsSelf<Kinds::Walls::WallHandler>()
         .RegisterSingletonAsSelf<Kinds::StartPoints::StartPointHandler>()
+        .RegisterSingletonAsSelf<Kinds::Props::PropHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::Fences::ElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Downhills::DownhillHandler>()
