@@ -1,5 +1,6 @@
 #include "tests/reactions/rig/RigTapped.h"
 
+#include "platform/di/Func.h"
 #include "platform/engine/Errors.h"
 
 namespace Kavu::Testing::Reactions {
@@ -26,6 +27,14 @@ void RigProp::Strike() {
     _broken = true;
     Write("Prop", "Break");
     _break.Raise();
+}
+
+void RigHydrant::SetBackwardDirection(bool backwardDirection) {
+    Write("Hydrant", "SetBackwardDirection", {{"backward", Text(backwardDirection)}});
+}
+
+Async::Task<> RigEpisode::LoadEpisodeGameplayAsync(Brask::Application::Episodes::Configs::Base::EpisodeKind) {
+    throw Platform::Engine::NotImplementedError();
 }
 
 void RigPhysics::SetEnabled(bool value) {
@@ -55,6 +64,14 @@ void TappedReactionFixture::BuildRig() {
         builder.RegisterInstance(physics).As<Brask::Gameplay::Items::Persons::Hits::IPhysicsController>();
         builder.RegisterInstance(animator).As<Brask::Core::Animations::IKavuAnimator<>>();
         builder.RegisterInstance(tapHandler).As<Input::IUserInputHandler>();
+        builder.RegisterInstance(music)
+            .As<Brask::Application::Audio::Controllers::IAudioController<
+                Brask::Application::Audio::Music::MusicKind>>();
+        builder.RegisterValue<Platform::DI::Func<Brask::Application::Episodes::Managers::IEpisodeManager>>(
+            [episode = episode](Platform::DI::IResolver&) {
+                return Platform::DI::Func<Brask::Application::Episodes::Managers::IEpisodeManager>(
+                    [episode] { return episode; });
+            });
         AddServices(builder);
     });
 }

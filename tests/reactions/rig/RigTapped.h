@@ -6,6 +6,7 @@
 #include <string>
 
 #include "animation/IKavuAnimator.h"
+#include "app/audio/music/MusicKind.h"
 #include "app/episodes/configs/base/IEpisodeAudio.h"
 #include "app/episodes/managers/IEpisodeManager.h"
 #include "gameplay/items/hydrants/path_items/IHydrant.h"
@@ -60,6 +61,44 @@ private:
     Platform::Engine::Event<> _break;
 };
 
+// A hydrant whose break completes `breakMs` after the kick asks for it (`Hydrant Broken`); writes
+// `Hydrant SetBackwardDirection backward` and `Hydrant TurnOffWater`.
+class RigHydrant : public virtual Brask::Gameplay::Items::Hydrants::PathItems::IHydrant,
+                   public RigTapTarget,
+                   public RigItem {
+public:
+    RigHydrant(float distance, std::shared_ptr<RigClock> clock)
+        : RigTapTarget("Hydrant"), RigItem(ItemKind::Hydrant, distance), _clock(std::move(clock)) {}
+
+    std::int64_t breakMs = 700;
+
+    Brask::Gameplay::Timings::Pendulum::PendulumKind PendulumKind() const override {
+        return Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad60Perfect2000;
+    }
+    void SetBackwardDirection(bool backwardDirection) override;
+    Platform::Async::Task<> AwaitBreakAsync() override { return _clock->After(breakMs, "Hydrant", "Broken"); }
+    void TurnOffWater() override { Write("Hydrant", "TurnOffWater"); }
+
+private:
+    std::shared_ptr<RigClock> _clock;
+};
+
+// The episode being played as far as the reactions use it: writes `Episode PlayContextMusic`.
+class RigEpisode : public virtual Brask::Application::Episodes::Managers::IEpisodeManager,
+                   public virtual Brask::Application::Episodes::Configs::Base::IEpisodeAudio,
+                   public virtual Platform::Engine::Managed {
+public:
+    using Music = Brask::Application::Audio::Controllers::IAudioController<Brask::Application::Audio::Music::MusicKind>;
+
+    void SelectNextEpisode() override { Write("Episode", "SelectNextEpisode"); }
+    Platform::Async::Task<> LoadEpisodeGameplayAsync(Brask::Application::Episodes::Configs::Base::EpisodeKind) override;
+    std::shared_ptr<Brask::Application::Episodes::Built::IBuiltEpisode> GetBuiltEpisode() const override {
+        return nullptr;
+    }
+    void PlayContextMusic(std::shared_ptr<Music>) override { Write("Episode", "PlayContextMusic"); }
+    void PlayMusic(std::shared_ptr<Music>) override { Write("Episode", "PlayMusic"); }
+};
+
 // The player's solid collider: writes `Physics SetEnabled value`; switched on, it runs `contact`.
 class RigPhysics : public virtual Brask::Gameplay::Items::Persons::Hits::IPhysicsController,
                    public virtual Platform::Engine::Managed {
@@ -106,6 +145,9 @@ protected:
     std::shared_ptr<RigPhysics> physics = std::make_shared<RigPhysics>();
     std::shared_ptr<RigAnimator> animator = std::make_shared<RigAnimator>();
     std::shared_ptr<RigTapHandler> tapHandler = std::make_shared<RigTapHandler>();
+    std::shared_ptr<RigEpisode> episode = std::make_shared<RigEpisode>();
+    std::shared_ptr<RecordingAudioController<Brask::Application::Audio::Music::MusicKind>> music =
+        std::make_shared<RecordingAudioController<Brask::Application::Audio::Music::MusicKind>>();
 };
 
 }  // namespace Kavu::Testing::Reactions

@@ -14,6 +14,7 @@ std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory
         {ItemKind::Wall, Impl::Of<Kinds::Walls::WallHandler>()},
         {ItemKind::StartPoint, Impl::Of<Kinds::StartPoints::StartPointHandler>()},
         {ItemKind::Prop, Impl::Of<Kinds::Props::PropHandler>()},
+        {ItemKind::Hydrant, Impl::Of<Kinds::Hydrants::HydrantHandler>()},
         {ItemKind::ElectricFence, Impl::Of<Kinds::Electric::Fences::ElectricFenceHandler>()},
         {ItemKind::BrokenElectricFence, Impl::Of<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()},
         {ItemKind::Downhill, Impl::Of<Kinds::Downhills::DownhillHandler>()},

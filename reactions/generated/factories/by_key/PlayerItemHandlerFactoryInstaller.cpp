@@ -18,6 +18,7 @@ void PlayerItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
     registrar.RegisterSingletonAsSelf<Kinds::Walls::WallHandler>()
         .RegisterSingletonAsSelf<Kinds::StartPoints::StartPointHandler>()
         .RegisterSingletonAsSelf<Kinds::Props::PropHandler>()
+        .RegisterSingletonAsSelf<Kinds::Hydrants::HydrantHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::Fences::ElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Downhills::DownhillHandler>()
