@@ -33,6 +33,15 @@ void RigHydrant::SetBackwardDirection(bool backwardDirection) {
     Write("Hydrant", "SetBackwardDirection", {{"backward", Text(backwardDirection)}});
 }
 
+Async::Task<> RigRoadSignPresenter::InteractAsync() {
+    throw Platform::Engine::NotImplementedError();
+}
+
+void RigRoadSignPresenter::Hide() {
+    Write("RoadSign", "Hidden");
+    _hidden.Raise();
+}
+
 Async::Task<> RigEpisode::LoadEpisodeGameplayAsync(Brask::Application::Episodes::Configs::Base::EpisodeKind) {
     throw Platform::Engine::NotImplementedError();
 }

@@ -12,6 +12,7 @@
 #include "gameplay/items/hydrants/path_items/IHydrant.h"
 #include "gameplay/items/props/path_items/IProp.h"
 #include "gameplay/items/road_signs/path_items/IRoadSignBo.h"
+#include "gameplay/items/road_signs/presenters/IRoadSignPresenter.h"
 #include "persons/health/hits/IPhysicsController.h"
 #include "platform/engine/Event.h"
 #include "tests/reactions/rig/ReactionRig.h"
@@ -81,6 +82,36 @@ public:
 
 private:
     std::shared_ptr<RigClock> _clock;
+};
+
+// The sign's presenter: Hide() raises RoadSignHidden as the sign's own scene does, writing `RoadSign Hidden`.
+class RigRoadSignPresenter : public virtual Brask::Gameplay::Items::RoadSigns::Presenters::IRoadSignPresenter,
+                             public virtual Platform::Engine::Managed {
+public:
+    Platform::Async::Task<> InteractAsync() override;
+    Platform::Engine::EventView<> RoadSignHidden() override { return Platform::Engine::EventView(_hidden); }
+    bool HasListeners() const { return _hidden.HasSubscribers(); }
+    void Hide();
+
+private:
+    Platform::Engine::Event<> _hidden;
+};
+
+class RigRoadSign : public virtual Brask::Gameplay::Items::RoadSigns::PathItems::IRoadSignBo,
+                    public RigTapTarget,
+                    public RigItem {
+public:
+    explicit RigRoadSign(float distance) : RigTapTarget("RoadSign"), RigItem(ItemKind::RoadSign, distance) {}
+
+    Brask::Gameplay::Timings::Pendulum::PendulumKind PendulumKind() const override {
+        return Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad60Perfect2000;
+    }
+    std::shared_ptr<Brask::Gameplay::Items::RoadSigns::Presenters::IRoadSignPresenter> RoadSignPresenter()
+        const override {
+        return presenter;
+    }
+
+    std::shared_ptr<RigRoadSignPresenter> presenter = std::make_shared<RigRoadSignPresenter>();
 };
 
 // The episode being played as far as the reactions use it: writes `Episode PlayContextMusic`.

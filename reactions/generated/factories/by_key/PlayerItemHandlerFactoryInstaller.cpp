@@ -17,7 +17,9 @@ void PlayerItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
     Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
     registrar.RegisterSingletonAsSelf<Kinds::Walls::WallHandler>()
         .RegisterSingletonAsSelf<Kinds::StartPoints::StartPointHandler>()
+        .RegisterSingletonAsSelf<Kinds::RoadSigns::RoadSignHandler>()
         .RegisterSingletonAsSelf<Kinds::Props::PropHandler>()
+        .RegisterSingletonAsSelf<Kinds::Npcs::Girls::GirlHandler>()
         .RegisterSingletonAsSelf<Kinds::Hydrants::HydrantHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::Fences::ElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()

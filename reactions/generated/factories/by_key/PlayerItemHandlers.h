@@ -7,6 +7,8 @@
 #include "reactions/reached/kinds/electric/broken_fences/BrokenElectricFenceHandler.h"
 #include "reactions/reached/kinds/electric/fences/ElectricFenceHandler.h"
 #include "reactions/reached/kinds/hydrants/HydrantHandler.h"
+#include "reactions/reached/kinds/npcs/girls/GirlHandler.h"
 #include "reactions/reached/kinds/props/PropHandler.h"
+#include "reactions/reached/kinds/road_signs/RoadSignHandler.h"
 #include "reactions/reached/kinds/start_points/StartPointHandler.h"
 #include "reactions/reached/kinds/walls/WallHandler.h"
