@@ -21,6 +21,7 @@ std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory
         {ItemKind::BrokenElectricFence, Impl::Of<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()},
         {ItemKind::Downhill, Impl::Of<Kinds::Downhills::DownhillHandler>()},
         {ItemKind::DeadEnd, Impl::Of<Kinds::DeadEnds::DeadEndHandler>()},
+        {ItemKind::CheckPoint, Impl::Of<Kinds::CheckPoints::CheckPointHandler>()},
         {ItemKind::Chasm, Impl::Of<Kinds::Chasms::ChasmHandler>()},
     };
 }

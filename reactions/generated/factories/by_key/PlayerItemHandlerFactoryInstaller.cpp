@@ -25,6 +25,7 @@ void PlayerItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
         .RegisterSingletonAsSelf<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Downhills::DownhillHandler>()
         .RegisterSingletonAsSelf<Kinds::DeadEnds::DeadEndHandler>()
+        .RegisterSingletonAsSelf<Kinds::CheckPoints::CheckPointHandler>()
         .RegisterSingletonAsSelf<Kinds::Chasms::ChasmHandler>();
 }
 

@@ -2,6 +2,7 @@
 
 // The handler classes of the player's table.
 #include "reactions/reached/kinds/chasms/ChasmHandler.h"
+#include "reactions/reached/kinds/check_points/CheckPointHandler.h"
 #include "reactions/reached/kinds/dead_ends/DeadEndHandler.h"
 #include "reactions/reached/kinds/downhills/DownhillHandler.h"
 #include "reactions/reached/kinds/electric/broken_fences/BrokenElectricFenceHandler.h"
