@@ -70,7 +70,7 @@ Async::Task<Timing> RigTapHandler::AwaitUserInputAsync(
 
 void TappedReactionFixture::BuildRig() {
     rig->Build([this](Platform::DI::ContainerBuilder& builder) {
-        builder.RegisterInstance(physics).As<Brask::Gameplay::Items::Persons::Hits::IPhysicsController>();
+        builder.RegisterInstance(collider).As<Brask::Gameplay::Items::Persons::Hits::IPhysicsController>();
         builder.RegisterInstance(animator).As<Brask::Core::Animations::IKavuAnimator<>>();
         builder.RegisterInstance(tapHandler).As<Input::IUserInputHandler>();
         builder.RegisterInstance(music)

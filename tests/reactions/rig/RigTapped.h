@@ -174,6 +174,8 @@ protected:
     virtual void AddServices(Platform::DI::ContainerBuilder&) {}
 
     std::shared_ptr<RigPhysics> physics = std::make_shared<RigPhysics>();
+    // The player's collider as registered: the recording one unless a test puts the engine's in its place.
+    std::shared_ptr<Brask::Gameplay::Items::Persons::Hits::IPhysicsController> collider = physics;
     std::shared_ptr<RigAnimator> animator = std::make_shared<RigAnimator>();
     std::shared_ptr<RigTapHandler> tapHandler = std::make_shared<RigTapHandler>();
     std::shared_ptr<RigEpisode> episode = std::make_shared<RigEpisode>();

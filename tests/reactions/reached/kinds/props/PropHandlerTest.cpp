@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/items/props/controllers/BreakableV2.h"
+#include "persons/health/hits/PhysicsController.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scenes/Template.h"
 #include "platform/text/Enum.h"
 #include "tests/reactions/rig/RigTapped.h"
 #include "tests/support/KavuExceptionMatch.h"
@@ -17,6 +25,8 @@ using Lines = std::vector<std::string>;
 using Rig::Joined;
 using Rig::Timing;
 using PlaceToBreak = Kavu::Brask::Gameplay::Items::Props::Controllers::PlaceToBreak;
+using Kavu::Brask::Gameplay::Items::Props::Controllers::BreakableV2;
+namespace Physics = Kavu::Platform::Physics;
 
 class PropHandlerTest : public Rig::TappedReactionFixture {
 protected:
@@ -174,6 +184,57 @@ TEST_F(PropHandlerTest, APropWithoutAPlaceToBreakFailsThePerfectStrikeWithTheCol
     ASSERT_TRUE(notAProp.IsFaulted());
     EXPECT_THROW(notAProp.Result(), Kavu::Platform::Engine::InvalidCastError);
     EXPECT_EQ(Rig::Lines(mark), Lines{});
+}
+
+// The engine's own collider and breakable: the player's fist waits inside the crate, off, until the strike switches
+// it on; the contact breaks the crate with no call from the test, and the award follows the break by a second.
+class PropHandlerPhysicsTest : public PropHandlerTest {
+protected:
+    void BuildRig() override {
+        const auto scene = Engine().CreateScene("Street");
+        const auto crate = scene->CreateChild("Crate");
+        crate->AddComponent<Physics::BoxCollider>();
+        crate->AddComponent<Kavu::Platform::Engine::Renderer>();
+        auto body = crate->AddComponent<Physics::RigidBody>();
+        body->SetUseGravity(false);
+        breakable = crate->AddComponent<BreakableV2>([](BreakableV2& b) {
+            b.UseCollisionForce = true;
+            b.CollisionForce = 150.0F;
+            b.BrokenTemplates = {std::make_shared<const Kavu::Platform::Scenes::Template>(
+                Kavu::Platform::Scenes::Template{"Debris", nullptr})};
+        });
+        const auto fist = scene->CreateChild("Fist");
+        fist->AddComponent<Physics::SphereCollider>()->SetIsTrigger(true);
+        const auto fistBody = fist->AddComponent<Physics::RigidBody>();
+        fistBody->SetIsKinematic(true);
+        fistBody->SetMass(2.0F);
+        collider = fist->AddComponent<Kavu::Brask::Gameplay::Items::Persons::Hits::PhysicsController>();
+        PropHandlerTest::BuildRig();
+    }
+
+    std::shared_ptr<BreakableV2> breakable;
+};
+
+TEST_F(PropHandlerPhysicsTest, TheStrikesContactBreaksThePropInTheEngineAndTheAwardFollows) {
+    RunFrames(2);
+    ASSERT_FALSE(breakable->IsBroken());
+    rig->input->taps.push_back({.timing = Timing::Perfect});
+    const auto prop = std::make_shared<Rig::RigProp>(12.0F, false, PlaceToBreak::Top);
+    breakable->Break().Subscribe([prop] { prop->Strike(); });
+    const auto mark = Engine().Events().Mark();
+    Handle(prop);
+    RunFor(2000);
+    EXPECT_TRUE(breakable->IsBroken());
+    EXPECT_FALSE(collider->Enabled());
+    std::vector<std::string> rigLines;
+    for (const auto& line : Rig::Lines(mark)) {
+        if (line.find(" Prop ") != std::string::npos) {
+            rigLines.push_back(line);
+        }
+    }
+    // Two frames of settling first; the strike switches the fist on at 510 and the physics step of 520 breaks the
+    // crate.
+    EXPECT_EQ(rigLines, (Lines{"20 Prop RegisterUserInputHandler", "520 Prop Break", "1520 Prop ShowScoreAward"}));
 }
 
 }  // namespace
