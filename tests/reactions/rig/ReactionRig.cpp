@@ -46,7 +46,8 @@ void ReactionRig::RegisterFakes(DI::ContainerBuilder& builder) {
     builder.RegisterInstance(input).As<Brask::Gameplay::Timings::Input::IUserInputAwaiter>();
     builder.RegisterInstance(animations)
         .As<Persons::Players::Animations::IPlayerAnimationPresenter,
-            Brask::Core::Animations::Presenters::IAnimationPresenter>();
+            Brask::Core::Animations::Presenters::IAnimationPresenter,
+            Brask::Core::Animations::Presenters::IAttackAnimationPresenter>();
     builder.RegisterInstance(states).As<Brask::Core::Animations::IAnimatorStateAwaiter<PlayerState>>();
     builder.RegisterInstance(router).As<Brask::Core::Animations::IAnimatorRouter<PlayerState>>();
     builder.RegisterInstance(cameras).As<Persons::Players::IPlayerCameraPresenter>();

@@ -11,6 +11,7 @@
 #include "animation/IAnimatorRouter.h"
 #include "animation/IAnimatorStateAwaiter.h"
 #include "animation/IAnimatorStateTasks.h"
+#include "animation/presenters/IAttackAnimationPresenter.h"
 #include "animation_tables/enums/animators/states/PlayerAnimatorState.h"
 #include "persons/player/animations/IPlayerAnimationPresenter.h"
 #include "platform/di/List.h"
@@ -33,6 +34,7 @@ struct AnimationScript {
 // takes the next script queued for it, or the default.
 class ScriptedAnimations
     : public virtual Brask::Gameplay::Items::Persons::Players::Animations::IPlayerAnimationPresenter,
+      public virtual Brask::Core::Animations::Presenters::IAttackAnimationPresenter,
       public virtual Platform::Engine::Managed {
 public:
     using Interfaces =
@@ -57,6 +59,7 @@ public:
     Tasks Die(bool immediate) override { return Command("Die", immediate); }
     Tasks HitReact(HitPlace hitPlace, bool immediate) override { return Command("HitReact", immediate, hitPlace); }
     Tasks Dodge(HitPlace hitPlace, bool immediate) override { return Command("Dodge", immediate, hitPlace); }
+    Tasks Attack(bool immediate) override { return Command("Attack", immediate); }
 
 private:
     Tasks Command(const std::string& command, std::optional<bool> immediate,

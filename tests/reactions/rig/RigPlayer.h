@@ -38,6 +38,9 @@ public:
 
     explicit MovingPerson(float speed);
 
+    // Read as the direction only: the distance still grows.
+    bool backward = false;
+
     float Distance() const override;
     void SetDistance(float distance) override;
     void SetClosestPoint(Platform::Engine::Vector3 position) override;
@@ -45,7 +48,7 @@ public:
     float Velocity() const override { return _speed; }
     // From now on at the new speed, on from where it is.
     void SetVelocity(float value) override;
-    bool BackwardDirection() const override { return false; }
+    bool BackwardDirection() const override { return backward; }
     void SetBackwardDirection(bool value) override;
     Platform::Engine::EventView<> VelocityChanged() override { return Platform::Engine::EventView(_velocityChanged); }
     Platform::Engine::EventView<const Gameplay::DirectionChangedEventArgs&> DirectionChanged() override {

@@ -13,10 +13,15 @@ std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory
     return {
         {ItemKind::Wall, Impl::Of<Kinds::Walls::WallHandler>()},
         {ItemKind::StartPoint, Impl::Of<Kinds::StartPoints::StartPointHandler>()},
+        {ItemKind::RoadSign, Impl::Of<Kinds::RoadSigns::RoadSignHandler>()},
+        {ItemKind::Prop, Impl::Of<Kinds::Props::PropHandler>()},
+        {ItemKind::Girl, Impl::Of<Kinds::Npcs::Girls::GirlHandler>()},
+        {ItemKind::Hydrant, Impl::Of<Kinds::Hydrants::HydrantHandler>()},
         {ItemKind::ElectricFence, Impl::Of<Kinds::Electric::Fences::ElectricFenceHandler>()},
         {ItemKind::BrokenElectricFence, Impl::Of<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()},
         {ItemKind::Downhill, Impl::Of<Kinds::Downhills::DownhillHandler>()},
         {ItemKind::DeadEnd, Impl::Of<Kinds::DeadEnds::DeadEndHandler>()},
+        {ItemKind::CheckPoint, Impl::Of<Kinds::CheckPoints::CheckPointHandler>()},
         {ItemKind::Chasm, Impl::Of<Kinds::Chasms::ChasmHandler>()},
     };
 }

@@ -17,10 +17,15 @@ void PlayerItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
     Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
     registrar.RegisterSingletonAsSelf<Kinds::Walls::WallHandler>()
         .RegisterSingletonAsSelf<Kinds::StartPoints::StartPointHandler>()
+        .RegisterSingletonAsSelf<Kinds::RoadSigns::RoadSignHandler>()
+        .RegisterSingletonAsSelf<Kinds::Props::PropHandler>()
+        .RegisterSingletonAsSelf<Kinds::Npcs::Girls::GirlHandler>()
+        .RegisterSingletonAsSelf<Kinds::Hydrants::HydrantHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::Fences::ElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Downhills::DownhillHandler>()
         .RegisterSingletonAsSelf<Kinds::DeadEnds::DeadEndHandler>()
+        .RegisterSingletonAsSelf<Kinds::CheckPoints::CheckPointHandler>()
         .RegisterSingletonAsSelf<Kinds::Chasms::ChasmHandler>();
 }
 
