@@ -207,9 +207,10 @@ TEST_F(PlayerScopesTest, EveryReactionOfThePlayersTableComposesInThePlayersScope
     const auto handlers = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
     const auto gaps = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
     for (const auto kind :
-         {Gameplay::Items::ItemKind::Wall, Gameplay::Items::ItemKind::StartPoint,
-          Gameplay::Items::ItemKind::ElectricFence, Gameplay::Items::ItemKind::BrokenElectricFence,
-          Gameplay::Items::ItemKind::Downhill, Gameplay::Items::ItemKind::DeadEnd, Gameplay::Items::ItemKind::Chasm}) {
+         {Gameplay::Items::ItemKind::Wall, Gameplay::Items::ItemKind::StartPoint, Gameplay::Items::ItemKind::Hobo,
+          Gameplay::Items::ItemKind::Dog, Gameplay::Items::ItemKind::ElectricFence,
+          Gameplay::Items::ItemKind::BrokenElectricFence, Gameplay::Items::ItemKind::Downhill,
+          Gameplay::Items::ItemKind::DeadEnd, Gameplay::Items::ItemKind::Chasm}) {
         SCOPED_TRACE(Kavu::Platform::Text::EnumName(kind));
         EXPECT_NO_THROW((void)handlers->Create(kind));
         EXPECT_NO_THROW((void)gaps->Create(kind));

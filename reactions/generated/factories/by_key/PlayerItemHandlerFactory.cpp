@@ -13,6 +13,8 @@ std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory
     return {
         {ItemKind::Wall, Impl::Of<Kinds::Walls::WallHandler>()},
         {ItemKind::StartPoint, Impl::Of<Kinds::StartPoints::StartPointHandler>()},
+        {ItemKind::Hobo, Impl::Of<Kinds::Enemies::Hobos::HoboHandler>()},
+        {ItemKind::Dog, Impl::Of<Kinds::Enemies::Dogs::DogHandler>()},
         {ItemKind::ElectricFence, Impl::Of<Kinds::Electric::Fences::ElectricFenceHandler>()},
         {ItemKind::BrokenElectricFence, Impl::Of<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()},
         {ItemKind::Downhill, Impl::Of<Kinds::Downhills::DownhillHandler>()},

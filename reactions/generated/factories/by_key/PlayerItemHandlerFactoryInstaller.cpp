@@ -17,6 +17,8 @@ void PlayerItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
     Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
     registrar.RegisterSingletonAsSelf<Kinds::Walls::WallHandler>()
         .RegisterSingletonAsSelf<Kinds::StartPoints::StartPointHandler>()
+        .RegisterSingletonAsSelf<Kinds::Enemies::Hobos::HoboHandler>()
+        .RegisterSingletonAsSelf<Kinds::Enemies::Dogs::DogHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::Fences::ElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Downhills::DownhillHandler>()
