@@ -66,10 +66,20 @@ Async::Task<> RigHobo::PositionAsync(float, std::int32_t, Brask::Gameplay::Rotat
     throw NotImplementedError();
 }
 Brask::Gameplay::Timings::Pendulum::PendulumKind RigHobo::PendulumKind() const {
-    throw NotImplementedError();
+    return Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad40Normal80Perfect2000;
+}
+
+Async::Task<Scenarios::Outcome> RigFights::FightAsync(
+    std::shared_ptr<Brask::Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProvider>
+        fightingPendulumKindProvider) {
+    Write("Fight", "FightAsync");
+    provider = std::move(fightingPendulumKindProvider);
+    const auto ended = _clock->After(ms, "Fight", "Ended");
+    co_await ended;
+    co_return Scenarios::Outcome::PlayerWin;
 }
 void RigHobo::SlowMotion(std::int32_t) {
-    throw NotImplementedError();
+    Write("Enemy", "SlowMotion");
 }
 void RigHobo::FinishSlowMotion() {
     throw NotImplementedError();

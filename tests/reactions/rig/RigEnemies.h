@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "animation_tables/enums/animators/states/PlayerAnimatorState.h"
+#include "enemies/IDog.h"
 #include "enemies/IHobo.h"
 #include "persons/attack/gaps/IAttackGapAwaiterFactory.h"
 #include "persons/attack/gaps/IFightingAttackGapAwaiterFactory.h"
 #include "persons/attack/presenters/ICanAttack.h"
+#include "persons/fightings/IFightingFactory.h"
 #include "persons/health/damage/IDamagePerHitFactory.h"
 #include "platform/engine/Managed.h"
 #include "tests/reactions/rig/RigAnimations.h"
@@ -49,9 +51,10 @@ public:
     Platform::Async::Task<> RunnerAttackAsync() override { return Act("RunnerAttackAsync"); }
     Platform::Async::Task<> RunnerDodgeAsync() override { return Act("RunnerDodgeAsync"); }
 
-private:
+protected:
     Platform::Async::Task<> Act(const std::string& action);
 
+private:
     std::shared_ptr<RigClock> _clock;
     Brask::Gameplay::Items::ItemKind _kind;
     float _distance;
@@ -62,6 +65,8 @@ class RigHobo : public virtual Brask::Gameplay::Items::Persons::Enemies::Hobos::
 public:
     RigHobo(std::shared_ptr<RigClock> clock, float distance)
         : RigEnemy(std::move(clock), Brask::Gameplay::Items::ItemKind::Hobo, distance) {}
+
+    Platform::Async::Task<> AwaitNextItemHandledAsync() override { return Act("AwaitNextItemHandledAsync"); }
 
     Platform::Async::Task<> GoToFightingAsync(float) override;
     Platform::Async::Task<> GoToFightingAsync(
@@ -85,6 +90,35 @@ public:
 
 private:
     Platform::Engine::Event<> _destroyed;
+};
+
+// The dog with a bar of its own; its own handling of the player writes `Enemy AwaitNextItemHandledAsync`.
+class RigDog : public virtual Brask::Gameplay::Items::Persons::Enemies::Dogs::IDog, public RigEnemy {
+public:
+    RigDog(std::shared_ptr<RigClock> clock, float distance)
+        : RigEnemy(std::move(clock), Brask::Gameplay::Items::ItemKind::Dog, distance) {}
+
+    Platform::Async::Task<> AwaitNextItemHandledAsync() override { return Act("AwaitNextItemHandledAsync"); }
+    Brask::Gameplay::Timings::Pendulum::PendulumKind PendulumKind() const override {
+        return Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad60Perfect2000;
+    }
+};
+
+// The fight a reaction hands over: `Fight FightAsync` at the call, `Fight Ended` after `ms`.
+class RigFights : public virtual Brask::Gameplay::Items::Persons::Fightings::IFightingFactory,
+                  public virtual Platform::Engine::Managed {
+public:
+    explicit RigFights(std::shared_ptr<RigClock> clock) : _clock(std::move(clock)) {}
+
+    std::int64_t ms = 1000;
+    std::shared_ptr<Brask::Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProvider> provider;
+
+    Platform::Async::Task<Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::Outcome>
+    FightAsync(std::shared_ptr<Brask::Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProvider>
+                   fightingPendulumKindProvider) override;
+
+private:
+    std::shared_ptr<RigClock> _clock;
 };
 
 // The player's strikes and their reach. `Attacks Attack damage=own|<damage>` at a strike, `Attacks Hit` after

@@ -21,17 +21,6 @@ using Rig::PlayerState;
 // hobo's finishing kill.
 class FightingStrikesTest : public Rig::ReactionFixture {};
 
-// The lines with their stamps counted from the first line's.
-std::vector<std::string> FromFirst(const std::vector<std::string>& lines) {
-    std::vector<std::string> relative;
-    const auto start = lines.empty() ? 0 : std::stoll(lines.front());
-    for (const auto& line : lines) {
-        const auto space = line.find(' ');
-        relative.push_back(std::to_string(std::stoll(line) - start) + line.substr(space));
-    }
-    return relative;
-}
-
 // The player stands still: the gap is the enemy's distance.
 TEST_F(FightingStrikesTest, AStrikeRunsUpOnlyWhenOutOfReachAndDealsDamageOnlyWhereTheEnemyCanTakeIt) {
     struct Case {
@@ -71,7 +60,7 @@ TEST_F(FightingStrikesTest, AStrikeRunsUpOnlyWhenOutOfReachAndDealsDamageOnlyWhe
         EXPECT_TRUE(animations->PlayerAnimation().IsCompleted());
         EXPECT_FALSE(animations->EnemyAnimation().IsCompleted());
         Await(animations->EnemyAnimation());
-        EXPECT_EQ(FromFirst(Rig::Lines(mark)), row.lines);
+        EXPECT_EQ(Rig::FromFirst(Rig::Lines(mark)), row.lines);
     }
 }
 
