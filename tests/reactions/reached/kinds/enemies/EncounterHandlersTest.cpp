@@ -51,99 +51,75 @@ protected:
 };
 
 // A hobo 30 ahead, reached at once: gap 20 at 400 ms, gap 5 at 1000 ms, each tap 100 ms after its bar.
+// Up to the bar, shown once the hobo's own reaction to the player has ended, with the hobo slowed beside it.
+std::vector<std::string> HoboReacted() {
+    return {
+        "0 Router SetCurrentState state=RivalSet",
+        "0 Camera SetEnemyCamera",
+        "0 Enemy AwaitNextItemHandledAsync",
+        "200 Enemy AwaitNextItemHandledAsyncDone",
+        "200 Input ShownBar pendulum=Bad40Normal80Perfect2000 presenters=1",
+    };
+}
+
+// A Perfect tap's strike in passing, up to the end of the taunt; the fight camera comes at gap 20.
+std::vector<std::string> HoboStruck() {
+    return Rig::Joined(HoboReacted(), {
+                                          "300 Input Tapped timing=Perfect",
+                                          "300 Animation Run immediate=false",
+                                          "310 Animation RunStarted",
+                                          "310 Attacks Create set=AttackRivalSet",
+                                          "310 Attacks AwaitGapAsync",
+                                          "360 Attacks InReach",
+                                          "360 Enemy RunnerFailAsync",
+                                          "360 Attacks Attack damage=own",
+                                          "400 Camera SetFightCameraAsync",
+                                          "460 Attacks Hit",
+                                          "660 Attacks Finished",
+                                          "660 States AwaitFinish state=AttackRivalSetTaunt",
+                                          "760 Attacks HitReactFinished",
+                                          "760 States Finished state=AttackRivalSetTaunt",
+                                      });
+}
+
 TEST_F(EncounterHandlersTest, HoboInTheTutorialSwitchesToTheFightTutorialCameraAtGapTwentyAndBadNeverFights) {
-    EXPECT_EQ(Lines(true, Timing::Bad, false), (std::vector<std::string>{
-                                                   "0 Router SetCurrentState state=RivalSet",
-                                                   "0 Camera SetEnemyCamera",
-                                                   "0 Enemy AwaitNextItemHandledAsync",
-                                                   "200 Enemy AwaitNextItemHandledAsyncDone",
-                                                   "200 Input ShownBar pendulum=Bad40Normal80Perfect2000 presenters=1",
-                                                   "300 Input Tapped timing=Bad",
-                                                   "300 Camera SetFightCameraAsync",
-                                                   "300 Animation Run immediate=false",
-                                                   "310 Animation RunStarted",
-                                                   "400 Camera SetFightTutorialCameraAsync",
-                                                   "800 Animation RunFinished",
-                                                   "1000 Animation Fail immediate=false",
-                                                   "1000 Enemy RunnerAttackAsync",
-                                                   "1010 Animation FailStarted",
-                                                   "1200 Enemy RunnerAttackAsyncDone",
-                                               }));
+    EXPECT_EQ(Lines(true, Timing::Bad, false), Rig::Joined(HoboReacted(), {
+                                                                              "300 Input Tapped timing=Bad",
+                                                                              "300 Camera SetFightCameraAsync",
+                                                                              "300 Animation Run immediate=false",
+                                                                              "310 Animation RunStarted",
+                                                                              "400 Camera SetFightTutorialCameraAsync",
+                                                                              "800 Animation RunFinished",
+                                                                              "1000 Animation Fail immediate=false",
+                                                                              "1000 Enemy RunnerAttackAsync",
+                                                                              "1010 Animation FailStarted",
+                                                                              "1200 Enemy RunnerAttackAsyncDone",
+                                                                          }));
 }
 
 TEST_F(EncounterHandlersTest, HoboNormalTurnsTheCameraBehindAtGapFiveAndNeverFights) {
     EXPECT_EQ(Lines(false, Timing::Normal, false),
-              (std::vector<std::string>{
-                  "0 Router SetCurrentState state=RivalSet",
-                  "0 Camera SetEnemyCamera",
-                  "0 Enemy AwaitNextItemHandledAsync",
-                  "200 Enemy AwaitNextItemHandledAsyncDone",
-                  "200 Input ShownBar pendulum=Bad40Normal80Perfect2000 presenters=1",
-                  "300 Input Tapped timing=Normal",
-                  "300 Enemy RunnerDodgeAsync",
-                  "300 Animation Run immediate=false",
-                  "310 Animation RunStarted",
-                  "400 Camera SetFightCameraAsync",
-                  "500 Enemy RunnerDodgeAsyncDone",
-                  "800 Animation RunFinished",
-                  "1000 Camera SetEnemyBehindCamera",
-                  "1080 Animation Dodge hitPlace=Undefined immediate=false",
-              }));
+              Rig::Joined(HoboReacted(), {
+                                             "300 Input Tapped timing=Normal",
+                                             "300 Enemy RunnerDodgeAsync",
+                                             "300 Animation Run immediate=false",
+                                             "310 Animation RunStarted",
+                                             "400 Camera SetFightCameraAsync",
+                                             "500 Enemy RunnerDodgeAsyncDone",
+                                             "800 Animation RunFinished",
+                                             "1000 Camera SetEnemyBehindCamera",
+                                             "1080 Animation Dodge hitPlace=Undefined immediate=false",
+                                         }));
 }
 
 TEST_F(EncounterHandlersTest, HoboPerfectThatKillsRunsOnLookingBackWithoutAFight) {
     EXPECT_EQ(Lines(false, Timing::Perfect, true),
-              (std::vector<std::string>{
-                  "0 Router SetCurrentState state=RivalSet",
-                  "0 Camera SetEnemyCamera",
-                  "0 Enemy AwaitNextItemHandledAsync",
-                  "200 Enemy AwaitNextItemHandledAsyncDone",
-                  "200 Input ShownBar pendulum=Bad40Normal80Perfect2000 presenters=1",
-                  "300 Input Tapped timing=Perfect",
-                  "300 Animation Run immediate=false",
-                  "310 Animation RunStarted",
-                  "310 Attacks Create set=AttackRivalSet",
-                  "310 Attacks AwaitGapAsync",
-                  "360 Attacks InReach",
-                  "360 Enemy RunnerFailAsync",
-                  "360 Attacks Attack damage=own",
-                  "400 Camera SetFightCameraAsync",
-                  "460 Attacks Hit",
-                  "660 Attacks Finished",
-                  "660 States AwaitFinish state=AttackRivalSetTaunt",
-                  "760 Attacks HitReactFinished",
-                  "760 States Finished state=AttackRivalSetTaunt",
-                  "760 Mode RunAsync lookBack=true",
-                  "760 Mode RunAsyncDone",
-              }));
+              Rig::Joined(HoboStruck(), {"760 Mode RunAsync lookBack=true", "760 Mode RunAsyncDone"}));
 }
 
 TEST_F(EncounterHandlersTest, HoboPerfectThatLeavesItStandingFightsItAsTheBarProviderAndEndsWithTheFight) {
     EXPECT_EQ(Lines(false, Timing::Perfect, false),
-              (std::vector<std::string>{
-                  "0 Router SetCurrentState state=RivalSet",
-                  "0 Camera SetEnemyCamera",
-                  "0 Enemy AwaitNextItemHandledAsync",
-                  "200 Enemy AwaitNextItemHandledAsyncDone",
-                  "200 Input ShownBar pendulum=Bad40Normal80Perfect2000 presenters=1",
-                  "300 Input Tapped timing=Perfect",
-                  "300 Animation Run immediate=false",
-                  "310 Animation RunStarted",
-                  "310 Attacks Create set=AttackRivalSet",
-                  "310 Attacks AwaitGapAsync",
-                  "360 Attacks InReach",
-                  "360 Enemy RunnerFailAsync",
-                  "360 Attacks Attack damage=own",
-                  "400 Camera SetFightCameraAsync",
-                  "460 Attacks Hit",
-                  "660 Attacks Finished",
-                  "660 States AwaitFinish state=AttackRivalSetTaunt",
-                  "760 Attacks HitReactFinished",
-                  "760 States Finished state=AttackRivalSetTaunt",
-                  "760 Fight FightAsync",
-                  "800 Animation RunFinished",
-                  "1760 Fight Ended",
-              }));
+              Rig::Joined(HoboStruck(), {"760 Fight FightAsync", "800 Animation RunFinished", "1760 Fight Ended"}));
     EXPECT_TRUE(Kavu::Platform::Engine::SameObject(fights->provider, hobo));
 }
 
