@@ -39,8 +39,6 @@ protected:
     // Brings the player within striking distance of the enemy and chooses the damage it can take where struck.
     Platform::Async::Task<std::shared_ptr<Damage::IDamagePerHit>> PrepareAttackAsync();
 
-    std::shared_ptr<Attack::Presenters::ICanAttackImpl> CanAttack() const { return _canAttackImpl; }
-
 private:
     std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> _animationPresenter;
     Core::DI::Instances::ReachedFunc<Persons::Enemies::IEnemy> _enemyFactory;
