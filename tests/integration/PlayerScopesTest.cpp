@@ -21,7 +21,6 @@
 #include "core/di/lifetime_scopes/Scope.h"
 #include "core/utils/logs/KavuException.h"
 #include "gameplay/positioning/IPositionedHandler.h"
-#include "gameplay/positioning/gaps/GapAwaiter.h"
 #include "gameplay/scene/installations/GameplayScope.h"
 #include "gameplay/spawning/installations/scopes/ISpawnerScope.h"
 #include "gameplay/spawning/path_items/factories/common/ISpawnerPathItemFactory.h"
@@ -29,6 +28,7 @@
 #include "gameplay/spawning/providers/scopes/ISpawnerScopeProvider.h"
 #include "gameplay/spawning/providers/scopes/groups/ISpawnerGroupScopeProvider.h"
 #include "persons/IAnimationSoundController.h"
+#include "persons/fightings/IFightingFactory.h"
 #include "persons/player/IPlayer.h"
 #include "persons/player/PlayerPositionedHandler.h"
 #include "persons/player/installations/PlayerBaseScope.h"
@@ -44,6 +44,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/Enum.h"
+#include "reactions/reached/kinds/enemies/attackings/IFightingAttackingFactory.h"
+#include "reactions/reached/kinds/enemies/killings/IFightingKillingFactory.h"
+#include "reactions/reached/kinds/enemies/scenarios/ITimingActionsFactory.h"
+#include "reactions/reached/kinds/enemies/scenarios/ITimingHandler.h"
 #include "tests/app/WidgetFixture.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/gameplay/scene/SceneFakes.h"
@@ -91,17 +95,8 @@ private:
     std::vector<App::Episodes::Built::BuiltItemSetup> _setups;
 };
 
-// What the application gives a scene that spawns the real player, with a stand-in for the player's gap awaiter; the
-// scene's own spawner spawns the player.
-class ApplicationStandIn : public Kavu::Testing::Integration::PlayerApplicationStandIn {
-public:
-    void Configure(DI::ContainerBuilder& builder) override {
-        PlayerApplicationStandIn::Configure(builder);
-        // The player's gap awaiter comes with its exchanges with enemies, not written yet; scoped, each person's
-        // scope that resolves it makes its own over its own gap calculator.
-        builder.Register<Gameplay::Gaps::GapAwaiter>(DI::Lifetime::Scoped).AsInterfaces();
-    }
-};
+// What the application gives a scene that spawns the real player; the scene's own spawner spawns the player.
+using ApplicationStandIn = Kavu::Testing::Integration::PlayerApplicationStandIn;
 
 class PlayerScopesTest : public Kavu::Testing::WidgetFixture {
 protected:
@@ -205,19 +200,32 @@ INSTANTIATE_TEST_SUITE_P(
         VariantCase{.name = "HospitalStreet", .item = &Persons::HospitalStreetPlayerItemTemplate, .silentRuns = true}),
     [](const testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
 
-// Every reaction of the player's table finds its services in the player's scope and the scenes above it.
+// Every reaction of the player's table, every timing action, strike and kill, and the fight itself find their
+// services in the player's scope and the scenes above it.
 TEST_F(PlayerScopesTest, EveryReactionOfThePlayersTableComposesInThePlayersScope) {
     SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
     const auto handlers = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
     const auto gaps = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
-    for (const auto kind : {Gameplay::Items::ItemKind::Wall, Gameplay::Items::ItemKind::StartPoint,
-                            Gameplay::Items::ItemKind::ElectricFence, Gameplay::Items::ItemKind::BrokenElectricFence,
-                            Gameplay::Items::ItemKind::Downhill, Gameplay::Items::ItemKind::DeadEnd,
-                            Gameplay::Items::ItemKind::Chasm}) {
+    for (const auto kind :
+         {Gameplay::Items::ItemKind::Wall, Gameplay::Items::ItemKind::StartPoint, Gameplay::Items::ItemKind::Hobo,
+          Gameplay::Items::ItemKind::Dog, Gameplay::Items::ItemKind::ElectricFence,
+          Gameplay::Items::ItemKind::BrokenElectricFence, Gameplay::Items::ItemKind::Downhill,
+          Gameplay::Items::ItemKind::DeadEnd, Gameplay::Items::ItemKind::Chasm}) {
         SCOPED_TRACE(Kavu::Platform::Text::EnumName(kind));
         EXPECT_NO_THROW((void)handlers->Create(kind));
         EXPECT_NO_THROW((void)gaps->Create(kind));
     }
+    namespace ByKey = Kavu::Brask::Generated::Factories::ByKey;
+    const auto actions = playerScope->Resolve<ByKey::ITimingActionsFactory>();
+    EXPECT_NO_THROW((void)actions->Create(Gameplay::GameplayMode::Runner));
+    EXPECT_NO_THROW((void)actions->Create(Gameplay::GameplayMode::Fighting));
+    const auto attackings = playerScope->Resolve<ByKey::IFightingAttackingFactory>();
+    EXPECT_EQ(attackings->Create(Gameplay::Items::ItemKind::Hobo),
+              attackings->Create(Gameplay::Items::ItemKind::GiantBoss));
+    EXPECT_NO_THROW(
+        (void)playerScope->Resolve<ByKey::IFightingKillingFactory>()->Create(Gameplay::Items::ItemKind::Hobo));
+    EXPECT_NE(playerScope->Resolve<Players::Reached::Kinds::Enemies::Scenarios::ITimingHandler>(), nullptr);
+    EXPECT_NE(playerScope->Resolve<Gameplay::Items::Persons::Fightings::IFightingFactory>(), nullptr);
     RunFrames(2);
     EXPECT_TRUE(ErrorLines().empty());
 }

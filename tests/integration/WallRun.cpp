@@ -9,7 +9,6 @@
 #include "core/di/registrars/IKavuInstallerRegistrar.h"
 #include "core/di/registrars/IKavuSingletonAsSelfRegistrar.h"
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
-#include "gameplay/positioning/gaps/GapAwaiter.h"
 #include "gameplay/spawning/path_items/factories/interactables/IHasPendulumKind.h"
 #include "gameplay/spawning/path_items/setup/check_points/CheckPointSetup.h"
 #include "gameplay/spawning/path_items/setup/traps/UpDownTrapSetup.h"
@@ -51,9 +50,8 @@ public:
     }
 };
 
-class WallReachGapTable
-    : public Brask::Core::Factories::ByKey::ByKeyFactory<ItemKind, Gameplay::Gaps::IReachedItemGap>,
-      public virtual ByKey::IReachedItemGapFactory {
+class WallReachGapTable : public Brask::Core::Factories::ByKey::ByKeyFactory<ItemKind, Gameplay::Gaps::IReachedItemGap>,
+                          public virtual ByKey::IReachedItemGapFactory {
 public:
     using Interfaces = DI::List<ByKey::IReachedItemGapFactory>;
     using ByKeyFactory::ByKeyFactory;
@@ -64,7 +62,7 @@ public:
 };
 
 // The player's reaction and reach-gap tables cut down to a wall's tap and the check point, registered after the real
-// ones so that they are the ones used, each entry by its own type, and the player's own gap awaiter, not written yet.
+// ones so that they are the ones used, each entry by its own type.
 // Fights need none of the rest, and a run meets no enemy.
 class WallReactionsInstaller : public Brask::Core::DI::Installers::KavuInstaller {
 public:
@@ -72,9 +70,7 @@ public:
 
 protected:
     void RegisterSingletons(Registrars::IKavuSingletonRegistrar& registrar) override {
-        registrar.RegisterSingleton<WallReactionTable>()
-            .RegisterSingleton<WallReachGapTable>()
-            .RegisterSingleton<Gameplay::Gaps::GapAwaiter>();
+        registrar.RegisterSingleton<WallReactionTable>().RegisterSingleton<WallReachGapTable>();
     }
     void RegisterSingletonsAsSelf(Registrars::IKavuSingletonAsSelfRegistrar& registrar) override {
         registrar.RegisterSingletonAsSelf<WallReaction>()
@@ -121,10 +117,11 @@ PlayerAndWallAheadEpisode::PlayerAndWallAheadEpisode(const App::Episodes::Built:
             _setups.emplace_back(std::make_shared<UpDownTrapSetup>(UpDownTrapKind::Wall, wallDistance,
                                                                    entry.ItemSetup()->GroundLevel(), WallBar),
                                  2, wallDistance);
-            _setups.emplace_back(std::make_shared<Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointSetup>(
-                                     Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointKind::CheckPointFinish,
-                                     checkPointDistance, entry.ItemSetup()->GroundLevel()),
-                                 3, checkPointDistance);
+            _setups.emplace_back(
+                std::make_shared<Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointSetup>(
+                    Gameplay::Spawning::PathItems::Setup::CheckPoints::CheckPointKind::CheckPointFinish,
+                    checkPointDistance, entry.ItemSetup()->GroundLevel()),
+                3, checkPointDistance);
             return;
         }
     }
@@ -135,9 +132,9 @@ std::shared_ptr<PlayerApplicationStandIn> AddApplication(Platform::Engine::Scene
     Content::RegisterAll(Platform::Engine::HeadlessEngine::Current());
     Episodes::ConfigFactory configs;
     Episodes::TableBalanceFactory balances;
-    const auto tutorial = configs.Create(EpisodeKind::Tutorial)
-                              ->Build(balances.Create(EpisodeKind::Tutorial),
-                                      std::make_shared<Episodes::CountingKeysIssuer>(1));
+    const auto tutorial =
+        configs.Create(EpisodeKind::Tutorial)
+            ->Build(balances.Create(EpisodeKind::Tutorial), std::make_shared<Episodes::CountingKeysIssuer>(1));
     return parent.CreateChild("Application")->AddComponent<PlayerApplicationStandIn>([&](auto& standIn) {
         standIn.manager->builtEpisode = std::make_shared<PlayerAndWallAheadEpisode>(*tutorial, wallDistance);
     });
@@ -157,10 +154,11 @@ std::shared_ptr<Platform::DI::ContainerScope> PlayerSpawnerScope(
     const std::shared_ptr<Gameplay::Installations::GameplayScope>& gameplayScope) {
     using Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
     using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
-    const auto spawner = gameplayScope->Resolve<Gameplay::Spawning::Providers::Scopes::Groups::ISpawnerGroupScopeProvider>()
-                             ->GetOrAdd(SpawnerGroupKey::Player)
-                             ->GetSpawnerScopeProvider()
-                             ->GetOrAdd(SpawnerKey::Player);
+    const auto spawner =
+        gameplayScope->Resolve<Gameplay::Spawning::Providers::Scopes::Groups::ISpawnerGroupScopeProvider>()
+            ->GetOrAdd(SpawnerGroupKey::Player)
+            ->GetSpawnerScopeProvider()
+            ->GetOrAdd(SpawnerKey::Player);
     return std::dynamic_pointer_cast<DI::ContainerScope>(spawner);
 }
 

@@ -10,8 +10,12 @@
 #include "persons/player/cameras/PlayerGameplayCameraInstaller.h"
 #include "persons/player/installations/PlayerBaseInstaller.h"
 #include "persons/player/installations/PlayerHandlerProcessorInstaller.h"
+#include "reactions/generated/factories/by_key/FightingAttackingFactoryInstaller.h"
+#include "reactions/generated/factories/by_key/FightingKillingFactoryInstaller.h"
 #include "reactions/generated/factories/by_key/PlayerItemHandlerFactoryInstaller.h"
 #include "reactions/generated/factories/by_key/PlayerReachedItemGapFactoryInstaller.h"
+#include "reactions/generated/factories/by_key/PlayerTimingActionsFactoryInstaller.h"
+#include "reactions/reached/kinds/enemies/installations/PlayerReachedEnemyInstaller.h"
 #include "timing/input/IUserInputHandler.h"
 #include "timing/input/IUserInputSubscriber.h"
 #include "timing/installations/PlayerTimingsInstaller.h"
@@ -30,12 +34,13 @@ void PlayerBaseScope::OnStart() {
     subscriber->RegisterUserInputHandler(handler);
 }
 
-// The player's timing-action, fighting-attack and finishing-kill tables, and the exchanges with reached enemies,
-// are the reactions' to add at their places in this list.
 void PlayerBaseScope::RegisterInstallers(Core::DI::Registrars::IKavuInstallerRegistrar& registrar) {
     PersonScope::RegisterInstallers(registrar);
     registrar.RegisterInstaller<Generated::Factories::ByKey::PlayerItemHandlerFactoryInstaller>()
         .RegisterInstaller<Generated::Factories::ByKey::PlayerReachedItemGapFactoryInstaller>()
+        .RegisterInstaller<Generated::Factories::ByKey::PlayerTimingActionsFactoryInstaller>()
+        .RegisterInstaller<Generated::Factories::ByKey::FightingAttackingFactoryInstaller>()
+        .RegisterInstaller<Generated::Factories::ByKey::FightingKillingFactoryInstaller>()
         .RegisterInstaller<Cameras::PlayerGameplayCameraInstaller>()
         .RegisterInstaller<Generated::Factories::ByKey::PlayerAttackAnimationClipsByStatesFactoryInstaller>()
         .RegisterInstaller<Fightings::Installations::CanFightInstaller>()
@@ -45,6 +50,7 @@ void PlayerBaseScope::RegisterInstallers(Core::DI::Registrars::IKavuInstallerReg
         .RegisterInstaller<Generated::Animators::Installers::PlayerAnimatorInstaller>()
         .RegisterInstaller<Animations::SetTransitions::PlayerAnimatorSetTransitionInstaller>()
         .RegisterInstaller<PlayerHandlerProcessorInstaller>()
+        .RegisterInstaller<Reached::Kinds::Enemies::Installations::PlayerReachedEnemyInstaller>()
         .RegisterInstaller<Hits::HittableInstaller>()
         .RegisterInstaller<Application::TeleportInstaller>();
 }

@@ -3,14 +3,20 @@
 #include "animation_tables/factories/by_key/IItemHandlerFactory.h"
 #include "animation_tables/factories/by_key/IReachedItemGapFactory.h"
 #include "core/di/installers/KavuInstallerParameters.h"
+#include "core/di/instances/ReachedFunc.h"
 #include "core/di/registrars/KavuInstallerRegistrar.h"
+#include "core/utils/types/CheckedCast.h"
 #include "gameplay/positioning/gaps/GapAwaiter.h"
 #include "gameplay/positioning/gaps/GapCalculatorImpl.h"
 #include "gameplay/spawning/deactivation/ChaserProvider.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Scene.h"
+#include "reactions/generated/factories/by_key/FightingAttackingFactoryInstaller.h"
+#include "reactions/generated/factories/by_key/FightingKillingFactoryInstaller.h"
 #include "reactions/generated/factories/by_key/PlayerItemHandlerFactoryInstaller.h"
 #include "reactions/generated/factories/by_key/PlayerReachedItemGapFactoryInstaller.h"
+#include "reactions/generated/factories/by_key/PlayerTimingActionsFactoryInstaller.h"
+#include "reactions/reached/kinds/enemies/scenarios/TimingHandler.h"
 
 namespace Kavu::Testing::Reactions {
 
@@ -20,7 +26,8 @@ namespace Deactivation = Brask::Gameplay::Spawning::Deactivation;
 using HoboChaser = Brask::Gameplay::Items::Persons::Enemies::Hobos::Chasers::IHoboChaser;
 using ScorpionBossChaser = Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Chasers::IScorpionBossChaser;
 
-ReactionRig::ReactionRig(float speed) : person(std::make_shared<MovingPerson>(speed)) {}
+ReactionRig::ReactionRig(float speed)
+    : person(std::make_shared<MovingPerson>(speed)), attacks(std::make_shared<RigAttacks>(clock, person)) {}
 
 void ReactionRig::Build(const std::function<void(DI::ContainerBuilder&)>& more) {
     _holder = Platform::Engine::HeadlessEngine::Current().CreateScene("Gameplay")->CreateChild("Player");
@@ -33,7 +40,14 @@ void ReactionRig::Build(const std::function<void(DI::ContainerBuilder&)>& more) 
     Brask::Core::DI::Registrars::KavuInstallerRegistrar(
         Brask::Core::DI::Installers::KavuInstallerParameters(builder, _holder->Transform()))
         .RegisterInstaller<ByKey::PlayerItemHandlerFactoryInstaller>()
-        .RegisterInstaller<ByKey::PlayerReachedItemGapFactoryInstaller>();
+        .RegisterInstaller<ByKey::PlayerReachedItemGapFactoryInstaller>()
+        .RegisterInstaller<ByKey::PlayerTimingActionsFactoryInstaller>()
+        .RegisterInstaller<ByKey::FightingAttackingFactoryInstaller>()
+        .RegisterInstaller<ByKey::FightingKillingFactoryInstaller>();
+    builder
+        .Register<Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::TimingHandler>(
+            DI::Lifetime::Singleton)
+        .AsInterfaces();
     if (more) {
         more(builder);
     }
@@ -55,13 +69,30 @@ void ReactionRig::RegisterFakes(DI::ContainerBuilder& builder) {
         .As<Persons::Players::IPlayerGameplayModePresenter, Persons::Players::IPlayerRunner>();
     builder.RegisterInstance(jumps).As<Brask::Gameplay::IJumpProvider, Brask::Gameplay::IFallPresenter>();
     builder.RegisterInstance(body)
-        .As<Persons::Health::IDeathProvider, Brask::Gameplay::IVerticalPositionProvider,
-            Persons::Hits::IPersonHitEffectController>();
+        .As<Persons::Health::IDeathProvider, Persons::Health::IDeathProviderImpl,
+            Brask::Gameplay::IVerticalPositionProvider, Persons::Hits::IPersonHitEffectController>();
     builder.RegisterInstance(items).As<Brask::Gameplay::Items::Providers::IItemProvider>();
     builder.RegisterInstance(groundLevel).As<Brask::Gameplay::IGroundLevelProvider>();
     builder.RegisterInstance(rootMotion).As<Brask::Gameplay::IRootMotionSwitcher>();
+    builder.RegisterInstance(attacks)
+        .As<Persons::Attack::Presenters::ICanAttackImpl, Persons::Attack::Gaps::IAttackGapAwaiterFactory<PlayerState>,
+            Persons::Attack::Gaps::IFightingAttackGapAwaiterFactory>();
+    builder.RegisterInstance(std::make_shared<RigUpgradedDamage>()).As<Persons::Damage::IDamagePerHitFactoryImpl>();
+    builder.RegisterInstance(std::make_shared<RigNoDamage>()).As<Persons::Damage::INoDamagePerHitFactory>();
+    builder.RegisterInstance(fightSounds)
+        .As<Brask::Application::Audio::Controllers::IAudioController<Brask::Gameplay::Audio::FightingSoundKind>>();
+    RegisterReader<Persons::Enemies::IEnemy>(builder);
+    RegisterReader<Persons::Enemies::Hobos::IHobo>(builder);
     builder.RegisterInstance(atmosphere)
         .As<Brask::Application::Audio::Controllers::IAudioController<Brask::Gameplay::Audio::AtmosphereSoundKind>>();
+}
+
+template <class T>
+void ReactionRig::RegisterReader(DI::ContainerBuilder& builder) {
+    builder.RegisterValue<Brask::Core::DI::Instances::ReachedFunc<T>>([this](DI::IResolver&) {
+        return Brask::Core::DI::Instances::ReachedFunc<T>(
+            [this] { return Brask::Core::Utils::Types::CheckedCast<T>(reached); });
+    });
 }
 
 void ReactionRig::DisposeScope() {

@@ -7,11 +7,13 @@
 #include "gameplay/items/handling/IItemHandler.h"
 #include "gameplay/positioning/gaps/IReachedItemGap.h"
 #include "gameplay/scene/audio/AtmosphereSoundKind.h"
+#include "gameplay/scene/audio/FightingSoundKind.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/reactions/rig/RigAnimations.h"
 #include "tests/reactions/rig/RigClock.h"
+#include "tests/reactions/rig/RigEnemies.h"
 #include "tests/reactions/rig/RigItems.h"
 #include "tests/reactions/rig/RigPlayer.h"
 #include "tests/support/EngineFixture.h"
@@ -72,10 +74,17 @@ public:
     std::shared_ptr<RecordingRootMotionSwitcher> rootMotion = std::make_shared<RecordingRootMotionSwitcher>();
     std::shared_ptr<RecordingAudioController<Brask::Gameplay::Audio::AtmosphereSoundKind>> atmosphere =
         std::make_shared<RecordingAudioController<Brask::Gameplay::Audio::AtmosphereSoundKind>>();
+    std::shared_ptr<RecordingAudioController<Brask::Gameplay::Audio::FightingSoundKind>> fightSounds =
+        std::make_shared<RecordingAudioController<Brask::Gameplay::Audio::FightingSoundKind>>();
+    std::shared_ptr<RigAttacks> attacks;
+    // The reached item of the player's scope, read by the exchanges' readers; none reads the reader's error.
+    std::shared_ptr<PathItems::IItem<>> reached;
     std::shared_ptr<Platform::DI::Container> container;
 
 private:
     void RegisterFakes(Platform::DI::ContainerBuilder& builder);
+    template <class T>
+    void RegisterReader(Platform::DI::ContainerBuilder& builder);
 
     std::shared_ptr<Platform::Engine::SceneObject> _holder;
 };

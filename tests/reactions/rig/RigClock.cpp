@@ -37,6 +37,15 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
     return first;
 }
 
+std::vector<std::string> FromFirst(const std::vector<std::string>& lines) {
+    std::vector<std::string> relative;
+    const auto start = lines.empty() ? 0 : std::stoll(lines.front());
+    for (const auto& line : lines) {
+        relative.push_back(std::to_string(std::stoll(line) - start) + line.substr(line.find(' ')));
+    }
+    return relative;
+}
+
 std::string Text(bool value) {
     return value ? "true" : "false";
 }

@@ -21,6 +21,9 @@ void Write(const std::string& subject, const std::string& verb, Platform::Engine
 // The rig's lines since `from`: "<ms> <subject> <verb> k=v ...".
 std::vector<std::string> Lines(std::size_t from = 0);
 
+// The lines with their stamps counted from the first line's, for a case that does not start the test.
+std::vector<std::string> FromFirst(const std::vector<std::string>& lines);
+
 // The first lines followed by the others.
 std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& then);
 

@@ -177,7 +177,7 @@ private:
 
 // The player's life, height and impact effects: `Death Die`, `Vertical AwaitGroundedAsync` then `Vertical Grounded`
 // after `groundedMs`, `HitEffect Show hitPlace bloody`.
-class RigBody : public virtual Brask::Gameplay::Items::Persons::Health::IDeathProvider,
+class RigBody : public virtual Brask::Gameplay::Items::Persons::Health::IDeathProviderImpl,
                 public virtual Gameplay::IVerticalPositionProvider,
                 public virtual Brask::Gameplay::Items::Persons::Hits::IPersonHitEffectController,
                 public virtual Platform::Engine::Managed {

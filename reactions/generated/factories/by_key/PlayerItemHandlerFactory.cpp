@@ -4,8 +4,7 @@
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
-// The rows of the prop, girl, hydrant, road sign, enemies and check point join with their handlers, at their
-// places in this order.
+// The two bosses' rows join with their handlers, at their places in this order (after the dog).
 std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory::ImplementationsByKey() const {
     using Gameplay::Items::ItemKind;
     using Platform::DI::Impl;
@@ -17,6 +16,8 @@ std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory
         {ItemKind::Prop, Impl::Of<Kinds::Props::PropHandler>()},
         {ItemKind::Girl, Impl::Of<Kinds::Npcs::Girls::GirlHandler>()},
         {ItemKind::Hydrant, Impl::Of<Kinds::Hydrants::HydrantHandler>()},
+        {ItemKind::Hobo, Impl::Of<Kinds::Enemies::Hobos::HoboHandler>()},
+        {ItemKind::Dog, Impl::Of<Kinds::Enemies::Dogs::DogHandler>()},
         {ItemKind::ElectricFence, Impl::Of<Kinds::Electric::Fences::ElectricFenceHandler>()},
         {ItemKind::BrokenElectricFence, Impl::Of<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()},
         {ItemKind::Downhill, Impl::Of<Kinds::Downhills::DownhillHandler>()},

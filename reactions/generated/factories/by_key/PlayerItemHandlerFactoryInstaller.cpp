@@ -21,6 +21,8 @@ void PlayerItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
         .RegisterSingletonAsSelf<Kinds::Props::PropHandler>()
         .RegisterSingletonAsSelf<Kinds::Npcs::Girls::GirlHandler>()
         .RegisterSingletonAsSelf<Kinds::Hydrants::HydrantHandler>()
+        .RegisterSingletonAsSelf<Kinds::Enemies::Hobos::HoboHandler>()
+        .RegisterSingletonAsSelf<Kinds::Enemies::Dogs::DogHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::Fences::ElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Downhills::DownhillHandler>()

@@ -35,7 +35,7 @@ public:
     static constexpr float JumpVelocity = 6.0F;
 
     using PlayerState = Generated::Enums::Animators::States::PlayerAnimatorState;
-    using HoboChaser = Enemies::Hobos::Chasers::IHoboChaser;
+    using HoboChaser = Persons::Enemies::Hobos::Chasers::IHoboChaser;
     using Inject =
         Platform::DI::Args<std::shared_ptr<Spawning::Deactivation::IChaserProvider<HoboChaser>>,
                            std::shared_ptr<IVerticalPositionProvider>,

@@ -9,7 +9,7 @@
 namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::DeadEnds {
 
 // The player turns round at the dead end; a chasing scorpion boss is sent to fight once the turn has finished.
-class DeadEndHandler : public UntappedHandler<Enemies::Bosses::Scorpion::Chasers::IScorpionBossChaser> {
+class DeadEndHandler : public UntappedHandler<Persons::Enemies::Bosses::Scorpion::Chasers::IScorpionBossChaser> {
 public:
     using UntappedHandler::UntappedHandler;
 

@@ -28,7 +28,7 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Downhi
 class DownhillHandler : public virtual Handling::IItemHandler, public virtual Platform::Engine::Managed {
 public:
     using PlayerState = Generated::Enums::Animators::States::PlayerAnimatorState;
-    using HoboChaser = Enemies::Hobos::Chasers::IHoboChaser;
+    using HoboChaser = Persons::Enemies::Hobos::Chasers::IHoboChaser;
     using Inject = Platform::DI::Args<
         std::shared_ptr<Spawning::Deactivation::IChaserProvider<HoboChaser>>, std::shared_ptr<IFallPresenter>,
         std::shared_ptr<IPlayerGameplayModePresenter>, std::shared_ptr<Timings::Input::IUserInputAwaiter>,

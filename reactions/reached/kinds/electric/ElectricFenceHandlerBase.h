@@ -53,7 +53,7 @@ struct ElectricFenceParts {
     std::shared_ptr<Health::IDeathProvider> deathProvider;
     std::shared_ptr<IJumpProvider> jumpProvider;
     std::shared_ptr<Core::Animations::IAnimatorRouter<PlayerState>> animatorRouter;
-    std::shared_ptr<Spawning::Deactivation::IChaserProvider<Enemies::Hobos::Chasers::IHoboChaser>> chaserProvider;
+    std::shared_ptr<Spawning::Deactivation::IChaserProvider<Persons::Enemies::Hobos::Chasers::IHoboChaser>> chaserProvider;
     std::shared_ptr<Application::Audio::Controllers::IAudioController<Audio::AtmosphereSoundKind>> soundController;
     Platform::Async::CancellationToken scopeCancellation;
 };

@@ -9,7 +9,7 @@
 namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::StartPoints {
 
 // The player stops at the start of a run; a chasing hobo is dropped first.
-class StartPointHandler : public UntappedHandler<Enemies::Hobos::Chasers::IHoboChaser> {
+class StartPointHandler : public UntappedHandler<Persons::Enemies::Hobos::Chasers::IHoboChaser> {
 public:
     using UntappedHandler::UntappedHandler;
 

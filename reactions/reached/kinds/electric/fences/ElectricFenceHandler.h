@@ -11,7 +11,7 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Electr
 class ElectricFenceHandler : public ElectricFenceHandlerBase {
 public:
     using PlayerState = Generated::Enums::Animators::States::PlayerAnimatorState;
-    using HoboChaser = Enemies::Hobos::Chasers::IHoboChaser;
+    using HoboChaser = Persons::Enemies::Hobos::Chasers::IHoboChaser;
     using Inject = Platform::DI::Args<
         std::shared_ptr<Core::Animations::IAnimatorStateAwaiter<PlayerState>>, std::shared_ptr<IPlayerCameraPresenter>,
         std::shared_ptr<Timings::Input::IUserInputAwaiter>, std::shared_ptr<Animations::IPlayerAnimationPresenter>,

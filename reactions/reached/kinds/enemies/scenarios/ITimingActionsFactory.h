@@ -10,7 +10,8 @@ namespace Kavu::Brask::Generated::Factories::ByKey {
 // One kind of person's action set for each mode; a mode without an entry fails with "No implementation for key".
 struct ITimingActionsFactory
     : public virtual Core::Factories::ByKey::IByKeyFactory<
-          Gameplay::GameplayMode, Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::ITimingActions> {
+          Gameplay::GameplayMode,
+          Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::ITimingActions> {
     using Bases = Platform::DI::List<Core::Factories::ByKey::IByKeyFactory<
         Gameplay::GameplayMode, Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::ITimingActions>>;
 };

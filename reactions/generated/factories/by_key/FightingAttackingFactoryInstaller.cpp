@@ -1,0 +1,20 @@
+#include "reactions/generated/factories/by_key/FightingAttackingFactoryInstaller.h"
+
+#include "core/di/registrars/IKavuSingletonAsSelfRegistrar.h"
+#include "core/di/registrars/IKavuSingletonRegistrar.h"
+#include "reactions/generated/factories/by_key/FightingAttackingFactory.h"
+#include "reactions/reached/kinds/enemies/attackings/FightingAttacking.h"
+
+namespace Kavu::Brask::Generated::Factories::ByKey {
+
+void FightingAttackingFactoryInstaller::RegisterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
+    registrar.RegisterSingleton<FightingAttackingFactory>();
+}
+
+void FightingAttackingFactoryInstaller::RegisterSingletonsAsSelf(
+    Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
+    registrar.RegisterSingletonAsSelf<
+        Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Attackings::FightingAttacking>();
+}
+
+}  // namespace Kavu::Brask::Generated::Factories::ByKey
