@@ -32,7 +32,7 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Hydran
 class HydrantHandler : public virtual Handling::IItemHandler, public virtual Platform::Engine::Managed {
 public:
     using PlayerState = Generated::Enums::Animators::States::PlayerAnimatorState;
-    using ScorpionBossChaser = Enemies::Bosses::Scorpion::Chasers::IScorpionBossChaser;
+    using ScorpionBossChaser = Persons::Enemies::Bosses::Scorpion::Chasers::IScorpionBossChaser;
     using MusicController = Application::Audio::Controllers::IAudioController<Application::Audio::Music::MusicKind>;
     using Inject = Platform::DI::Args<
         std::shared_ptr<Spawning::Deactivation::IChaserProvider<ScorpionBossChaser>>,

@@ -30,7 +30,7 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Props 
 class PropHandler : public virtual Handling::IItemHandler, public virtual Platform::Engine::Managed {
 public:
     using PlayerState = Generated::Enums::Animators::States::PlayerAnimatorState;
-    using HoboChaser = Enemies::Hobos::Chasers::IHoboChaser;
+    using HoboChaser = Persons::Enemies::Hobos::Chasers::IHoboChaser;
     using Inject = Platform::DI::Args<
         std::shared_ptr<Spawning::Deactivation::IChaserProvider<HoboChaser>>, std::shared_ptr<Hits::IPhysicsController>,
         std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>,

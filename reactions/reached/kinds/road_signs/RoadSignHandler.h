@@ -27,7 +27,7 @@ namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::RoadSi
 class RoadSignHandler : public virtual Handling::IItemHandler, public virtual Platform::Engine::Managed {
 public:
     using PlayerState = Generated::Enums::Animators::States::PlayerAnimatorState;
-    using ScorpionBossChaser = Enemies::Bosses::Scorpion::Chasers::IScorpionBossChaser;
+    using ScorpionBossChaser = Persons::Enemies::Bosses::Scorpion::Chasers::IScorpionBossChaser;
     using Inject = Platform::DI::Args<
         std::shared_ptr<Spawning::Deactivation::IChaserProvider<ScorpionBossChaser>>,
         std::shared_ptr<Timings::Input::IUserInputHandler>, std::shared_ptr<Timings::Input::IUserInputAwaiter>,
