@@ -131,6 +131,12 @@ public:
 
     void Start(HoboState state) { _starts[state].TrySetResult(); }
     void Finish(HoboState state) { _finishes[state].TrySetResult(); }
+    // Abandons every start and finish still awaited: a test that ends mid-flow leaves no coroutine of the actions
+    // waiting here, which would keep the actions (and, through them, this fake) alive in a cycle.
+    void DropPending() {
+        _starts.clear();
+        _finishes.clear();
+    }
 
 private:
     std::map<HoboState, Async::CompletionSource<>> _starts;

@@ -29,6 +29,7 @@ public:
 
     std::int64_t unlockMs = 1500;
 
+    using RigItem::ReUseAsync;
     Platform::Async::Task<> ReUseAsync(PathItems::Factories::Common::ItemParameters) override;
     Platform::Async::Task<> OpenAsync(bool fast) override;
     Platform::Async::Task<> UnlockAsync(std::int32_t count) override;

@@ -45,6 +45,7 @@ public:
     RigProp(float distance, bool hasKey, Props::Controllers::PlaceToBreak place)
         : RigTapTarget("Prop"), RigItem(ItemKind::Prop, distance), _hasKey(hasKey), _place(place) {}
 
+    using RigItem::ReUseAsync;
     Platform::Async::Task<> ReUseAsync(PathItems::Factories::Props::PropParameters) override;
     Brask::Gameplay::Timings::Pendulum::PendulumKind PendulumKind() const override {
         return Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad60Perfect2000;

@@ -59,6 +59,11 @@ protected:
         player->Put(0.0F, 10.0F);
     }
 
+    void TearDown() override {
+        states->DropPending();
+        HoboRigFixture::TearDown();
+    }
+
     void RunUntilAttacked(std::size_t count = 1) {
         ASSERT_TRUE(RunUntil([&] { return attacks->attacks.size() >= count; }, 3000));
     }
