@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "app/episodes/playthrough/IPlaythroughProvider.h"
 #include "app/scenes/loaders/ISceneLoader.h"
 #include "gameplay/scene/ui/fading/IFadingScreenController.h"
@@ -19,34 +17,15 @@
 #include "platform/di/ContainerBuilder.h"
 #include "platform/di/Func.h"
 #include "platform/engine/Errors.h"
-#include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Managed.h"
+#include "tests/support/FakeLog.h"
 
 // Fakes of what the story scenes and the TV set drive. Each records `fake <subject> <verb>` on the event log, so
 // that a test reads what happened when as one timeline.
 namespace Kavu::Testing::StoryFakes {
 
-inline void Record(const std::string& subject, const std::string& verb, Platform::Engine::LogFields fields = {}) {
-    Platform::Engine::HeadlessEngine::Current().Record("fake", subject, verb, std::move(fields));
-}
-
-// "<ms since startUs> <subject> <verb> <fields>" for each fake record from `mark` on.
-inline std::vector<std::string> Timeline(std::size_t mark, std::int64_t startUs) {
-    std::vector<std::string> lines;
-    const auto& records = Platform::Engine::HeadlessEngine::Current().Events().Records();
-    for (auto i = mark; i < records.size(); ++i) {
-        const auto& record = records[i];
-        if (record.channel != "fake") {
-            continue;
-        }
-        auto line = fmt::format("{} {} {}", (record.timeUs - startUs) / 1000, record.subject, record.verb);
-        for (const auto& [key, value] : record.fields) {
-            line += fmt::format(" {}={}", key, value);
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
+using FakeLog::Record;
+using FakeLog::Timeline;
 
 [[noreturn]] inline void Unused() {
     throw Platform::Engine::NotImplementedError();

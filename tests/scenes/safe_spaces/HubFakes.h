@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "animation/IKavuAnimator.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "app/ITeleportPresenter.h"
@@ -14,37 +12,18 @@
 #include "gameplay/positioning/ISafeSpaceRootMotionController.h"
 #include "platform/async/Task.h"
 #include "platform/async/Waits.h"
-#include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Managed.h"
 #include "platform/text/Enum.h"
 #include "scenes/safe_spaces/cameras/ISafeSpaceCameraPresenter.h"
 #include "scenes/safe_spaces/players/ICanController.h"
+#include "tests/support/FakeLog.h"
 
 // Fakes of the hub character's collaborators. Each records `fake <subject> <verb>` on the event log, so that a
 // test reads what happened when as one timeline.
 namespace Kavu::Testing::HubFakes {
 
-inline void Record(const std::string& subject, const std::string& verb, Platform::Engine::LogFields fields = {}) {
-    Platform::Engine::HeadlessEngine::Current().Record("fake", subject, verb, std::move(fields));
-}
-
-// "<ms since startUs> <subject> <verb> <fields>" for each fake record from `mark` on.
-inline std::vector<std::string> Timeline(std::size_t mark, std::int64_t startUs) {
-    std::vector<std::string> lines;
-    const auto& records = Platform::Engine::HeadlessEngine::Current().Events().Records();
-    for (auto i = mark; i < records.size(); ++i) {
-        const auto& record = records[i];
-        if (record.channel != "fake") {
-            continue;
-        }
-        auto line = fmt::format("{} {} {}", (record.timeUs - startUs) / 1000, record.subject, record.verb);
-        for (const auto& [key, value] : record.fields) {
-            line += fmt::format(" {}={}", key, value);
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
+using FakeLog::Record;
+using FakeLog::Timeline;
 
 class Animator : public virtual Brask::Core::Animations::IKavuAnimator<>, public virtual Platform::Engine::Managed {
 public:
