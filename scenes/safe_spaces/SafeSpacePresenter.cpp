@@ -78,8 +78,10 @@ Async::Task<MainMenuItemSelected> SafeSpacePresenter::ShowMenuAsync(
 
 Async::Task<> SafeSpacePresenter::HandleSettingAsync() {
     UnsubscribeTvSet();
+    _inSettings = true;
     co_await _parts.settingsMenuPresenter->ShowAsync();
     co_await _parts.progressStorage->SaveAsync(_parts.progressProvider->GetProgress());
+    _inSettings = false;
     // After a reset the start-up has unloaded the hub: the visit ends here, cancelled.
     _token.ThrowIfCancellationRequested();
     SubscribeTvSet();
@@ -106,9 +108,9 @@ Async::Task<> SafeSpacePresenter::SwitchChannelAsync() {
     }
 }
 
-// The settings menu closing during a switch leaves the tap to the switch's end.
+// Whichever of a switch and the settings menu ends last takes taps again.
 void SafeSpacePresenter::SubscribeTvSet() {
-    if (!_tvSetClick && !_switching) {
+    if (!_tvSetClick && !_switching && !_inSettings) {
         _tvSetClick = _parts.tvSetController->Clicked().Subscribe(
             Platform::Engine::BindWeak(this, &SafeSpacePresenter::OnTvSetClicked));
     }

@@ -119,6 +119,7 @@ private:
     Platform::Async::CancellationToken _token;
     std::optional<Platform::Engine::SubscriptionId> _tvSetClick;
     bool _switching = false;
+    bool _inSettings = false;
 };
 
 }  // namespace Kavu::Brask::SafeSpaces
