@@ -10,34 +10,6 @@ namespace Async = Kavu::Platform::Async;
 using Application::Episodes::Configs::Base::EpisodeKind;
 using Menus::Main::MainMenuItemSelected;
 
-SafeSpacePresenter::SafeSpacePresenter(
-    Platform::DI::Func<Application::Episodes::Managers::IEpisodeManager> episodeManager,
-    std::shared_ptr<Gameplay::UI::Fading::IFadingScreenController> fadingScreenController,
-    std::shared_ptr<Cameras::ISafeSpaceCameraPresenter> cameraPresenter,
-    std::shared_ptr<Players::ISafeSpacePlayerPresenter> playerPresenter,
-    std::shared_ptr<Application::Scores::IScoreDisplayController> scoreDisplayController,
-    Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider> playthroughProvider,
-    std::shared_ptr<Menus::Main::Controllers::IMainMenuController> mainMenuController,
-    std::shared_ptr<Menus::Upgrades::IUpgradeMenuPresenter> upgradeMenuPresenter,
-    std::shared_ptr<Application::Ads::Managers::IAdsManager> adsManager,
-    std::shared_ptr<Application::Ads::Presenters::IAdsPresenter> adsPresenter,
-    std::shared_ptr<Menus::Settings::Presenters::ISettingsMenuPresenter> settingsMenuPresenter,
-    std::shared_ptr<Application::Scores::ISafeSpaceScorePresenter> scorePresenter,
-    std::shared_ptr<Cutscenes::ICutscenePresenter> cutscenePresenter,
-    std::shared_ptr<TvSets::ITvSetController> tvSetController,
-    std::shared_ptr<TvSets::ITvSetChannelSwitcher> tvSetChannelSwitcher, std::shared_ptr<MusicPlayer> musicPlayer,
-    std::shared_ptr<Application::Progresses::Providers::IProgressProvider> progressProvider,
-    std::shared_ptr<Application::Progresses::Storages::IProgressStorage> progressStorage)
-    : _parts{std::move(episodeManager),         std::move(fadingScreenController),
-             std::move(cameraPresenter),        std::move(playerPresenter),
-             std::move(scoreDisplayController), std::move(playthroughProvider),
-             std::move(mainMenuController),     std::move(upgradeMenuPresenter),
-             std::move(adsManager),             std::move(adsPresenter),
-             std::move(settingsMenuPresenter),  std::move(scorePresenter),
-             std::move(cutscenePresenter),      std::move(tvSetController),
-             std::move(tvSetChannelSwitcher),   std::move(musicPlayer),
-             std::move(progressProvider),       std::move(progressStorage)} {}
-
 Async::Task<> SafeSpacePresenter::StartAsync(Async::CancellationToken token) {
     _token = std::move(token);
     co_await _parts.cameraPresenter->SetStandardCameraAsync();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/ads/managers/IAdsManager.h"
 #include "app/ads/presenters/IAdsPresenter.h"
@@ -11,8 +12,8 @@
 #include "app/episodes/playthrough/IPlaythroughProvider.h"
 #include "app/progresses/providers/IProgressProvider.h"
 #include "app/progresses/storages/IProgressStorage.h"
-#include "app/scores/IScoreDisplayController.h"
 #include "app/scores/ISafeSpaceScorePresenter.h"
+#include "app/scores/IScoreDisplayController.h"
 #include "gameplay/scene/ui/fading/IFadingScreenController.h"
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
@@ -98,7 +99,13 @@ public:
                        std::shared_ptr<TvSets::ITvSetChannelSwitcher> tvSetChannelSwitcher,
                        std::shared_ptr<MusicPlayer> musicPlayer,
                        std::shared_ptr<Application::Progresses::Providers::IProgressProvider> progressProvider,
-                       std::shared_ptr<Application::Progresses::Storages::IProgressStorage> progressStorage);
+                       std::shared_ptr<Application::Progresses::Storages::IProgressStorage> progressStorage)
+        : _parts{std::move(episodeManager),     std::move(fadingScreenController), std::move(cameraPresenter),
+                 std::move(playerPresenter),    std::move(scoreDisplayController), std::move(playthroughProvider),
+                 std::move(mainMenuController), std::move(upgradeMenuPresenter),   std::move(adsManager),
+                 std::move(adsPresenter),       std::move(settingsMenuPresenter),  std::move(scorePresenter),
+                 std::move(cutscenePresenter),  std::move(tvSetController),        std::move(tvSetChannelSwitcher),
+                 std::move(musicPlayer),        std::move(progressProvider),       std::move(progressStorage)} {}
 
     Platform::Async::Task<> StartAsync(Platform::Async::CancellationToken token) override;
 

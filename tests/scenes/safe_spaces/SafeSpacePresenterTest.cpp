@@ -32,7 +32,8 @@ Async::Task<> Recorded(const std::string& subject, const std::string& verb, std:
     return Async::Delay(ms);
 }
 
-class VisitEpisodeManager : public virtual Application::Episodes::Managers::IEpisodeManager, public virtual Eng::Managed {
+class VisitEpisodeManager : public virtual Application::Episodes::Managers::IEpisodeManager,
+                            public virtual Eng::Managed {
 public:
     void SelectNextEpisode() override { Story::Unused(); }
     Async::Task<> LoadEpisodeGameplayAsync(EpisodeKind kind) override {
@@ -63,8 +64,8 @@ class VisitPlaythrough : public Story::PlaythroughProvider {
 public:
     Menus::Episodes::EpisodesToSelect GetEpisodesToSelect() const override {
         Record("Playthrough", "GetEpisodesToSelect");
-        return {Menus::Episodes::EpisodePlayButton{Application::Texts::TextKey::Episode1, Application::Texts::TextKey::Play,
-                                                   EpisodeKind::Easy},
+        return {Menus::Episodes::EpisodePlayButton{Application::Texts::TextKey::Episode1,
+                                                   Application::Texts::TextKey::Play, EpisodeKind::Easy},
                 std::nullopt, std::nullopt, false};
     }
 };
@@ -110,7 +111,8 @@ public:
 };
 
 // A reset cancels the hub's scope, as the start-up's unloading of the hub does.
-class VisitSettingsMenu : public virtual Menus::Settings::Presenters::ISettingsMenuPresenter, public virtual Eng::Managed {
+class VisitSettingsMenu : public virtual Menus::Settings::Presenters::ISettingsMenuPresenter,
+                          public virtual Eng::Managed {
 public:
     Async::CancellationSource* resetScope = nullptr;
     Async::Task<> ShowAsync() override {
@@ -159,7 +161,8 @@ public:
     void Stop() override { Record("Music", "Stop"); }
 };
 
-class VisitProgress : public virtual Application::Progresses::Providers::IProgressProvider, public virtual Eng::Managed {
+class VisitProgress : public virtual Application::Progresses::Providers::IProgressProvider,
+                      public virtual Eng::Managed {
 public:
     std::shared_ptr<Application::Progresses::IGameProgress> GetProgress() override {
         Record("Progress", "Get");
@@ -196,9 +199,10 @@ protected:
             std::make_shared<VisitPlayer>(), std::make_shared<VisitScoreDisplay>(),
             Platform::DI::Func<Application::Episodes::Playthrough::IPlaythroughProvider>(
                 [playthrough] { return playthrough; }),
-            menu, std::make_shared<VisitUpgradeMenu>(), std::make_shared<VisitAdsManager>(), std::make_shared<VisitAdsPresenter>(),
-            settings, std::make_shared<VisitScorePresenter>(), cutscenes, tv, std::make_shared<VisitSwitcher>(),
-            std::make_shared<VisitMusic>(), std::make_shared<VisitProgress>(), std::make_shared<VisitStorage>());
+            menu, std::make_shared<VisitUpgradeMenu>(), std::make_shared<VisitAdsManager>(),
+            std::make_shared<VisitAdsPresenter>(), settings, std::make_shared<VisitScorePresenter>(), cutscenes, tv,
+            std::make_shared<VisitSwitcher>(), std::make_shared<VisitMusic>(), std::make_shared<VisitProgress>(),
+            std::make_shared<VisitStorage>());
         mark = Engine().Events().Records().size();
         startUs = Engine().NowUs();
     }

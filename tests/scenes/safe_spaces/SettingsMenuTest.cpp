@@ -55,9 +55,7 @@ protected:
     static float Value(const KavuSlider& slider) {
         return slider.SceneObject().FindComponent<Platform::UI::Slider>()->Value();
     }
-    static void Click(const std::string& button) {
-        Eng::Input::Click(std::string(SettingsMenu) + button);
-    }
+    static void Click(const std::string& button) { Eng::Input::Click(std::string(SettingsMenu) + button); }
 
     std::shared_ptr<KavuSlider> music;
     std::shared_ptr<KavuSlider> sound;
@@ -120,7 +118,8 @@ struct Calls {
 
 class MenuStandIn : public virtual Controllers::ISettingsMenuController, public virtual Eng::Managed {
 public:
-    MenuStandIn(std::shared_ptr<Calls> calls, SettingsMenuItemKind answer) : _calls(std::move(calls)), _answer(answer) {}
+    MenuStandIn(std::shared_ptr<Calls> calls, SettingsMenuItemKind answer)
+        : _calls(std::move(calls)), _answer(answer) {}
     Platform::Async::Task<SettingsMenuItemKind> AwaitUserInputAsync(
         std::shared_ptr<Application::Audio::Providers::IAudioSettingsProvider> provider) override {
         _calls->lines.push_back("Menu music=" + std::to_string(provider->MusicVolume()));
@@ -132,8 +131,7 @@ private:
     SettingsMenuItemKind _answer;
 };
 
-class StorageStandIn : public virtual Application::Progresses::Storages::IProgressStorage,
-                       public virtual Eng::Managed {
+class StorageStandIn : public virtual Application::Progresses::Storages::IProgressStorage, public virtual Eng::Managed {
 public:
     explicit StorageStandIn(std::shared_ptr<Calls> calls) : _calls(std::move(calls)) {}
     Platform::Async::Task<std::shared_ptr<Application::Progresses::IGameProgress>> LoadAsync() override {
@@ -178,13 +176,12 @@ TEST(SettingsMenuPresenterTest, OnlyAResetDeletesTheProgressAndThenStartsTheLaun
         std::vector<std::string> calls;
     } rows[] = {
         {.answer = SettingsMenuItemKind::Cancel, .calls = {"Menu music=60"}},
-        {.answer = SettingsMenuItemKind::ResetProgress,
-         .calls = {"Menu music=60", "Delete", "Start cancellable=no"}},
+        {.answer = SettingsMenuItemKind::ResetProgress, .calls = {"Menu music=60", "Delete", "Start cancellable=no"}},
     };
     for (const auto& row : rows) {
         const auto calls = std::make_shared<Calls>();
-        const auto audio = std::make_shared<AudioSettingsProvider>(
-            Application::Progresses::Audio::AudioSettingsProgress(60, 100));
+        const auto audio =
+            std::make_shared<AudioSettingsProvider>(Application::Progresses::Audio::AudioSettingsProgress(60, 100));
         Presenters::SettingsMenuPresenter presenter(
             std::make_shared<MenuStandIn>(calls, row.answer), std::make_shared<StorageStandIn>(calls),
             std::make_shared<LauncherStandIn>(calls),

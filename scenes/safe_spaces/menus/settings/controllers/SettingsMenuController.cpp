@@ -60,9 +60,8 @@ Platform::Async::Task<SettingsMenuItemKind> SettingsMenuController::AwaitUserInp
         .SetPercent(_audioSettingsProvider->SoundVolume());
     Platform::Async::CompletionSource<SettingsMenuItemKind> answer;
     _answer = answer;
-    AwaitClickAsyncExtensions::OnClick(cancelButton.AwaitClickAsync(true), [answer]() mutable {
-        answer.TrySetResult(SettingsMenuItemKind::Cancel);
-    });
+    AwaitClickAsyncExtensions::OnClick(cancelButton.AwaitClickAsync(true),
+                                       [answer]() mutable { answer.TrySetResult(SettingsMenuItemKind::Cancel); });
     AwaitClickAsyncExtensions::OnClick(resetButton.AwaitClickAsync(true), [answer]() mutable {
         answer.TrySetResult(SettingsMenuItemKind::ResetProgress);
     });
