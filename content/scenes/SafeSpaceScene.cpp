@@ -10,10 +10,12 @@
 #include "app/scores/ScoreDisplayController.h"
 #include "app/ui/bars/BarController.h"
 #include "app/ui/screens/ScreenController.h"
+#include "app/ui/sliders/KavuSlider.h"
 #include "app/ui/texts/KavuTextController.h"
 #include "content/animators/AnimatorControllers.h"
 #include "content/items/ItemParts.h"
 #include "content/persons/PlayerTemplates.h"
+#include "content/safe_spaces/TvSetTemplates.h"
 #include "content/scenes/SceneParts.h"
 #include "gameplay/positioning/SafeSpaceRootMotionController.h"
 #include "gameplay/scene/ui/fading/FadingScreenController.h"
@@ -31,6 +33,7 @@
 #include "scenes/safe_spaces/installations/SafeSpaceScope.h"
 #include "scenes/safe_spaces/menus/main/controllers/MainMenuController.h"
 #include "scenes/safe_spaces/menus/play_blocks/EpisodePlayButtonController.h"
+#include "scenes/safe_spaces/menus/settings/controllers/SettingsMenuController.h"
 #include "scenes/safe_spaces/menus/upgrades/controllers/details/UpgradeDetailsMenuController.h"
 #include "scenes/safe_spaces/menus/upgrades/controllers/list/UpgradeListMenuController.h"
 #include "scenes/safe_spaces/menus/upgrades/list/UpgradeButtonController.h"
@@ -218,6 +221,28 @@ void AddUpgradeDetails(Eng::SceneObject& canvas) {
         });
 }
 
+std::shared_ptr<App::UI::Sliders::KavuSlider> AddVolumeSlider(Eng::SceneObject& menu, const std::string& name) {
+    const auto object = menu.CreateChild(name);
+    object->AddComponent<Platform::UI::Slider>();
+    return object->AddComponent<App::UI::Sliders::KavuSlider>();
+}
+
+void AddSettingsMenu(Eng::SceneObject& canvas) {
+    const auto menu = canvas.CreateChild("SettingsMenu");
+    AddScreen(*menu);
+    const auto reset = AddButton(*menu, "ResetProgressButton");
+    const auto cancel = AddButton(*menu, "CancelButton");
+    const auto music = AddVolumeSlider(*menu, "MusicSlider");
+    const auto sound = AddVolumeSlider(*menu, "SoundSlider");
+    menu->AddComponent<Hub::Menus::Settings::Controllers::SettingsMenuController>(
+        [&](Hub::Menus::Settings::Controllers::SettingsMenuController& c) {
+            c._resetProgressButton = reset;
+            c._cancelButton = cancel;
+            c._musicVolumeSlider = music;
+            c._soundVolumeSlider = sound;
+        });
+}
+
 void AddScore(Eng::SceneObject& canvas) {
     const auto score = canvas.CreateChild("Score");
     score->AddComponent<Platform::UI::UiGroup>();
@@ -235,6 +260,7 @@ void AddCanvas(Eng::SceneObject& root) {
     AddMainMenu(*canvas);
     AddUpgradeList(*canvas);
     AddUpgradeDetails(*canvas);
+    AddSettingsMenu(*canvas);
     AddScore(*canvas);
     // Last, so that it covers everything; opaque from its wake.
     const auto cover = canvas->CreateChild("FadingScreen");
@@ -250,6 +276,7 @@ void BuildSafeSpaceScene(Eng::Scene& scene) {
     AddSounds(*root);
     AddVendingMachine(*root);
     AddCharacter(*root);
+    Content::SafeSpaces::AddTvSet(*root);
     AddCanvas(*root);
     root->AddComponent<Hub::Installations::SafeSpaceScope>();
 }

@@ -7,10 +7,10 @@ class Scene;
 namespace Kavu::Content::Scenes {
 
 // The hub: its scope; the main menu with its three episode slots, upgrade and settings buttons; the upgrade list
-// and details; the four camera presets; the music, the character's sounds and the teleport sound; the score
-// display; the vending machine with its can templates; the seated character with its animator, its root motion,
-// the cans in its hand and its teleport effects; the fading cover. The TV set and the settings menu are not built
-// yet, so the game still loads a stand-in under the hub's name.
+// and details; the settings menu with its two volume sliders; the four camera presets; the music, the character's
+// sounds and the teleport sound; the score display; the vending machine with its can templates; the seated
+// character with its animator, its root motion, the cans in its hand and its teleport effects; the TV set; the
+// fading cover.
 void BuildSafeSpaceScene(Platform::Engine::Scene& scene);
 
 }  // namespace Kavu::Content::Scenes

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/episodes/playthrough/IPlaythroughProvider.h"
+#include "app/audio/providers/IAudioSettingsProvider.h"
 #include "app/scores/IScoreProvider.h"
 #include "content/scenes/SafeSpaceScene.h"
 #include "host/Driver.h"
@@ -25,12 +26,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scenes/SceneLoading.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
-#include "scenes/safe_spaces/cameras/ISafeSpaceCameraPresenter.h"
+#include "platform/ui/UiGroup.h"
 #include "scenes/safe_spaces/installations/SafeSpaceScope.h"
-#include "scenes/safe_spaces/menus/main/controllers/IMainMenuController.h"
-#include "scenes/safe_spaces/menus/upgrades/IUpgradeMenuPresenter.h"
-#include "scenes/safe_spaces/players/ISafeSpacePlayerPresenter.h"
 
 namespace {
 
@@ -96,11 +95,7 @@ protected:
             health, healthLevel);
     }
 
-    nlohmann::json SavedHealth() const {
-        std::ifstream in(dataDir / "Progress" / "progress.json", std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        return nlohmann::json::parse(text).at("Health");
-    }
+    nlohmann::json SavedHealth() const { return Saved().at("Health"); }
 
     Eng::HeadlessEngine& Engine() { return driver->Engine(); }
     void RunFor(std::int64_t ms) {
@@ -161,6 +156,30 @@ protected:
         return scope->Container()->ResolveValue<Kavu::Platform::DI::Func<T>>()();
     }
     int Score() { return Read<App::Scores::IScoreProvider>()->Score(); }
+    // The hub's music has started: the menu loop asks in the same frame.
+    bool MusicStarted() {
+        for (const auto& record : Engine().Events().Records()) {
+            const std::pair<std::string, std::string> clip{"clip", "SafeSpace"};
+            if (record.channel == "audio" && record.verb == "Play" &&
+                std::find(record.fields.begin(), record.fields.end(), clip) != record.fields.end()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The main menu asks again, shown in full.
+    bool MenuOffered() { return MusicStarted() && Alpha("Canvas/MainMenu") == 1.0f; }
+    static float Alpha(const std::string& path) {
+        return Find(path)->FindComponent<Kavu::Platform::UI::UiGroup>()->Alpha();
+    }
+    static Kavu::Platform::UI::Slider& Slider(const std::string& name) {
+        return *Find("Canvas/SettingsMenu/" + name)->FindComponent<Kavu::Platform::UI::Slider>();
+    }
+    nlohmann::json Saved() const {
+        std::ifstream in(dataDir / "Progress" / "progress.json", std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
+    }
 
     std::filesystem::path dataDir;
     std::unique_ptr<Driver> driver;
@@ -169,25 +188,15 @@ protected:
 
 TEST_F(SafeSpaceSceneTest, TheCharacterArrivesTheMenuOffersTheNextEpisodeAndTheShopSellsStepAfterStep) {
     Start(Progress(100, 0));
-    Await(scope->Resolve<Hub::Cameras::ISafeSpaceCameraPresenter>()->SetStandardCameraAsync());
-    const auto player = scope->Resolve<Hub::Players::ISafeSpacePlayerPresenter>();
-    Await(player->PlayAsync());
+    ASSERT_TRUE(RunUntil([&] { return MenuOffered(); }, 8000));
     EXPECT_EQ(Find("Player")->Transform().LocalScale().x, 1.0f);
     EXPECT_TRUE(InState("SitIdle"));
-
-    const auto menu = scope->Resolve<Hub::Menus::Main::Controllers::IMainMenuController>();
-    const auto playthrough = Read<App::Episodes::Playthrough::IPlaythroughProvider>();
-    const auto episodes = playthrough->GetEpisodesToSelect();
-    Await(menu->SetupEpisodePlayButtonsAsync(episodes));
     EXPECT_EQ(Text("Canvas/MainMenu/CurrentEpisode/Title"), "Town");
     EXPECT_FALSE(Find("Canvas/MainMenu/PreviousEpisode")->ActiveSelf());
-    const auto choice = menu->AwaitUserInput(episodes);
-    Click("MainMenu/UpgradeButton");
-    ASSERT_TRUE(Await(choice).IsUpgrade());
 
-    Await(player->StandUpAsync());
+    // The shop opens once the character stands.
+    Click("MainMenu/UpgradeButton");
     EXPECT_TRUE(RunUntil([&] { return InState("StandIdle"); }, 3000));
-    const auto shop = scope->Resolve<Hub::Menus::Upgrades::IUpgradeMenuPresenter>()->ShowAsync();
     Click("UpgradeList/HealthRow");
     // The row's punch, the list's fade out, the details' fade in.
     RunFor(600);
@@ -217,16 +226,19 @@ TEST_F(SafeSpaceSceneTest, TheCharacterArrivesTheMenuOffersTheNextEpisodeAndTheS
     RunFor(600);
     EXPECT_EQ(Text("Canvas/UpgradeList/HealthRow/Title"), "Health [+2]");
     Click("UpgradeList/CancelButton");
-    Await(shop);
-    RunFor(500);
-    EXPECT_FALSE(Find("Player/Hand/RedCan")->ActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return !Find("Player/Hand/RedCan")->ActiveSelf(); }, 3000));
     EXPECT_TRUE(RunUntil([&] { return InState("SitIdle"); }, 3000));
     EXPECT_EQ(Score(), 3110);
+    // Back in the main menu with the same buttons.
+    EXPECT_TRUE(RunUntil([&] { return MenuOffered(); }, 1000));
+    EXPECT_EQ(Text("Canvas/MainMenu/CurrentEpisode/Title"), "Town");
 }
 
 TEST_F(SafeSpaceSceneTest, AnUpgradeButtonLeftFromACancelledPageBuysNothingOnAFullyUpgradedOne) {
     Start(Progress(200, 10));
-    const auto shop = scope->Resolve<Hub::Menus::Upgrades::IUpgradeMenuPresenter>()->ShowAsync();
+    ASSERT_TRUE(RunUntil([&] { return MenuOffered(); }, 8000));
+    Click("MainMenu/UpgradeButton");
+    ASSERT_TRUE(RunUntil([&] { return InState("StandIdle"); }, 3000));
     Click("UpgradeList/DamagePerHitRow");
     RunFor(600);
     EXPECT_EQ(Text("Canvas/UpgradeDetails/CostFrame/Cost"), "1800");
@@ -243,7 +255,55 @@ TEST_F(SafeSpaceSceneTest, AnUpgradeButtonLeftFromACancelledPageBuysNothingOnAFu
     Click("UpgradeDetails/CancelButton");
     RunFor(600);
     Click("UpgradeList/CancelButton");
-    Await(shop);
+    EXPECT_TRUE(RunUntil([&] { return MenuOffered(); }, 4000));
+}
+
+TEST_F(SafeSpaceSceneTest, TheSettingsShowTheStoredVolumesMoveThemAtOnceAndTheHubSavesThemOnCancel) {
+    Start(Progress(100, 0));
+    ASSERT_TRUE(RunUntil([&] { return MenuOffered(); }, 8000));
+    Click("MainMenu/SettingsButton");
+    ASSERT_TRUE(RunUntil([&] { return Alpha("Canvas/SettingsMenu") == 1.0f; }, 1000));
+    EXPECT_TRUE(InState("SitIdle"));
+    EXPECT_EQ(Slider("MusicSlider").Value(), 100.0f);
+    EXPECT_EQ(Slider("SoundSlider").Value(), 100.0f);
+
+    Slider("MusicSlider").SetValue(50.0f);
+    const auto audio = Read<App::Audio::Providers::IAudioSettingsProvider>();
+    EXPECT_EQ(audio->MusicVolume(), 50);
+    EXPECT_EQ(audio->SoundVolume(), 100);
+    Click("SettingsMenu/CancelButton");
+    ASSERT_TRUE(RunUntil([&] { return Saved().value("MusicVolume", -1) == 50; }, 2000));
+    EXPECT_EQ(audio->MusicVolume(), 50);
+    EXPECT_TRUE(RunUntil([&] { return MenuOffered(); }, 1000));
+}
+
+// The reset restarts the game while the hub's flow still waits on the menu; the restart unloads the hub, whose flow
+// stops after saving the fresh progress, touching none of its disposed parts.
+TEST_F(SafeSpaceSceneTest, AResetDeletesTheProgressRestartsIntoTheTutorialAndLeavesTheUnloadedHubAlone) {
+    Start(Progress(100, 0));
+    ASSERT_TRUE(RunUntil([&] { return MenuOffered(); }, 8000));
+    Click("MainMenu/SettingsButton");
+    ASSERT_TRUE(RunUntil([&] { return Alpha("Canvas/SettingsMenu") == 1.0f; }, 1000));
+    Slider("MusicSlider").SetValue(30.0f);
+    Click("SettingsMenu/ResetProgressButton");
+    const auto hub = Kavu::Platform::Scenes::SceneLoading::Find("SafeSpaceScene");
+    ASSERT_TRUE(RunUntil([&] { return !Kavu::Platform::Scenes::SceneLoading::Find("SafeSpaceScene"); }, 10000));
+    scope.reset();
+    RunFor(3000);
+    const auto saved = Saved();
+    EXPECT_EQ(saved.at("MusicVolume"), 100);
+    EXPECT_EQ(saved.at("Score"), 0);
+    EXPECT_NE(Kavu::Platform::Scenes::SceneLoading::ActiveScene(), nullptr);
+}
+
+TEST_F(SafeSpaceSceneTest, ChoosingTheEpisodeStandsTheCharacterUpFadesOutAndLoadsTheEpisode) {
+    Start(Progress(100, 0));
+    ASSERT_TRUE(RunUntil([&] { return MenuOffered(); }, 8000));
+    Click("MainMenu/CurrentEpisode/PlayButton");
+    ASSERT_TRUE(RunUntil([&] { return !Kavu::Platform::Scenes::SceneLoading::Find("SafeSpaceScene"); }, 10000));
+    scope.reset();
+    RunFor(1000);
+    EXPECT_NE(Kavu::Platform::Scenes::SceneLoading::ActiveScene(), nullptr);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "scenes/safe_spaces/installations/SafeSpaceInstaller.h"
 #include "scenes/safe_spaces/menus/upgrades/UpgradesInstaller.h"
 #include "scenes/safe_spaces/players/SafeSpacePlayerInstaller.h"
+#include "scenes/safe_spaces/tv_sets/TvSetInstaller.h"
 #include "scenes/safe_spaces/vending_machines/VendingMachineInstaller.h"
 
 namespace Kavu::Brask::SafeSpaces::Installations {
 
-// The TV set's installer comes between the teleport's and the sounds' once the TV set exists.
 void SafeSpaceScope::RegisterInstallers(Core::DI::Registrars::IKavuInstallerRegistrar& registrar) {
     Scope::RegisterInstallers(registrar);
     registrar.RegisterInstaller<SafeSpaceInstaller>()
@@ -23,6 +23,7 @@ void SafeSpaceScope::RegisterInstallers(Core::DI::Registrars::IKavuInstallerRegi
         .RegisterInstaller<Cameras::SafeSpaceCameraInstaller>()
         .RegisterInstaller<VendingMachines::VendingMachineInstaller>()
         .RegisterInstaller<Application::TeleportInstaller>()
+        .RegisterInstaller<TvSets::TvSetInstaller>()
         .RegisterInstaller<Audio::Sounds::SafeSpaceSoundInstaller>();
 }
 
