@@ -87,6 +87,10 @@ public:
         return Answer(answer);
     }
 
+    // Abandons the question no answer is left for, so that a visit the test leaves waiting there is dropped with
+    // the test rather than kept alive by this fake, which the visit's presenter holds.
+    void AbandonUnanswered() { _never = {}; }
+
 private:
     static Async::Task<MainMenuItemSelected> Answer(MainMenuItemSelected answer) {
         co_await Async::Delay(100);
@@ -207,6 +211,7 @@ protected:
         startUs = Engine().NowUs();
     }
     void TearDown() override {
+        menu->AbandonUnanswered();
         scope.Cancel();
         RunFor(100);
         WidgetFixture::TearDown();
