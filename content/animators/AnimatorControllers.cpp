@@ -190,6 +190,16 @@ Controller HoboAnimatorController() {
     static const Controller controller = [] {
         auto built = BuildAnimatorController<S::HoboAnimatorState, B::HoboAnimatorBehavior>(
             "HoboAnimatorController", S::HoboAnimatorState::InitialSet);
+        // A hobo's runs move it by root motion, a little faster than the player's run: its kills wait for it to
+        // come within reach of the player, who stands still or runs away.
+        for (auto& state : built->states) {
+            for (const auto* run : {"FightSetRunToAttack", "ChasmKillSet", "DownhillKillSet", "FootballKillSet",
+                                    "RivalSet", "RivalSetRun", "InitialSetRun", "AttackRivalSet", "BrutalKillSet"}) {
+                if (state.name == run) {
+                    state.rootVelocity = HoboRunVelocity;
+                }
+            }
+        }
         // The chasm kill strikes with `Attack` from the fall, which no command reaches: the jump falls on by itself.
         built->transitions.push_back(
             {.from = "ChasmKillSetJump", .to = "ChasmKillSetFall", .conditions = {}, .exitTime = 1.0f, .duration = 0.1f});
