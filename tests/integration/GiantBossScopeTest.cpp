@@ -2,145 +2,47 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "animation/IAnimatorSetTransitions.h"
 #include "animation/IAnimatorStateProvider.h"
 #include "animation/handlers/IAnimatorStateHandler.h"
 #include "animation_tables/factories/by_key/IItemHandlerFactory.h"
-#include "app/episodes/built/IBuiltEpisode.h"
-#include "content/Content.h"
 #include "content/persons/GiantBossTemplates.h"
-#include "content/scenes/GameplayGroups.h"
-#include "core/di/installers/KavuInstallerParameters.h"
-#include "core/di/instances/IInstanceSetter.h"
-#include "gameplay/scene/installations/GameplayScope.h"
-#include "gameplay/spawning/installations/custom/EnemySpawnerGroupScope.h"
-#include "gameplay/spawning/installations/scopes/ISpawnerScope.h"
-#include "gameplay/spawning/installations/scopes/SpawnerScope.h"
-#include "gameplay/spawning/path_items/factories/common/ISpawnerPathItemFactory.h"
 #include "gameplay/spawning/path_items/factories/enemies/EnemyParameters.h"
-#include "gameplay/spawning/providers/scopes/ISpawnerScopeProvider.h"
-#include "gameplay/spawning/providers/scopes/groups/ISpawnerGroupScopeProvider.h"
 #include "persons/attack/parameters/IAttackParameters.h"
-#include "persons/health/balances/HealthBalance.h"
-#include "persons/health/balances/installations/BalanceInstaller.h"
 #include "persons/health/damage/IDamagePerHitFactory.h"
-#include "persons/health/health/EnemyHealthMaxValueProvider.h"
-#include "persons/health/health/HealthDisplayController.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/UiGroup.h"
+#include "persons/health/health/IHealthMaxValueProvider.h"
 #include "reactions/reached/kinds/enemies/scenarios/ITimingActionsFactory.h"
 #include "scenes/hospital_street/persons/giants/IGiant.h"
 #include "scenes/hospital_street/persons/giants/animations/common/GiantBossAnimatorStateHandlers.h"
 #include "scenes/hospital_street/persons/giants/installations/GiantInstallers.h"
 #include "scenes/hospital_street/persons/giants/reached/GiantBossReached.h"
 #include "scenes/hospital_street/persons/giants/timings/GiantBossTimingActions.h"
-#include "tests/app/WidgetFixture.h"
-#include "tests/integration/GameplaySceneComposition.h"
+#include "tests/integration/EnemyScopeFixture.h"
 
 namespace {
 
 namespace Giants = Kavu::Brask::HospitalStreet::Persons::Giants;
-namespace DI = Kavu::Platform::DI;
 namespace Gameplay = Kavu::Brask::Gameplay;
 namespace Persons = Kavu::Brask::Gameplay::Items::Persons;
 using Gameplay::Spawning::PathItems::Factories::Enemies::EnemyParameters;
-using Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
-using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
 using GiantState = Kavu::Brask::Generated::Enums::Animators::States::GiantBossAnimatorState;
 
-// An episode with nothing on its path.
-class EmptyEpisode : public Kavu::Brask::Application::Episodes::Built::IBuiltEpisode {
-public:
-    const std::vector<Kavu::Brask::Application::Episodes::Built::BuiltItemSetup>& GetItemSetups() const override {
-        return _setups;
-    }
-    std::vector<Kavu::Brask::Application::Episodes::Built::BuiltItemSetup> GetKeys() const override { return {}; }
-
-private:
-    std::vector<Kavu::Brask::Application::Episodes::Built::BuiltItemSetup> _setups;
-};
-
-// An episode scene with nothing to play, under an application that gives the balances.
-class ApplicationStandIn : public Kavu::Testing::Integration::SceneApplicationStandIn<> {
-public:
-    void Configure(DI::ContainerBuilder& builder) override {
-        SceneApplicationStandIn::Configure(builder);
-        Persons::Balances::Installations::BalanceInstaller(
-            Kavu::Brask::Core::DI::Installers::KavuInstallerParameters(builder, Transform()))
-            .Register();
-    }
-};
-
-// The enemies' health bar, which a fight fills.
-void AddHealthBar(Kavu::Platform::Engine::SceneObject& root) {
-    const auto bar = root.CreateChild("HealthBar");
-    bar->AddComponent<Kavu::Platform::UI::UiGroup>()->SetAlpha(0.0f);
-    const auto fill = bar->CreateChild("Fill");
-    fill->AddComponent<Kavu::Platform::UI::Image>();
-    const auto slider = bar->AddComponent<Kavu::Platform::UI::Slider>();
-    slider->fillRect = fill;
-    bar->AddComponent<Persons::Health::HealthDisplayController>([&](auto& display) { display._healthSlider = slider; });
-}
-
-// The giant spawned from the content's template through its own spawner, in the episode scene.
-class GiantBossScopeTest : public Kavu::Testing::WidgetFixture {
+// The giant spawned from the content's template, placed as the street's episode places it: 13 ahead of the
+// player's start, facing away from the player.
+class GiantBossScopeTest : public Kavu::Testing::Integration::EnemyScopeFixture {
 protected:
-    void SetUp() override {
-        WidgetFixture::SetUp();
-        Kavu::Content::RegisterAll(Engine());
-        keptGroups = Kavu::Content::Scenes::GameplayGroupTemplates();
-        application = scene->CreateChild("Application")->AddComponent<ApplicationStandIn>([](ApplicationStandIn& s) {
-            s.manager->builtEpisode = std::make_shared<EmptyEpisode>();
-        });
-        // No remote values: the defaults.
-        application->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceSetter<Persons::Balances::IHealthBalance>>()
-            ->Set(std::make_shared<Persons::Balances::HealthBalance>());
-        const Kavu::Content::Scenes::GameplayGroupTemplate enemies{
-            SpawnerGroupKey::Enemy, "EnemyGroup", [](Kavu::Platform::Engine::SceneObject& root) {
-                AddHealthBar(root);
-                root.AddComponent<Gameplay::Spawning::Installations::Custom::EnemySpawnerGroupScope>()
-                    ->_spawnerScopes = {Kavu::Content::Persons::GiantBossSpawnerTemplate()};
-            }};
-        gameplay = Kavu::Testing::Integration::ComposeGameplayScene(application, {enemies});
-    }
-    void TearDown() override {
-        Kavu::Content::Scenes::GameplayGroupTemplates() = keptGroups;
-        WidgetFixture::TearDown();
-    }
+    SpawnerTemplate SpawnerOfTheEnemy() const override { return Kavu::Content::Persons::GiantBossSpawnerTemplate(); }
 
-    // As the street's episode places it: 13 ahead of the player's start, facing away from the player.
     std::shared_ptr<Giants::IGiant> Spawn() {
-        const auto groups =
-            gameplay->Resolve<Gameplay::Spawning::Providers::Scopes::Groups::ISpawnerGroupScopeProvider>();
-        spawner = groups->GetOrAdd(SpawnerGroupKey::Enemy)->GetSpawnerScopeProvider()->GetOrAdd(SpawnerKey::GiantBoss);
-        const auto created = spawner->GetPathItemFactory<EnemyParameters>()->CreateAsync(
+        auto [giant, scope] = SpawnEnemy<Giants::IGiant, Giants::Installations::GiantScope>(
+            SpawnerKey::GiantBoss,
             EnemyParameters(23.0F, 0, false, 2, Gameplay::Timings::Pendulum::PendulumKind::Bad60Perfect1000));
-        RunUntil([&] { return created.IsCompleted(); }, 1000);
-        // The empty episode has no player for the scene's start to spawn; the giant is spawned by the test.
-        ExpectErrorLine("SpawnPlayerAsync failed");
-        const auto giant = std::dynamic_pointer_cast<Giants::IGiant>(Await(created));
-        giantScope = std::dynamic_pointer_cast<Kavu::Platform::Engine::Component>(spawner)
-                         ->SceneObject()
-                         .FindComponentUnder<Giants::Installations::GiantScope>(true);
+        giantScope = scope;
         return giant;
     }
 
-    // Beside the missing player's line.
-    void ExpectNoOtherErrorLine() {
-        for (const auto& line : ErrorLines()) {
-            EXPECT_NE(line.find("SpawnPlayerAsync failed"), std::string::npos) << line;
-        }
-    }
-
-    std::vector<Kavu::Content::Scenes::GameplayGroupTemplate> keptGroups;
-    std::shared_ptr<ApplicationStandIn> application;
-    std::shared_ptr<Gameplay::Installations::GameplayScope> gameplay;
-    std::shared_ptr<Gameplay::Spawning::Installations::Scopes::SpawnerScope> spawner;
     std::shared_ptr<Giants::Installations::GiantScope> giantScope;
 };
 

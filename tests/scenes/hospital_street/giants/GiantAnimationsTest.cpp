@@ -21,6 +21,7 @@
 #include "scenes/hospital_street/persons/giants/attack/parameters/GiantBossAttackParameters.h"
 #include "scenes/hospital_street/persons/giants/attack/parameters/PunchDownAttackParameters.h"
 #include "tests/enemies/EnemyRig.h"
+#include "tests/scenes/hospital_street/giants/GiantLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/KavuExceptionMatch.h"
 #include "tests/support/fakes/RecordingKinematics.h"
@@ -38,11 +39,6 @@ using Clip = Brask::Generated::Enums::Animators::Clips::AttackAnimationClip;
 using HitPlace = Persons::Hits::HitPlace;
 using Parameter = Brask::Generated::Enums::Animators::Parameters::AnimatorParameter;
 using State = Brask::Generated::Enums::Animators::States::GiantBossAnimatorState;
-
-Platform::Engine::LogQuery Logged(const std::string& subject, const std::string& verb,
-                                  Platform::Engine::LogFields fields = {}) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = std::move(fields)};
-}
 
 class GiantAnimationsTest : public EngineFixture {};
 

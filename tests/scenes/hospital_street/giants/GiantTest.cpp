@@ -20,6 +20,7 @@
 #include "scenes/hospital_street/persons/giants/sounds/GiantAnimationSoundController.h"
 #include "tests/app/WidgetFixture.h"
 #include "tests/enemies/EnemyRig.h"
+#include "tests/scenes/hospital_street/giants/GiantLog.h"
 #include "tests/support/KavuExceptionMatch.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
 #include "tests/support/stubs/EnemyStub.h"
@@ -35,11 +36,6 @@ using ItemKind = Brask::Gameplay::Items::ItemKind;
 using Brask::Gameplay::Spawning::PathItems::Factories::Enemies::EnemyParameters;
 using Brask::Gameplay::Timings::Pendulum::PendulumKind;
 using GiantState = Brask::Generated::Enums::Animators::States::GiantBossAnimatorState;
-
-Platform::Engine::LogQuery Logged(const std::string& subject, const std::string& verb,
-                                  Platform::Engine::LogFields fields = {}) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = std::move(fields)};
-}
 
 // The giant's core, alive until the test says otherwise.
 class GiantCore : public EnemyStub {

@@ -15,6 +15,7 @@
 #include "scenes/generated/factories/by_key/GiantBossTimingActionsFactory.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/enemies/EnemyRig.h"
+#include "tests/scenes/hospital_street/giants/GiantLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
 #include "timing/pendulum/kinds/FixedPendulumKinds.h"
@@ -30,11 +31,6 @@ namespace Scenarios = Persons::Players::Reached::Kinds::Enemies::Scenarios;
 using Brask::Gameplay::GameplayMode;
 using GiantState = Brask::Generated::Enums::Animators::States::GiantBossAnimatorState;
 using Persons::Players::IPlayer;
-
-Platform::Engine::LogQuery Logged(const std::string& subject, const std::string& verb,
-                                  Platform::Engine::LogFields fields = {}) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = std::move(fields)};
-}
 
 // The reach of the giant's attacks by set: records `animator SetGap <AwaitGapAsync|AwaitGapNoVelocityAsync>
 // set=<member>`; the test ends each wait by its set.
