@@ -307,9 +307,19 @@ Controller ScorpionBossAnimatorController() {
 }
 
 Controller GiantBossAnimatorController() {
-    static const Controller controller =
-        BuildAnimatorController<S::GiantBossAnimatorState, B::GiantBossAnimatorBehavior>(
+    static const Controller controller = [] {
+        auto built = BuildAnimatorController<S::GiantBossAnimatorState, B::GiantBossAnimatorBehavior>(
             "GiantBossAnimatorController", S::GiantBossAnimatorState::RunSet);
+        // The girl's scene awaits the giant's turn, whose Turn command plays the threat at her: the threat turns on
+        // by itself into RunSetTurnInIdle, which faces the giant toward the player.
+        built->transitions.push_back(
+            {.from = "RunSetThreatenGirl", .to = "RunSetTurnInIdle", .exitTime = 1.0f, .duration = 0.1f});
+        // The runner kill's second strike waits for the player within the reach of KillRivalSetMoveToKill's attack
+        // and strikes from there: the Kill command's victory pose moves on into it.
+        built->transitions.push_back(
+            {.from = "KillRivalSetIdleVictory", .to = "KillRivalSetMoveToKill", .exitTime = 0.5f, .duration = 0.1f});
+        return built;
+    }();
     return controller;
 }
 

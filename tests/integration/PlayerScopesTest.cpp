@@ -222,8 +222,10 @@ TEST_F(PlayerScopesTest, EveryReactionOfThePlayersTableComposesInThePlayersScope
     const auto attackings = playerScope->Resolve<ByKey::IFightingAttackingFactory>();
     EXPECT_EQ(attackings->Create(Gameplay::Items::ItemKind::Hobo),
               attackings->Create(Gameplay::Items::ItemKind::GiantBoss));
-    EXPECT_NO_THROW(
-        (void)playerScope->Resolve<ByKey::IFightingKillingFactory>()->Create(Gameplay::Items::ItemKind::Hobo));
+    for (const auto kind : {Gameplay::Items::ItemKind::Hobo, Gameplay::Items::ItemKind::GiantBoss}) {
+        SCOPED_TRACE(Kavu::Platform::Text::EnumName(kind));
+        EXPECT_NO_THROW((void)playerScope->Resolve<ByKey::IFightingKillingFactory>()->Create(kind));
+    }
     EXPECT_NE(playerScope->Resolve<Players::Reached::Kinds::Enemies::Scenarios::ITimingHandler>(), nullptr);
     EXPECT_NE(playerScope->Resolve<Gameplay::Items::Persons::Fightings::IFightingFactory>(), nullptr);
     RunFrames(2);
