@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/Content.h"
 #include "content/scenes/GameplayScene.h"
+#include "content/scenes/SafeSpaceScene.h"
 #include "platform/engine/Scene.h"
 #include "platform/scenes/SceneLoading.h"
 
@@ -10,8 +12,8 @@ namespace Kavu::Content::Scenes {
 
 void RegisterGameScenes() {
     Platform::Scenes::SceneLoading::RegisterScene({std::string(HorrorGameplaySceneName), &BuildHorrorGameplayScene});
-    for (const char* name :
-         {"SafeSpaceScene", "GameplayScene", "IndustrialGameplayScene", "HospitalStreetScene", "HospitalWardScene"}) {
+    Platform::Scenes::SceneLoading::RegisterScene({std::string(Content::HubSceneName), &BuildSafeSpaceScene});
+    for (const char* name : {"GameplayScene", "IndustrialGameplayScene", "HospitalStreetScene", "HospitalWardScene"}) {
         const std::string rootName = name;
         Platform::Scenes::SceneLoading::RegisterScene(
             {name, [rootName](Platform::Engine::Scene& scene) { scene.CreateChild(rootName); }});

@@ -30,6 +30,7 @@ std::string Refusal(const std::function<void()>& call) {
 
 TEST(HostOptionsTest, GoalsParseWithTheirCountsAndTimes) {
     EXPECT_EQ(ParseGoal("hub").kind, GoalKind::Hub);
+    EXPECT_EQ(ParseGoal("hub:3").count, 3);
     EXPECT_EQ(ParseGoal("first-scene").kind, GoalKind::FirstScene);
     const auto episodes = ParseGoal("episode-end:3");
     EXPECT_EQ(episodes.kind, GoalKind::EpisodeEnd);
@@ -39,7 +40,7 @@ TEST(HostOptionsTest, GoalsParseWithTheirCountsAndTimes) {
     EXPECT_EQ(ParseGoal("time:2.5").timeUs, 2500000);
     EXPECT_EQ(ParseMaxTime("1e9"), 1000000000LL * 1000000);
     EXPECT_EQ(ParseSeed("18446744073709551615"), 18446744073709551615ULL);
-    for (const char* bad : {"", "hubs", "hub:2", "death:x", "time:", "time:-1", "time:1s2", "time:nan", "time: 5"}) {
+    for (const char* bad : {"", "hubs", "hub:0", "death:x", "time:", "time:-1", "time:1s2", "time:nan", "time: 5"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(ParseGoal(bad), std::invalid_argument);
     }

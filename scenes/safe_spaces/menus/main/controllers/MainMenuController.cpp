@@ -1,6 +1,8 @@
 #include "scenes/safe_spaces/menus/main/controllers/MainMenuController.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/ui/buttons/AwaitClickAsyncExtensions.h"
@@ -8,6 +10,7 @@
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/safe_spaces/SceneSetting.h"
+#include "scenes/safe_spaces/menus/MenuOffer.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Main::Controllers {
 
@@ -52,7 +55,8 @@ Platform::Async::Task<MainMenuItemSelected> MainMenuController::AwaitUserInput(
     const Selection selection;
     _selection = selection;
     // A menu that is switched off offers no episode; the upgrade and settings buttons still answer.
-    if (IsActiveAndEnabled()) {
+    const bool episodesOffered = IsActiveAndEnabled();
+    if (episodesOffered) {
         Offer(SceneSetting(_currentEpisodeButton, "current episode button", SceneObject()),
               episodesToSelect.CurrentEpisodeButton(), selection);
         Offer(SceneSetting(_previousEpisodeButton, "previous episode button", SceneObject()),
@@ -63,9 +67,32 @@ Platform::Async::Task<MainMenuItemSelected> MainMenuController::AwaitUserInput(
     Offer(SceneSetting(_upgradeButton, "upgrade button", SceneObject()), MainMenuItemSelected::Upgrade(), selection);
     Offer(SceneSetting(_settingsButton, "settings button", SceneObject()), MainMenuItemSelected::Settings(), selection);
     co_await Screen().ShowAsync(true);
+    if (IsAlive()) {
+        RecordOffer(episodesToSelect, episodesOffered);
+    }
     const auto answer = co_await selection.GetTask();
     co_await Screen().ShowAsync(false);
     co_return answer;
+}
+
+void MainMenuController::RecordOffer(const Episodes::EpisodesToSelect& episodesToSelect, bool episodesOffered) const {
+    MenuOffer offer(SceneObject(), MenuOffer::Main);
+    if (episodesOffered) {
+        const std::pair<std::string_view, const std::optional<Episodes::EpisodePlayButton>&> slots[] = {
+            {MenuOffer::CurrentEpisode, episodesToSelect.CurrentEpisodeButton()},
+            {MenuOffer::PreviousEpisode, episodesToSelect.PreviousEpisodeButton()},
+            {MenuOffer::WakeUpEpisode, episodesToSelect.WakeUpEpisodeButton()}};
+        const EpisodePlayButtonController* buttons[] = {_currentEpisodeButton.get(), _previousEpisodeButton.get(),
+                                                        _wakeUpEpisodeButton.get()};
+        for (std::size_t i = 0; i < std::size(slots); ++i) {
+            if (slots[i].second) {
+                offer.Add(slots[i].first, buttons[i]->TapTarget());
+            }
+        }
+    }
+    offer.Add(MenuOffer::Upgrade, SceneSetting(_upgradeButton, "upgrade button", SceneObject()))
+        .Add(MenuOffer::SettingsButton, SceneSetting(_settingsButton, "settings button", SceneObject()))
+        .Record();
 }
 
 // An absent button's slot stays hidden for the visit and is not offered: it could never be clicked.
