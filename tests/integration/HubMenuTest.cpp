@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/engine/EventLog.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "tests/integration/HubProgress.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
@@ -25,20 +25,11 @@ using Kavu::Host::RunSummary;
 // The host's driver over a data directory holding a progress saved after the tutorial; --menu answers the hub.
 class HubMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto pattern = (std::filesystem::temp_directory_path() / "kavu-hub-menu-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _dataDir = pattern;
-    }
-    void TearDown() override {
-        driver.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_dataDir, ignored);
-    }
+    void TearDown() override { driver.reset(); }
 
     HostOptions Options(std::vector<std::string> menu, GoalKind goal, int count = 1) const {
         HostOptions options;
-        options.dataDir = _dataDir;
+        options.dataDir = _dataDir.Path();
         options.fps = 100;
         options.goal.kind = goal;
         options.goal.count = count;
@@ -59,7 +50,7 @@ protected:
         std::filesystem::create_directories(Folder());
         std::ofstream(Folder() / "progress.json", std::ios::binary) << text;
     }
-    std::filesystem::path Folder() const { return _dataDir / "Progress"; }
+    std::filesystem::path Folder() const { return _dataDir.Path() / "Progress"; }
     std::string ProgressText() const {
         std::ifstream in(Folder() / "progress.json", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -86,7 +77,7 @@ protected:
     std::unique_ptr<Driver> driver;
 
 private:
-    std::filesystem::path _dataDir;
+    Kavu::Testing::TemporaryDirectory _dataDir;
 };
 
 TEST_F(HubMenuTest, AVisitStartsInItsOrderAndPlayStandsUpFadesAndLoadsTheEpisode) {
