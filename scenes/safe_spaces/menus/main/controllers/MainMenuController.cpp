@@ -1,6 +1,7 @@
 #include "scenes/safe_spaces/menus/main/controllers/MainMenuController.h"
 
-#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,19 +78,15 @@ Platform::Async::Task<MainMenuItemSelected> MainMenuController::AwaitUserInput(
 
 void MainMenuController::RecordOffer(const Episodes::EpisodesToSelect& episodesToSelect, bool episodesOffered) const {
     MenuOffer offer(SceneObject(), MenuOffer::Main);
-    if (episodesOffered) {
-        const std::pair<std::string_view, const std::optional<Episodes::EpisodePlayButton>&> slots[] = {
-            {MenuOffer::CurrentEpisode, episodesToSelect.CurrentEpisodeButton()},
-            {MenuOffer::PreviousEpisode, episodesToSelect.PreviousEpisodeButton()},
-            {MenuOffer::WakeUpEpisode, episodesToSelect.WakeUpEpisodeButton()}};
-        const EpisodePlayButtonController* buttons[] = {_currentEpisodeButton.get(), _previousEpisodeButton.get(),
-                                                        _wakeUpEpisodeButton.get()};
-        for (std::size_t i = 0; i < std::size(slots); ++i) {
-            if (slots[i].second) {
-                offer.Add(slots[i].first, buttons[i]->TapTarget());
-            }
+    const auto addSlot = [&](std::string_view kind, const std::shared_ptr<EpisodePlayButtonController>& slot,
+                             const std::optional<Episodes::EpisodePlayButton>& episodePlayButton) {
+        if (episodesOffered && episodePlayButton) {
+            offer.Add(kind, slot->TapTarget());
         }
-    }
+    };
+    addSlot(MenuOffer::CurrentEpisode, _currentEpisodeButton, episodesToSelect.CurrentEpisodeButton());
+    addSlot(MenuOffer::PreviousEpisode, _previousEpisodeButton, episodesToSelect.PreviousEpisodeButton());
+    addSlot(MenuOffer::WakeUpEpisode, _wakeUpEpisodeButton, episodesToSelect.WakeUpEpisodeButton());
     offer.Add(MenuOffer::Upgrade, SceneSetting(_upgradeButton, "upgrade button", SceneObject()))
         .Add(MenuOffer::SettingsButton, SceneSetting(_settingsButton, "settings button", SceneObject()))
         .Record();
