@@ -143,15 +143,7 @@ void MenuPlayer::Advance() {
             if (!_open) {
                 return;
             }
-            const bool answers = _current->kind == Kind::Upgrade
-                                     ? _open->menu == Offer::UpgradeList || _open->menu == Offer::UpgradeDetails
-                                     : _open->menu == Offer::Settings;
-            if (answers) {
-                Apply(*_current);
-            } else {
-                // The hub went elsewhere (a story scene, a restart): the next choice answers what it asks now.
-                _current.reset();
-            }
+            ContinueCurrent();
             continue;
         }
         const auto* choice = NextChoice();
@@ -165,6 +157,18 @@ void MenuPlayer::Advance() {
             _current = *choice;
             Apply(*_current);
         }
+    }
+}
+
+void MenuPlayer::ContinueCurrent() {
+    const bool answers = _current->kind == Kind::Upgrade
+                             ? _open->menu == Offer::UpgradeList || _open->menu == Offer::UpgradeDetails
+                             : _open->menu == Offer::Settings;
+    if (answers) {
+        Apply(*_current);
+    } else {
+        // The hub went elsewhere (a story scene, a restart): the next choice answers what it asks now.
+        _current.reset();
     }
 }
 

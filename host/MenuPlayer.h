@@ -52,6 +52,8 @@ private:
     enum class Outcome { Done, Continues, Refused };
 
     void Advance();
+    // The open question goes to the choice under way when it is one of that choice's menus.
+    void ContinueCurrent();
     const MenuChoice* NextChoice() const;
     void Apply(const MenuChoice& choice);
     Outcome Answer(const MenuChoice& choice, const Question& question);
