@@ -18,6 +18,8 @@ class HeadlessEngine;
 
 namespace Kavu::Host {
 
+class MenuPlayer;
+
 struct RunSummary {
     bool goalReached = false;
     bool timedOut = false;
@@ -26,6 +28,7 @@ struct RunSummary {
     std::int64_t frames = 0;
     int scenesLoaded = 0;
     std::string lastScene;
+    int hubMenusOffered = 0;
     int episodesEnded = 0;
     int deaths = 0;
     int errorLines = 0;
@@ -33,6 +36,7 @@ struct RunSummary {
     int unobservedErrors = 0;
     bool fatalErrorScreenShown = false;
     std::vector<std::string> problems;  // the error and fatal lines, in order
+    std::string menuRefusal;            // a --menu choice the hub did not offer ended the run
 };
 
 // Runs the game on a headless engine in virtual time until the goal or the time limit. Used by the host program
@@ -68,6 +72,7 @@ private:
     // Released after the engine is gone: declared first, destroyed last.
     std::unique_ptr<DataDirectoryLock> _lock;
     std::unique_ptr<Platform::Engine::HeadlessEngine> _engine;
+    std::unique_ptr<MenuPlayer> _menu;
     std::function<void(const Platform::Engine::LogRecord&)> _listener;
     std::size_t _flushed = 0;
     std::size_t _scanned = 0;

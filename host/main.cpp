@@ -19,7 +19,7 @@ constexpr const char* Examples = R"(Runs the game on the headless engine in virt
 Examples:
   brask play --fresh --seed 7 --until hub --play auto:perfect        # fresh start, tutorial, then the hub
   brask play --taps 3.2s,5.0s,9.75s --until episode-end:1 --log scene,sdk,file --out run.jsonl
-  brask play --remote remote.json --ads ready --menu play-current,upgrade:Health,play-current
+  brask play --menu upgrade:Health,cancel,settings:music=50 --until hub:3   # the shop, then the settings
   brask play --remote Health_Player=0 --until first-scene           # an unusable remote value: the fatal-error screen
 )";
 
@@ -39,9 +39,9 @@ void WarnAboutRemote(const HostOptions& options) {
 }
 
 int Play(const HostOptions& options) {
-    // The automatic player taps the timing bar and clicks the hub's menus; neither exists in the game yet.
-    if (options.play != PlayMode::None || !options.menu.empty()) {
-        std::cerr << "brask: --play, --taps and --menu have no effect yet: the game has no timing bar or hub menu\n";
+    // The automatic player taps the timing bar, which does not exist in the game yet.
+    if (options.play != PlayMode::None) {
+        std::cerr << "brask: --play and --taps have no effect yet: the game has no timing bar\n";
     }
     WarnAboutRemote(options);
     // Opened once the data directory is locked, and before the driver deletes anything for --fresh.
@@ -64,6 +64,10 @@ int Play(const HostOptions& options) {
     PrintSummary(std::cout, options, summary);
     if (out && !out->Flush()) {
         std::cerr << "brask: cannot write " << options.out->string() << "\n";
+        return 1;
+    }
+    if (!summary.menuRefusal.empty()) {
+        std::cerr << "brask: " << summary.menuRefusal << "\n";
         return 1;
     }
     int nonFatalErrors = 0;
@@ -112,13 +116,15 @@ int main(int argc, char** argv) {
     play->add_option("--fps", options.fps, "frames per second of virtual time")
         ->capture_default_str()
         ->check(CLI::Range(1, 1000));
-    play->add_option("--until", until, "goal: first-scene | hub | episode-end[:n] | death[:n] | time:S")
+    play->add_option("--until", until, "goal: first-scene | hub[:n] | episode-end[:n] | death[:n] | time:S")
         ->capture_default_str();
     play->add_option("--max-time", maxTime, "seconds of virtual time before giving up")->capture_default_str();
     auto* playOption =
         play->add_option("--play", playMode, "automatic player: auto:perfect | auto:normal | auto:bad | auto:random");
     play->add_option("--taps", taps, "taps at scripted times, e.g. 3.2s,5.0s")->excludes(playOption);
-    play->add_option("--menu", menu, "hub choices in order: episode buttons, upgrades, settings reset");
+    play->add_option("--menu", menu,
+                     "hub choices in order: play | play:N | upgrade:NAME | cancel | settings:music=N,sfx=N | reset | "
+                     "tv");
     play->add_option(
         "--remote", remote,
         "remote configuration: a JSON file or KEY=VALUE,... (origin, delayMs, fail, failInitialize, failSignIn)");
