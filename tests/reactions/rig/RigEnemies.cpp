@@ -76,7 +76,7 @@ Async::Task<Scenarios::Outcome> RigFights::FightAsync(
     provider = std::move(fightingPendulumKindProvider);
     const auto ended = _clock->After(ms, "Fight", "Ended");
     co_await ended;
-    co_return Scenarios::Outcome::PlayerWin;
+    co_return outcome;
 }
 void RigHobo::SlowMotion(std::int32_t) {
     Write("Enemy", "SlowMotion");

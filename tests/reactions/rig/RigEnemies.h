@@ -104,13 +104,15 @@ public:
     }
 };
 
-// The fight a reaction hands over: `Fight FightAsync` at the call, `Fight Ended` after `ms`.
+// The fight a reaction hands over: `Fight FightAsync` at the call, `Fight Ended` after `ms` with `outcome`.
 class RigFights : public virtual Brask::Gameplay::Items::Persons::Fightings::IFightingFactory,
                   public virtual Platform::Engine::Managed {
 public:
     explicit RigFights(std::shared_ptr<RigClock> clock) : _clock(std::move(clock)) {}
 
     std::int64_t ms = 1000;
+    Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::Outcome outcome =
+        Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::Outcome::PlayerWin;
     std::shared_ptr<Brask::Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProvider> provider;
 
     Platform::Async::Task<Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::Outcome>

@@ -4,7 +4,7 @@
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
-// The two bosses' rows join with their handlers, at their places in this order (after the dog).
+// The giant boss's row joins with its handler, at its place in this order (after the scorpion boss).
 std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory::ImplementationsByKey() const {
     using Gameplay::Items::ItemKind;
     using Platform::DI::Impl;
@@ -18,6 +18,7 @@ std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory
         {ItemKind::Hydrant, Impl::Of<Kinds::Hydrants::HydrantHandler>()},
         {ItemKind::Hobo, Impl::Of<Kinds::Enemies::Hobos::HoboHandler>()},
         {ItemKind::Dog, Impl::Of<Kinds::Enemies::Dogs::DogHandler>()},
+        {ItemKind::ScorpionBoss, Impl::Of<Kinds::Enemies::Bosses::Scorpion::ScorpionBossHandler>()},
         {ItemKind::ElectricFence, Impl::Of<Kinds::Electric::Fences::ElectricFenceHandler>()},
         {ItemKind::BrokenElectricFence, Impl::Of<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()},
         {ItemKind::Downhill, Impl::Of<Kinds::Downhills::DownhillHandler>()},
