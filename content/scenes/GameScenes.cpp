@@ -10,8 +10,9 @@ namespace Kavu::Content::Scenes {
 
 void RegisterGameScenes() {
     Platform::Scenes::SceneLoading::RegisterScene({std::string(HorrorGameplaySceneName), &BuildHorrorGameplayScene});
-    for (const char* name :
-         {"SafeSpaceScene", "GameplayScene", "IndustrialGameplayScene", "HospitalStreetScene", "HospitalWardScene"}) {
+    Platform::Scenes::SceneLoading::RegisterScene(
+        {std::string(IndustrialGameplaySceneName), &BuildIndustrialGameplayScene});
+    for (const char* name : {"SafeSpaceScene", "GameplayScene", "HospitalStreetScene", "HospitalWardScene"}) {
         const std::string rootName = name;
         Platform::Scenes::SceneLoading::RegisterScene(
             {name, [rootName](Platform::Engine::Scene& scene) { scene.CreateChild(rootName); }});
