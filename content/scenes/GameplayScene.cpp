@@ -1,7 +1,9 @@
 #include "content/scenes/GameplayScene.h"
 
+#include <array>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,12 +112,20 @@ void AddSounds(Eng::SceneObject& root) {
          {AtmosphereSoundKind::ScorpionLand, 1.0f}});
 }
 
-void AddCameras(Eng::SceneObject& root) {
+// The presets every episode scene has.
+constexpr std::array EpisodeCameras{
+    CameraKind::Run,       CameraKind::RunDistant, CameraKind::Intro,   CameraKind::ElectricFenceTrap,
+    CameraKind::ChasmTrap, CameraKind::CheckPoint, CameraKind::Padlock, CameraKind::Padlock2};
+// And those of the scorpion episodes' encounters: the boss's roof and the fight on the ground.
+constexpr std::array IndustrialCameras{CameraKind::TopOfBuilding, CameraKind::Fight};
+
+void AddCameras(Eng::SceneObject& root, std::span<const CameraKind> ownKinds) {
     root.CreateChild("CameraBrain")->AddComponent<Platform::Cameras::CameraBrain>();
     const auto rig = root.CreateChild("Cameras");
+    std::vector<CameraKind> kinds(EpisodeCameras.begin(), EpisodeCameras.end());
+    kinds.insert(kinds.end(), ownKinds.begin(), ownKinds.end());
     std::vector<std::shared_ptr<Gameplay::Cameras::RunnerCameraItemController>> items;
-    for (const auto kind : {CameraKind::Run, CameraKind::RunDistant, CameraKind::Intro, CameraKind::ElectricFenceTrap,
-                            CameraKind::ChasmTrap, CameraKind::CheckPoint, CameraKind::Padlock, CameraKind::Padlock2}) {
+    for (const auto kind : kinds) {
         const auto preset = rig->CreateChild(Platform::Text::EnumName(kind) + "Camera");
         preset->AddComponent<Platform::Cameras::VirtualCamera>();
         items.push_back(preset->AddComponent<Gameplay::Cameras::RunnerCameraItemController>(
@@ -162,14 +172,15 @@ void AddScreens(Eng::SceneObject& root) {
     cover->AddComponent<Gameplay::UI::Fading::FadingScreenController>();
 }
 
-// The episode scene over `groups`.
-void BuildEpisodeScene(Eng::Scene& scene, std::vector<GameplayGroupTemplate> groups) {
+// The episode scene over `groups`, with the presets of every episode and `ownCameras`.
+void BuildEpisodeScene(Eng::Scene& scene, std::vector<GameplayGroupTemplate> groups,
+                       std::span<const CameraKind> ownCameras = {}) {
     const auto root = scene.CreateChild("GameplayScope");
     const auto spawners = root->AddComponent<Gameplay::Installations::GameplaySpawnersController>(
         [&groups](Gameplay::Installations::GameplaySpawnersController& controller) {
             controller._spawnerGroupScopes = std::move(groups);
         });
-    AddCameras(*root);
+    AddCameras(*root, ownCameras);
     AddScreens(*root);
     AddSounds(*root);
     root->AddComponent<Gameplay::Installations::GameplayScope>(
@@ -204,7 +215,7 @@ void BuildHorrorGameplayScene(Eng::Scene& scene) {
 }
 
 void BuildIndustrialGameplayScene(Eng::Scene& scene) {
-    BuildEpisodeScene(scene, BossEpisodeGroupTemplates());
+    BuildEpisodeScene(scene, BossEpisodeGroupTemplates(), IndustrialCameras);
     AddScenery(*scene.FirstRoot(), "IndustrialScenery", {"Smog", "Floodlights"});
 }
 

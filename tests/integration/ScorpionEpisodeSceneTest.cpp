@@ -11,10 +11,15 @@
 #include "content/Content.h"
 #include "content/scenes/GameplayGroups.h"
 #include "content/scenes/GameplayScene.h"
+#include "core/di/instances/IInstanceGetter.h"
 #include "core/di/instances/IInstanceSetter.h"
+#include "enemies/bosses/scorpion/IScorpion.h"
+#include "enemies/bosses/scorpion/chasers/IScorpionBossChaser.h"
 #include "gameplay/scene/installations/GameplayScope.h"
+#include "gameplay/spawning/deactivation/IChaserProvider.h"
 #include "gameplay/spawning/path_items/setup/IItemSetup.h"
 #include "persons/health/balances/HealthBalance.h"
+#include "persons/player/IPlayer.h"
 #include "platform/di/ParentOverride.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/Scene.h"
@@ -71,6 +76,21 @@ protected:
     std::shared_ptr<App::Episodes::Built::IBuiltEpisode> built;
 };
 
+using BossChaser = Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Chasers::IScorpionBossChaser;
+
+// The character of the scene whose name ends with `character` entering `state`.
+Eng::LogQuery Entered(const std::string& character, const std::string& state) {
+    return {.channel = "animator", .subject = "*/" + character, .verb = "Enter", .fields = {{"state", state}}};
+}
+
+// The scene's preset of that name going live.
+Eng::LogQuery Live(const std::string& camera) {
+    return {.channel = "camera",
+            .subject = "*/CameraBrain",
+            .verb = "Live",
+            .fields = {{"camera", "IndustrialGameplayScene/GameplayScope/Cameras/" + camera}}};
+}
+
 // The key of each path item the scene's spawners made since `mark`, by the spawner it stands under: "<Key>Spawner",
 // and the boss episode's player spawner for the player.
 std::multiset<std::string> SpawnedKeys(const Eng::EventLog& events, std::size_t mark) {
@@ -109,6 +129,44 @@ TEST_F(ScorpionEpisodeSceneTest, EverySetupOfTheThreeScorpionEpisodesComposesInT
         Engine().UnloadScene(gameplay);
         RunFrames(2);
     }
+}
+
+// The real player meets the real boss on its roof in virtual time: the boss becomes the player's chaser, walks its
+// building set down to the ground under the roof's camera, and the player turns under the fight camera only once the
+// boss has caught up with it.
+TEST_F(ScorpionEpisodeSceneTest, ThePlayerReachesTheBossOnItsRoofAndTurnsOnceTheBossHasJumpedDownAndCaughtUp) {
+    Compose(EpisodeKind::Scorpion);
+    const auto scope = gameplay->FirstRoot()->FindComponent<Gameplay::Installations::GameplayScope>();
+    std::shared_ptr<Gameplay::Items::Persons::Players::IPlayer> player;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return scope
+                ->Resolve<
+                    Kavu::Brask::Core::DI::Instances::IInstanceGetter<Gameplay::Items::Persons::Players::IPlayer>>()
+                ->TryGet(player);
+        },
+        1000));
+    const auto mark = Engine().Events().Mark();
+    const auto turned = [&] {
+        return !Engine().Events().Find(Entered("Player[0](0-10)", "ScorpionBossSetStumble"), mark).empty();
+    };
+    ASSERT_TRUE(RunUntil(turned, 30000));
+
+    const auto chasers = scope->Resolve<Gameplay::Spawning::Deactivation::IChaserProvider<BossChaser>>()->Get(0);
+    ASSERT_TRUE(chasers.IsIssued());
+    const auto boss =
+        std::dynamic_pointer_cast<Gameplay::Items::Persons::Enemies::Bosses::Scorpion::IScorpion>(chasers.Chaser());
+    ASSERT_NE(boss, nullptr);
+    const float gap = boss->Distance() - player->Distance();
+    EXPECT_GT(gap, -2.0F);
+    EXPECT_LE(gap, 1.0F);
+    EXPECT_FALSE(boss->IsOnTopOfBuilding());
+    // The fight camera's switch goes live in the late phase of the frame of the turn.
+    ExpectSequence({Live("TopOfBuildingCamera"), Entered("ScorpionBoss[0](0-40)", "BuildingSetRageTop"),
+                    Entered("ScorpionBoss[0](0-40)", "BuildingSetJump"),
+                    Entered("ScorpionBoss[0](0-40)", "BuildingSetHardLand"),
+                    Entered("Player[0](0-10)", "ScorpionBossSetStumble"), Live("FightCamera")});
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
 }  // namespace
