@@ -116,8 +116,10 @@ void AddSounds(Eng::SceneObject& root) {
 constexpr std::array EpisodeCameras{
     CameraKind::Run,       CameraKind::RunDistant, CameraKind::Intro,   CameraKind::ElectricFenceTrap,
     CameraKind::ChasmTrap, CameraKind::CheckPoint, CameraKind::Padlock, CameraKind::Padlock2};
-// And those of the scorpion episodes' encounters: the boss's roof and the fight on the ground.
-constexpr std::array IndustrialCameras{CameraKind::TopOfBuilding, CameraKind::Fight};
+// And those the scorpion episodes' reactions switch to: the boss's roof, the dead end, the fight on the ground and
+// its bars, the wake-up variants' check point.
+constexpr std::array IndustrialCameras{CameraKind::TopOfBuilding, CameraKind::Wall, CameraKind::Fight,
+                                       CameraKind::FightPendulum, CameraKind::KillNearWall};
 
 void AddCameras(Eng::SceneObject& root, std::span<const CameraKind> ownKinds) {
     root.CreateChild("CameraBrain")->AddComponent<Platform::Cameras::CameraBrain>();
