@@ -36,23 +36,6 @@ Async::Task<> RigScorpion::FightAsync() {
 Async::Task<> RigScorpion::InteractWithHydrantAsync() {
     throw NotImplementedError();
 }
-Async::Task<> RigScorpion::GoToFightingAsync(float) {
-    throw NotImplementedError();
-}
-Async::Task<> RigScorpion::GoToFightingAsync(std::shared_ptr<const Brask::Gameplay::IHasDistanceAndDirection>) {
-    throw NotImplementedError();
-}
-Async::Task<> RigScorpion::GoToFightingAsync() {
-    throw NotImplementedError();
-}
-Async::Task<> RigScorpion::FinishFightingAsync() {
-    throw NotImplementedError();
-}
-Brask::Gameplay::Timings::Pendulum::PendulumKind RigScorpion::IssueNext(
-    const std::vector<Brask::Gameplay::Timings::Pendulum::Timings::Timing>&) {
-    throw NotImplementedError();
-}
-
 void RigWeapon::ShowRoadSign(bool) {
     throw NotImplementedError();
 }

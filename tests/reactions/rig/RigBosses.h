@@ -17,7 +17,8 @@ namespace Kavu::Testing::Reactions {
 // `Enemy AwaitNextItemPassedAsync`, its rage `Enemy RageAsync`, its surface flash `Enemy ShowEffectAsync`, each
 // with its `...Done` after `ms`; being made a chaser writes nothing (DenyDestroy writes `Enemy DenyDestroy`).
 class RigScorpion : public virtual Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::IScorpion,
-                    public RigEnemy {
+                    public RigEnemy,
+                    public RigUnmovedFighter {
 public:
     RigScorpion(std::shared_ptr<RigClock> clock, float distance, bool electric, bool onTop)
         : RigEnemy(std::move(clock), Brask::Gameplay::Items::ItemKind::ScorpionBoss, distance),
@@ -38,14 +39,6 @@ public:
     void DenyDestroy() override { Write("Enemy", "DenyDestroy"); }
     void Destroy() override { _destroyed.Raise(); }
     Platform::Engine::EventView<> Destroyed() override { return Platform::Engine::EventView(_destroyed); }
-
-    Platform::Async::Task<> GoToFightingAsync(float) override;
-    Platform::Async::Task<> GoToFightingAsync(
-        std::shared_ptr<const Brask::Gameplay::IHasDistanceAndDirection>) override;
-    Platform::Async::Task<> GoToFightingAsync() override;
-    Platform::Async::Task<> FinishFightingAsync() override;
-    Brask::Gameplay::Timings::Pendulum::PendulumKind IssueNext(
-        const std::vector<Brask::Gameplay::Timings::Pendulum::Timings::Timing>&) override;
 
 private:
     bool _electric;
