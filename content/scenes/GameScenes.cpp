@@ -9,10 +9,11 @@
 namespace Kavu::Content::Scenes {
 
 void RegisterGameScenes() {
+    Platform::Scenes::SceneLoading::RegisterScene({std::string(GameplaySceneName), &BuildGameplayScene});
     Platform::Scenes::SceneLoading::RegisterScene({std::string(HorrorGameplaySceneName), &BuildHorrorGameplayScene});
     Platform::Scenes::SceneLoading::RegisterScene(
         {std::string(IndustrialGameplaySceneName), &BuildIndustrialGameplayScene});
-    for (const char* name : {"SafeSpaceScene", "GameplayScene", "HospitalStreetScene", "HospitalWardScene"}) {
+    for (const char* name : {"SafeSpaceScene", "HospitalStreetScene", "HospitalWardScene"}) {
         const std::string rootName = name;
         Platform::Scenes::SceneLoading::RegisterScene(
             {name, [rootName](Platform::Engine::Scene& scene) { scene.CreateChild(rootName); }});

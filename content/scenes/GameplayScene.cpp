@@ -1,9 +1,7 @@
 #include "content/scenes/GameplayScene.h"
 
-#include <array>
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,22 +110,16 @@ void AddSounds(Eng::SceneObject& root) {
          {AtmosphereSoundKind::ScorpionLand, 1.0f}});
 }
 
-// The presets every episode scene has.
-constexpr std::array EpisodeCameras{
-    CameraKind::Run,       CameraKind::RunDistant, CameraKind::Intro,   CameraKind::ElectricFenceTrap,
-    CameraKind::ChasmTrap, CameraKind::CheckPoint, CameraKind::Padlock, CameraKind::Padlock2};
-// And those the scorpion episodes' reactions switch to: the boss's roof, the dead end, the fight on the ground and
-// its bars, the wake-up variants' check point.
-constexpr std::array IndustrialCameras{CameraKind::TopOfBuilding, CameraKind::Wall, CameraKind::Fight,
-                                       CameraKind::FightPendulum, CameraKind::KillNearWall};
-
-void AddCameras(Eng::SceneObject& root, std::span<const CameraKind> ownKinds) {
+void AddCameras(Eng::SceneObject& root) {
     root.CreateChild("CameraBrain")->AddComponent<Platform::Cameras::CameraBrain>();
     const auto rig = root.CreateChild("Cameras");
-    std::vector<CameraKind> kinds(EpisodeCameras.begin(), EpisodeCameras.end());
-    kinds.insert(kinds.end(), ownKinds.begin(), ownKinds.end());
     std::vector<std::shared_ptr<Gameplay::Cameras::RunnerCameraItemController>> items;
-    for (const auto kind : kinds) {
+    // A preset for every kind: the reactions switch among nearly all of them, and a missing one fails the switch.
+    for (const auto& member : Platform::Text::EnumMembers<CameraKind>()) {
+        const auto kind = member.value;
+        if (kind == CameraKind::None) {
+            continue;
+        }
         const auto preset = rig->CreateChild(Platform::Text::EnumName(kind) + "Camera");
         preset->AddComponent<Platform::Cameras::VirtualCamera>();
         items.push_back(preset->AddComponent<Gameplay::Cameras::RunnerCameraItemController>(
@@ -174,15 +166,14 @@ void AddScreens(Eng::SceneObject& root) {
     cover->AddComponent<Gameplay::UI::Fading::FadingScreenController>();
 }
 
-// The episode scene over `groups`, with the presets of every episode and `ownCameras`.
-void BuildEpisodeScene(Eng::Scene& scene, std::vector<GameplayGroupTemplate> groups,
-                       std::span<const CameraKind> ownCameras = {}) {
+// The episode scene over `groups`.
+void BuildEpisodeScene(Eng::Scene& scene, std::vector<GameplayGroupTemplate> groups) {
     const auto root = scene.CreateChild("GameplayScope");
     const auto spawners = root->AddComponent<Gameplay::Installations::GameplaySpawnersController>(
         [&groups](Gameplay::Installations::GameplaySpawnersController& controller) {
             controller._spawnerGroupScopes = std::move(groups);
         });
-    AddCameras(*root, ownCameras);
+    AddCameras(*root);
     AddScreens(*root);
     AddSounds(*root);
     root->AddComponent<Gameplay::Installations::GameplayScope>(
@@ -217,7 +208,7 @@ void BuildHorrorGameplayScene(Eng::Scene& scene) {
 }
 
 void BuildIndustrialGameplayScene(Eng::Scene& scene) {
-    BuildEpisodeScene(scene, BossEpisodeGroupTemplates(), IndustrialCameras);
+    BuildEpisodeScene(scene, BossEpisodeGroupTemplates());
     AddScenery(*scene.FirstRoot(), "IndustrialScenery", {"Smog", "Floodlights"});
 }
 

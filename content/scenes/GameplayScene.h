@@ -19,8 +19,8 @@ void BuildGameplayScene(Platform::Engine::Scene& scene);
 // The hard episode's scene: the episode scene with its own scenery, a fog over the street and a dim moon.
 void BuildHorrorGameplayScene(Platform::Engine::Scene& scene);
 
-// The scorpion episodes' scene: the episode scene with the boss episode's player spawner in the player's group, the
-// cameras of the boss's encounters, and its own scenery, the factory yard's smog and floodlights.
+// The scorpion episodes' scene: the episode scene with the boss episode's player spawner in the player's group and
+// its own scenery, the factory yard's smog and floodlights.
 void BuildIndustrialGameplayScene(Platform::Engine::Scene& scene);
 
 }  // namespace Kavu::Content::Scenes
