@@ -24,6 +24,7 @@
 #include "animation_tables/animators/clips/FightingScorpionBossBoPlayerAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/FightingElectricScorpionBossPlayerAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/ScorpionBossAnimatorOverride.h"
+#include "enemies/bosses/scorpion/animations/state_handlers/ScorpionBossAnimatorStateHandlers.h"
 #include "platform/animation/AnimatorOverrideAsset.h"
 #include "platform/scenes/Resources.h"
 
@@ -301,6 +302,17 @@ Controller ScorpionBossAnimatorController() {
         // flight outlasts its clip falls on in BuildingSetFall, so that the landing still finds a set that leads to
         // the hard landing.
         built->transitions.push_back({.from = "BuildingSetJump", .to = "BuildingSetFall", .exitTime = 1.0f});
+        // The boss moves by root motion in the states its handlers give a velocity: the player's reach of the boss
+        // placed ahead of it at the dead end waits for the boss to walk up, and the boss's own strike in a fight
+        // waits for its run-up to bring it within its attack gap.
+        namespace Handlers = Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Animations::StateHandlers;
+        for (auto& state : built->states) {
+            if (state.name == "RivalSetRun" || state.name == "ForwardFightSetForward") {
+                state.rootVelocity = Handlers::WalkScorpionBossAnimatorStateHandler::WalkVelocity;
+            } else if (state.name == "FightSetRunToAttack") {
+                state.rootVelocity = Handlers::RunScorpionBossAnimatorStateHandler::RunVelocity;
+            }
+        }
         return built;
     }();
     return controller;

@@ -14,9 +14,11 @@ namespace Kavu::Content::Scenes {
 void RegisterGameScenes() {
     Platform::Scenes::SceneLoading::RegisterScene({std::string(GameplaySceneName), &BuildGameplayScene});
     Platform::Scenes::SceneLoading::RegisterScene({std::string(HorrorGameplaySceneName), &BuildHorrorGameplayScene});
+    Platform::Scenes::SceneLoading::RegisterScene(
+        {std::string(IndustrialGameplaySceneName), &BuildIndustrialGameplayScene});
     Platform::Scenes::SceneLoading::RegisterScene({std::string(Content::HubSceneName), &BuildSafeSpaceScene});
     Platform::Scenes::SceneLoading::RegisterScene({std::string(HospitalWardSceneName), &BuildHospitalWardScene});
-    for (const char* name : {"IndustrialGameplayScene", "HospitalStreetScene"}) {
+    for (const char* name : {"HospitalStreetScene"}) {
         const std::string rootName = name;
         Platform::Scenes::SceneLoading::RegisterScene(
             {name, [rootName](Platform::Engine::Scene& scene) { scene.CreateChild(rootName); }});

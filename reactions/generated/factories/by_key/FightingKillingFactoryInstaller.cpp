@@ -4,6 +4,7 @@
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
 #include "reactions/generated/factories/by_key/FightingKillingFactory.h"
 #include "reactions/reached/kinds/enemies/bosses/giant/killing/GiantBossFightingKilling.h"
+#include "reactions/reached/kinds/enemies/bosses/scorpion/killing/ScorpionBossFightingKilling.h"
 #include "reactions/reached/kinds/enemies/killings/HoboFightingKilling.h"
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
@@ -16,6 +17,7 @@ void FightingKillingFactoryInstaller::RegisterSingletonsAsSelf(
     Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
     namespace Enemies = Gameplay::Items::Persons::Players::Reached::Kinds::Enemies;
     registrar.RegisterSingletonAsSelf<Enemies::Killings::HoboFightingKilling>()
+        .RegisterSingletonAsSelf<Enemies::Bosses::Scorpion::Killing::ScorpionBossFightingKilling>()
         .RegisterSingletonAsSelf<Enemies::Bosses::Giant::Killing::GiantBossFightingKilling>();
 }
 
