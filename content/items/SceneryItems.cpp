@@ -93,7 +93,9 @@ std::vector<SpawnerTemplate> ContinuousSpawners() {
     return {SpawnerOf(SpawnerKey::GroundEpisode1,
                       ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode1", AddGround)),
             SpawnerOf(SpawnerKey::GroundEpisode2,
-                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode2", AddGround))};
+                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode2", AddGround)),
+            SpawnerOf(SpawnerKey::GroundEpisode4,
+                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode4", AddGround))};
 }
 
 }  // namespace Kavu::Content::Items

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/GameplayScene.h"
+#include "content/scenes/HospitalStreetScene.h"
 #include "platform/engine/Scene.h"
 #include "platform/scenes/SceneLoading.h"
 
@@ -10,8 +11,9 @@ namespace Kavu::Content::Scenes {
 
 void RegisterGameScenes() {
     Platform::Scenes::SceneLoading::RegisterScene({std::string(HorrorGameplaySceneName), &BuildHorrorGameplayScene});
+    Platform::Scenes::SceneLoading::RegisterScene({std::string(HospitalStreetSceneName), &BuildHospitalStreetScene});
     for (const char* name :
-         {"SafeSpaceScene", "GameplayScene", "IndustrialGameplayScene", "HospitalStreetScene", "HospitalWardScene"}) {
+         {"SafeSpaceScene", "GameplayScene", "IndustrialGameplayScene", "HospitalWardScene"}) {
         const std::string rootName = name;
         Platform::Scenes::SceneLoading::RegisterScene(
             {name, [rootName](Platform::Engine::Scene& scene) { scene.CreateChild(rootName); }});

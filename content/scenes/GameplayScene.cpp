@@ -1,5 +1,6 @@
 #include "content/scenes/GameplayScene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,7 +61,9 @@ namespace {
 
 using Items::Blip;
 
-void AddSounds(Eng::SceneObject& root) {
+}  // namespace
+
+void AddGameplaySounds(Eng::SceneObject& root, const std::function<void(Eng::SceneObject& audio)>& characterSounds) {
     const auto audio = root.CreateChild("Audio");
     // The game-over clip's end is when a death takes the run's score and keys.
     AddSoundController<App::Audio::Music::MusicController, MusicKind>(*audio, "Music",
@@ -88,16 +91,7 @@ void AddSounds(Eng::SceneObject& root) {
     // KeyFound stays well under the 1 s before the next key can be found.
     AddSoundController<Gameplay::Audio::RunnerSoundController, RunnerSoundKind>(
         *audio, "RunnerSound", {{RunnerSoundKind::KeyFound, Blip}, {RunnerSoundKind::DropKey, Blip}});
-    AddSoundController<Gameplay::Audio::ScorpionSoundController, ScorpionSoundKind>(
-        *audio, "ScorpionSound", {{ScorpionSoundKind::Rage, 1.0f}, {ScorpionSoundKind::Disappointment, 1.0f}});
-    AddSoundController<Gameplay::Audio::HoboSoundController, HoboSoundKind>(
-        *audio, "HoboSound",
-        {{HoboSoundKind::FemaleRage, 1.0f},
-         {HoboSoundKind::FemaleDisappointment, 1.0f},
-         {HoboSoundKind::MonsterRage, 1.0f},
-         {HoboSoundKind::MonsterDisappointment, 1.0f},
-         {HoboSoundKind::BifaceDisappointment, 1.0f},
-         {HoboSoundKind::BifaceRage, 1.0f}});
+    characterSounds(*audio);
     AddSoundController<Gameplay::Audio::AtmosphereSoundController, AtmosphereSoundKind>(
         *audio, "AtmosphereSound",
         {{AtmosphereSoundKind::Tension, 3.0f},
@@ -108,12 +102,11 @@ void AddSounds(Eng::SceneObject& root) {
          {AtmosphereSoundKind::ScorpionLand, 1.0f}});
 }
 
-void AddCameras(Eng::SceneObject& root) {
+void AddGameplayCameras(Eng::SceneObject& root, const std::vector<CameraKind>& kinds) {
     root.CreateChild("CameraBrain")->AddComponent<Platform::Cameras::CameraBrain>();
     const auto rig = root.CreateChild("Cameras");
     std::vector<std::shared_ptr<Gameplay::Cameras::RunnerCameraItemController>> items;
-    for (const auto kind : {CameraKind::Run, CameraKind::RunDistant, CameraKind::Intro, CameraKind::ElectricFenceTrap,
-                            CameraKind::ChasmTrap, CameraKind::CheckPoint, CameraKind::Padlock, CameraKind::Padlock2}) {
+    for (const auto kind : kinds) {
         const auto preset = rig->CreateChild(Platform::Text::EnumName(kind) + "Camera");
         preset->AddComponent<Platform::Cameras::VirtualCamera>();
         items.push_back(preset->AddComponent<Gameplay::Cameras::RunnerCameraItemController>(
@@ -125,7 +118,7 @@ void AddCameras(Eng::SceneObject& root) {
         });
 }
 
-void AddScreens(Eng::SceneObject& root) {
+void AddGameplayScreens(Eng::SceneObject& root) {
     const auto canvas = root.CreateChild("GameplayCanvas");
     const auto tapZone = canvas->CreateChild("TapZone")->AddComponent<Platform::UI::Button>();
     canvas->AddComponent<Gameplay::Timings::Input::Controllers::CanvasUserInputController>(
@@ -160,6 +153,21 @@ void AddScreens(Eng::SceneObject& root) {
     cover->AddComponent<Gameplay::UI::Fading::FadingScreenController>();
 }
 
+namespace {
+
+void AddEpisodeCharacterSounds(Eng::SceneObject& audio) {
+    AddSoundController<Gameplay::Audio::ScorpionSoundController, ScorpionSoundKind>(
+        audio, "ScorpionSound", {{ScorpionSoundKind::Rage, 1.0f}, {ScorpionSoundKind::Disappointment, 1.0f}});
+    AddSoundController<Gameplay::Audio::HoboSoundController, HoboSoundKind>(
+        audio, "HoboSound",
+        {{HoboSoundKind::FemaleRage, 1.0f},
+         {HoboSoundKind::FemaleDisappointment, 1.0f},
+         {HoboSoundKind::MonsterRage, 1.0f},
+         {HoboSoundKind::MonsterDisappointment, 1.0f},
+         {HoboSoundKind::BifaceDisappointment, 1.0f},
+         {HoboSoundKind::BifaceRage, 1.0f}});
+}
+
 }  // namespace
 
 void BuildGameplayScene(Eng::Scene& scene) {
@@ -168,9 +176,10 @@ void BuildGameplayScene(Eng::Scene& scene) {
         [](Gameplay::Installations::GameplaySpawnersController& controller) {
             controller._spawnerGroupScopes = GameplayGroupTemplates();
         });
-    AddCameras(*root);
-    AddScreens(*root);
-    AddSounds(*root);
+    AddGameplayCameras(*root, {CameraKind::Run, CameraKind::RunDistant, CameraKind::Intro, CameraKind::ElectricFenceTrap,
+                               CameraKind::ChasmTrap, CameraKind::CheckPoint, CameraKind::Padlock, CameraKind::Padlock2});
+    AddGameplayScreens(*root);
+    AddGameplaySounds(*root, &AddEpisodeCharacterSounds);
     root->AddComponent<Gameplay::Installations::GameplayScope>(
         [&](Gameplay::Installations::GameplayScope& scope) { scope._gameplaySpawnersController = spawners; });
 }
