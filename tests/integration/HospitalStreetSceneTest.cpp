@@ -76,6 +76,24 @@ const Eng::SceneObject* FindUnder(const Eng::SceneObject& parent, const std::str
     return nullptr;
 }
 
+// The episode's path with one key's entries left out.
+class PathWithout : public App::Episodes::Built::IBuiltEpisode {
+public:
+    PathWithout(const App::Episodes::Built::IBuiltEpisode& path, SpawnerKey leftOut) {
+        for (const auto& entry : path.GetItemSetups()) {
+            if (entry.ItemSetup()->Key().Key() != leftOut) {
+                _setups.push_back(entry);
+            }
+        }
+    }
+    const std::vector<App::Episodes::Built::BuiltItemSetup>& GetItemSetups() const override { return _setups; }
+    std::vector<App::Episodes::Built::BuiltItemSetup> GetKeys() const override { return {}; }
+
+private:
+    std::vector<App::Episodes::Built::BuiltItemSetup> _setups;
+};
+
+// The content's street under an application that plays the Giant episode's path.
 class HospitalStreetSceneTest : public Kavu::Testing::WidgetFixture {
 protected:
     void SetUp() override {
@@ -83,10 +101,12 @@ protected:
         Kavu::Content::RegisterAll(Engine());
         keptGroups = Kavu::Content::Scenes::GameplayGroupTemplates();
         const auto config = configs.Create(EpisodeKind::Giant);
-        const auto giant = config->Build(balances.Create(EpisodeKind::Giant),
-                                         std::make_shared<Kavu::Testing::Episodes::CountingKeysIssuer>(0));
+        giantPath = config->Build(balances.Create(EpisodeKind::Giant),
+                                  std::make_shared<Kavu::Testing::Episodes::CountingKeysIssuer>(0));
+    }
+    void ComposeStreet(std::shared_ptr<App::Episodes::Built::IBuiltEpisode> path) {
         application = scene->CreateChild("Application")->AddComponent<StreetApplicationStandIn>(
-            [&](StreetApplicationStandIn& s) { s.manager->builtEpisode = giant; });
+            [&](StreetApplicationStandIn& s) { s.manager->builtEpisode = std::move(path); });
         const Kavu::Platform::DI::ParentOverride parent(application);
         const auto built = Engine().BuildScene(std::string(Kavu::Content::Scenes::HospitalStreetSceneName),
                                                &Kavu::Content::Scenes::BuildHospitalStreetScene);
@@ -100,42 +120,51 @@ protected:
     Kavu::Testing::Episodes::ConfigFactory configs;
     Kavu::Testing::Episodes::TableBalanceFactory balances;
     std::vector<Kavu::Content::Scenes::GameplayGroupTemplate> keptGroups;
+    std::shared_ptr<App::Episodes::Built::IBuiltEpisode> giantPath;
     std::shared_ptr<StreetApplicationStandIn> application;
     std::shared_ptr<Street::Installations::HospitalStreetScope> street;
 };
 
-TEST_F(HospitalStreetSceneTest, TheStreetComposesFromContentAndItsStartLeavesTheCoverOpaque) {
+TEST_F(HospitalStreetSceneTest, TheGiantsPathComposesThroughTheSpawnerAndTheStreetsContent) {
+    ComposeStreet(giantPath);
     ASSERT_TRUE(street && street->Container());
     EXPECT_NE(std::dynamic_pointer_cast<Street::Cameras::Presenters::HospitalStreetCameraInitializer>(
                   street->Resolve<Kavu::Brask::Gameplay::Cameras::ICameraInitializer>()),
               nullptr);
     EXPECT_NE(street->Resolve<Street::Cameras::Presenters::IHospitalStreetCameraPresenter>(), nullptr);
     EXPECT_NE(street->Resolve<Kavu::Brask::Gameplay::UI::TheEnd::ITheEndPresenter>(), nullptr);
-
     RunFor(3000);
-    // The cover is still opaque and no preset went live: the street's start sets no camera.
-    const auto cover = FindUnder(street->SceneObject(), "FadingScreen");
-    ASSERT_NE(cover, nullptr);
-    EXPECT_EQ(cover->FindComponent<Kavu::Platform::UI::UiGroup>()->Alpha(), 1.0f);
-    ExpectNotLogged({"tween", cover->Path(), "FadeTo", {}});
-    ExpectNotLogged({"camera", "", "SetPriority", {{"priority", "2"}}});
-
     // The street's player, from the street's own group, first on the path.
     const auto player = FindUnder(street->SceneObject(), "Player[");
     ASSERT_NE(player, nullptr);
     EXPECT_NE(player->FindComponent<Kavu::Brask::Gameplay::Items::Persons::Players::Installations::
                                         HospitalStreetPlayerScope>(),
               nullptr);
-
-    // The path lays out the player, the giant and the girl: until content has the giant's template, the first
-    // pass, and with it the gameplay start, ends at the giant with that one error.
     if (!ContentHasEnemy(SpawnerKey::GiantBoss)) {
+        // Until content has the giant's template, the first pass ends at the giant, second on the path, with this
+        // one error; every other key of the path has its template.
         ExpectErrorLine("Template not found for key\nKey: GiantBoss");
         return;
     }
     ExpectLogged(Kavu::Testing::SceneFakes::Call("Analytics", "LogEpisodeStart"));
+    EXPECT_NE(FindUnder(street->SceneObject(), "Girl["), nullptr);
+}
+
+TEST_F(HospitalStreetSceneTest, TheStreetsStartLeavesTheCoverOpaqueAndTheGirlStillUntilTheGiantComes) {
+    ComposeStreet(std::make_shared<PathWithout>(*giantPath, SpawnerKey::GiantBoss));
+    RunFor(3000);
+    // The start went through without lifting the cover or setting a camera.
+    ExpectLogged(Kavu::Testing::SceneFakes::Call("Analytics", "LogEpisodeStart"));
+    const auto cover = FindUnder(street->SceneObject(), "FadingScreen");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->FindComponent<Kavu::Platform::UI::UiGroup>()->Alpha(), 1.0f);
+    ExpectNotLogged({"tween", cover->Path(), "FadeTo", {}});
+    ExpectNotLogged({"camera", "", "SetPriority", {{"priority", "2"}}});
+
+    // The girl, made by her spawner in the key elements' group and published as her scope's item.
     const auto girl = FindUnder(street->SceneObject(), "Girl[");
     ASSERT_NE(girl, nullptr);
+    EXPECT_NE(girl->Path().find("/KeyElementGroup/GirlSpawner/"), std::string::npos) << girl->Path();
     const auto girlScope = girl->FindComponent<Street::Persons::Girls::Installations::GirlScope>();
     ASSERT_TRUE(girlScope && girlScope->Container());
     std::shared_ptr<Kavu::Brask::Gameplay::Spawning::PathItems::IItem<>> item;
@@ -143,39 +172,13 @@ TEST_F(HospitalStreetSceneTest, TheStreetComposesFromContentAndItsStartLeavesThe
                     ->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceGetter<
                         Kavu::Brask::Gameplay::Spawning::PathItems::IItem<>>>()
                     ->TryGet(item));
-    EXPECT_NE(std::dynamic_pointer_cast<Street::Persons::Girls::PathItems::Girl>(item), nullptr);
-    EXPECT_TRUE(ErrorLines().empty());
-}
-
-}  // namespace
-
-namespace {
-
-// The girl as the street's spawner makes her from her setup, whatever comes before her on the path.
-TEST_F(HospitalStreetSceneTest, TheGirlComposesFromHerSetupUnderTheStreetsKeyElementGroup) {
-    namespace Spawning = Kavu::Brask::Gameplay::Spawning;
-    const auto group = street->Resolve<Spawning::Providers::Scopes::Groups::ISpawnerGroupScopeProvider>()->GetOrAdd(
-        SpawnerGroupKey::KeyElement);
-    const std::shared_ptr<Spawning::Installations::Scopes::ISpawnerScope> spawner =
-        group->GetSpawnerScopeProvider()->GetOrAdd(SpawnerKey::Girl);
-    const Spawning::PathItems::Setup::Persons::Npcs::NpcSetup setup(
-        Spawning::PathItems::Setup::Persons::Npcs::NpcKind::Girl, 5.0f, 0, true, 1);
-    const auto created = setup.CreateAsync(spawner, 40.0f);
-    const auto item = Await(created, 1000);
-    const auto girl = std::dynamic_pointer_cast<Street::Persons::Girls::PathItems::Girl>(item);
-    ASSERT_NE(girl, nullptr);
-    EXPECT_EQ(girl->ItemKind(), Kavu::Brask::Gameplay::Items::ItemKind::Girl);
-    EXPECT_FLOAT_EQ(girl->Distance(), 40.0f);
-    RunFor(500);
-    // Her loop runs from her first placement: until the giant reaches her she waits, holding her animator still.
-    const auto object = FindUnder(street->SceneObject(), "Girl[");
-    ASSERT_NE(object, nullptr);
-    EXPECT_FALSE(object->FindComponent<Kavu::Platform::Animation::Animator>()->Enabled());
-    if (!ContentHasEnemy(SpawnerKey::GiantBoss)) {
-        // Without the giant the first pass ends at it, and her loop finds nothing on the path to reach.
-        ExpectErrorLine("Template not found for key\nKey: GiantBoss");
-        ExpectErrorLine("No path item found");
-    }
+    const auto asGirl = std::dynamic_pointer_cast<Street::Persons::Girls::PathItems::Girl>(item);
+    ASSERT_NE(asGirl, nullptr);
+    EXPECT_EQ(asGirl->ItemKind(), Kavu::Brask::Gameplay::Items::ItemKind::Girl);
+    // Her animator waits for the giant's scene to enable it.
+    EXPECT_FALSE(girl->FindComponent<Kavu::Platform::Animation::Animator>()->Enabled());
+    // Her loop ran from her placement and, with no giant on this path, found nothing it can reach.
+    ExpectErrorLine("No path item found");
 }
 
 }  // namespace

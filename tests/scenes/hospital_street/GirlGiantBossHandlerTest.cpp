@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "animation/presenters/IAnimationPresenter.h"
 #include "animation_tables/enums/animators/states/GirlAnimatorState.h"
 #include "enemies/chasers/IChaserPositioner.h"
+#include "gameplay/positioning/gaps/GapAwaiter.h"
 #include "gameplay/positioning/gaps/GapInterval.h"
 #include "gameplay/positioning/gaps/IGapAwaiter.h"
 #include "gameplay/scene/ui/fading/IFadingScreenController.h"
@@ -21,10 +23,12 @@
 #include "scenes/hospital_street/persons/giants/IGiant.h"
 #include "scenes/hospital_street/persons/girls/cameras/presenters/IGirlHospitalStreetCameraPresenter.h"
 #include "scenes/hospital_street/persons/girls/chasers/GirlChaserImpl.h"
+#include "scenes/hospital_street/persons/girls/path_items/Girl.h"
 #include "scenes/hospital_street/persons/girls/reached/other/GirlGiantBossHandler.h"
 #include "tests/gameplay/scene/SceneFakes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/stubs/EnemyStub.h"
+#include "tests/support/stubs/PersonStub.h"
 #include "tests/support/stubs/PlayerStub.h"
 
 namespace {
@@ -70,9 +74,10 @@ class Giant : public Kavu::Testing::EnemyStub, public virtual Street::Persons::G
 public:
     explicit Giant(Waits& waits) : _waits(waits) {}
     bool alive = true;
+    float distance = 0.0f;
 
     bool IsAlive() const override { return alive; }
-    float Distance() const override { return 0.0f; }
+    float Distance() const override { return distance; }
     Async::Task<> PlayAsync() override {
         Record("Giant", "PlayAsync");
         return _waits.Next("GiantPlay");
@@ -255,10 +260,11 @@ protected:
         return Kavu::Platform::DI::Func<Gameplay::Items::Persons::Players::IPlayer>([this] { return player; });
     }
 
-    std::shared_ptr<Girls::Reached::Other::GirlGiantBossHandler> MakeHandler() {
+    std::shared_ptr<Girls::Reached::Other::GirlGiantBossHandler> MakeHandler(
+        std::shared_ptr<Gameplay::Gaps::IGapAwaiter> gaps = nullptr) {
         return std::make_shared<Girls::Reached::Other::GirlGiantBossHandler>(
-            chasers, PlayerFunc(), animation, gapAwaiter, std::make_shared<Cover>(waits), girlCameras, chaser,
-            std::make_shared<PersonPresenter>(waits), std::make_shared<StreetCameras>(waits));
+            chasers, PlayerFunc(), animation, gaps ? gaps : gapAwaiter, std::make_shared<Cover>(waits), girlCameras,
+            chaser, std::make_shared<PersonPresenter>(waits), std::make_shared<StreetCameras>(waits));
     }
 
     Waits waits;
@@ -332,6 +338,76 @@ TEST_F(GirlGiantBossHandlerTest, TheGirlComesTenAheadFacingThePlayerAndWalksToTh
 TEST_F(GirlGiantBossHandlerTest, TheGirlsChaserCannotBeDestroyedAndDenyingItChangesNothing) {
     chaser->DenyDestroy();
     EXPECT_THROW(chaser->Destroy(), Kavu::Platform::Engine::NotImplementedError);
+}
+
+// A person of one kind, and nothing else: whatever else is asked of it throws.
+class KindOnly : public Kavu::Testing::PersonStub {
+public:
+    explicit KindOnly(Gameplay::Items::ItemKind kind) : _kind(kind) {}
+    Gameplay::Items::ItemKind ItemKind() const override { return _kind; }
+
+private:
+    Gameplay::Items::ItemKind _kind;
+};
+
+// Makes a person core that answers nothing, so that the girl's own answers show.
+class CoreFactory : public virtual Gameplay::Items::Persons::PathItems::IPersonImplFactory {
+public:
+    std::shared_ptr<Gameplay::Items::Persons::PathItems::IPerson> Create(
+        const Gameplay::Spawning::PathItems::Factories::Persons::PersonParameters&,
+        Gameplay::Items::ItemKind itemKind) override {
+        EXPECT_EQ(itemKind, Gameplay::Items::ItemKind::Girl);
+        return std::make_shared<Kavu::Testing::PersonStub>();
+    }
+};
+
+TEST_F(GirlGiantBossHandlerTest, OnlyThePlayerSeesTheGirlAndNoneAsksWhetherSheLives) {
+    CoreFactory cores;
+    const auto girl = std::make_shared<Girls::PathItems::Girl>(
+        Gameplay::Spawning::PathItems::Factories::Persons::PersonParameters(40.0f, 0, true, 1), cores, chaser);
+    using Kind = Gameplay::Items::ItemKind;
+    struct Case {
+        Kind asking;
+        bool detectable;
+    };
+    for (const auto& each : {Case{.asking = Kind::Player, .detectable = true},
+                             Case{.asking = Kind::GiantBoss, .detectable = false},
+                             Case{.asking = Kind::Hobo, .detectable = false},
+                             Case{.asking = Kind::Dog, .detectable = false},
+                             Case{.asking = Kind::Girl, .detectable = false}}) {
+        SCOPED_TRACE(Kavu::Platform::Text::EnumName(each.asking));
+        EXPECT_EQ(girl->IsDetectableFor(std::make_shared<KindOnly>(each.asking)), each.detectable);
+    }
+    EXPECT_FALSE(girl->IsDetectableFor(nullptr));
+    // Her walk to the player is her chaser's.
+    girl->DenyDestroy();
+    const auto came = girl->ComeToPlayerAsync();
+    ExpectLogged(Call("Positioner", "PositionAsync", {{"state", "FinalSet"}}));
+}
+
+
+// The girl stands at 0; a gap is the target's distance.
+class GirlAtZero : public virtual Gameplay::Gaps::IGapCalculatorImpl, public virtual Kavu::Platform::Engine::Managed {
+public:
+    float GetGapTo(const Gameplay::IHasDistance& target) const override { return target.Distance(); }
+    float GetAbsGapTo(const Gameplay::IHasDistance& target) const override { return std::abs(target.Distance()); }
+    bool IsGapGreater(float, float) const override { throw Kavu::Platform::Engine::NotImplementedError(); }
+};
+
+TEST_F(GirlGiantBossHandlerTest, ThePlayerIsCalledInInTheFrameTheGiantComesWithinItsGapOnTheVirtualClock) {
+    giant->distance = 20.0f;
+    const auto handled =
+        MakeHandler(std::make_shared<Gameplay::Gaps::GapAwaiter>(std::make_shared<GirlAtZero>()))->HandleAsync(giant);
+    waits.Complete("Settled");
+    for (const float distance : {20.0f, 5.0f, 1.31f}) {
+        SCOPED_TRACE(distance);
+        giant->distance = distance;
+        RunFor(100);
+        ExpectNotLogged(Call("Player", "SaveGirlAsync"));
+    }
+    giant->distance = 1.3f;
+    RunFrames(1);
+    ExpectLogged(Call("Player", "SaveGirlAsync"));
 }
 
 }  // namespace
