@@ -16,6 +16,7 @@
 #include "gameplay/spawning/deactivation/IChaserProvider.h"
 #include "persons/IPersonPresenter.h"
 #include "platform/async/CompletionSource.h"
+#include "platform/di/ContainerBuilder.h"
 #include "platform/di/Func.h"
 #include "platform/engine/Errors.h"
 #include "platform/text/NumberText.h"
@@ -25,7 +26,13 @@
 #include "scenes/hospital_street/persons/girls/chasers/GirlChaserImpl.h"
 #include "scenes/hospital_street/persons/girls/path_items/Girl.h"
 #include "scenes/hospital_street/persons/girls/reached/other/GirlGiantBossHandler.h"
+#include "scenes/generated/factories/by_key/GirlItemHandlerFactory.h"
+#include "scenes/generated/factories/by_key/GirlReachedItemGapFactory.h"
+#include "scenes/generated/factories/by_key/GirlTimingActionsFactory.h"
+#include "scenes/hospital_street/persons/girls/reached/other/GirlGiantBossGap.h"
+#include "scenes/hospital_street/persons/girls/timings/GirlTimingActions.h"
 #include "tests/gameplay/scene/SceneFakes.h"
+#include "tests/support/KavuExceptionMatch.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/stubs/EnemyStub.h"
 #include "tests/support/stubs/PersonStub.h"
@@ -249,7 +256,7 @@ private:
     Waits& _waits;
 };
 
-class GirlGiantBossHandlerTest : public Kavu::Testing::EngineFixture {
+class GirlTest : public Kavu::Testing::EngineFixture {
 protected:
     void TearDown() override {
         waits.DropPending();
@@ -278,14 +285,14 @@ protected:
         gapAwaiter, animation, PlayerFunc(), std::make_shared<Positioner>(waits));
 };
 
-TEST_F(GirlGiantBossHandlerTest, ADeadGiantPlaysNothing) {
+TEST_F(GirlTest, ADeadGiantPlaysNothing) {
     giant->alive = false;
     const auto handled = MakeHandler()->HandleAsync(giant);
     ASSERT_TRUE(handled.IsCompleted());
     EXPECT_TRUE(Engine().Events().Find({"fake", "", "", {}}).empty());
 }
 
-TEST_F(GirlGiantBossHandlerTest, TheGiantAttacksTheGirlThenTurnsToThePlayerWhileSheBlocksAndStumbles) {
+TEST_F(GirlTest, TheGiantAttacksTheGirlThenTurnsToThePlayerWhileSheBlocksAndStumbles) {
     const auto handled = MakeHandler()->HandleAsync(giant);
     // Nothing follows the camera switch before its view has settled.
     RunFor(100);
@@ -314,14 +321,14 @@ TEST_F(GirlGiantBossHandlerTest, TheGiantAttacksTheGirlThenTurnsToThePlayerWhile
     ExpectNotLogged(Call("GirlCameras", "SetGiantAttacksGirlCamera"));
 }
 
-TEST_F(GirlGiantBossHandlerTest, AnItemOtherThanTheGiantFailsWithTheInvalidCast) {
+TEST_F(GirlTest, AnItemOtherThanTheGiantFailsWithTheInvalidCast) {
     const auto handled = MakeHandler()->HandleAsync(player);
     ASSERT_TRUE(handled.IsFaulted());
     EXPECT_THROW(handled.Result(), Kavu::Platform::Engine::InvalidCastError);
     EXPECT_TRUE(Engine().Events().Find({"fake", "", "", {}}).empty());
 }
 
-TEST_F(GirlGiantBossHandlerTest, TheGirlComesTenAheadFacingThePlayerAndWalksToTheStopAtThree) {
+TEST_F(GirlTest, TheGirlComesTenAheadFacingThePlayerAndWalksToTheStopAtThree) {
     const auto came = chaser->ComeToPlayerAsync();
     ExpectLogged(Call("Positioner", "PositionAsync", {{"state", "FinalSet"}, {"gap", "10"}, {"behind", "False"}}));
     ExpectNotLogged(Call("GapAwaiter", "AwaitGapAsync"));
@@ -335,7 +342,7 @@ TEST_F(GirlGiantBossHandlerTest, TheGirlComesTenAheadFacingThePlayerAndWalksToTh
     EXPECT_FALSE(came.IsFaulted());
 }
 
-TEST_F(GirlGiantBossHandlerTest, TheGirlsChaserCannotBeDestroyedAndDenyingItChangesNothing) {
+TEST_F(GirlTest, TheGirlsChaserCannotBeDestroyedAndDenyingItChangesNothing) {
     chaser->DenyDestroy();
     EXPECT_THROW(chaser->Destroy(), Kavu::Platform::Engine::NotImplementedError);
 }
@@ -361,7 +368,7 @@ public:
     }
 };
 
-TEST_F(GirlGiantBossHandlerTest, OnlyThePlayerSeesTheGirlAndNoneAsksWhetherSheLives) {
+TEST_F(GirlTest, OnlyThePlayerSeesTheGirlAndNoneAsksWhetherSheLives) {
     CoreFactory cores;
     const auto girl = std::make_shared<Girls::PathItems::Girl>(
         Gameplay::Spawning::PathItems::Factories::Persons::PersonParameters(40.0f, 0, true, 1), cores, chaser);
@@ -394,7 +401,7 @@ public:
     bool IsGapGreater(float, float) const override { throw Kavu::Platform::Engine::NotImplementedError(); }
 };
 
-TEST_F(GirlGiantBossHandlerTest, ThePlayerIsCalledInInTheFrameTheGiantComesWithinItsGapOnTheVirtualClock) {
+TEST_F(GirlTest, ThePlayerIsCalledInInTheFrameTheGiantComesWithinItsGapOnTheVirtualClock) {
     giant->distance = 20.0f;
     const auto handled =
         MakeHandler(std::make_shared<Gameplay::Gaps::GapAwaiter>(std::make_shared<GirlAtZero>()))->HandleAsync(giant);
@@ -408,6 +415,58 @@ TEST_F(GirlGiantBossHandlerTest, ThePlayerIsCalledInInTheFrameTheGiantComesWithi
     giant->distance = 1.3f;
     RunFrames(1);
     ExpectLogged(Call("Player", "SaveGirlAsync"));
+}
+
+
+TEST_F(GirlTest, HerTablesHoldTheGiantAloneAndHerModeTableTwoActionSetsThatThrowAtTheCall) {
+    namespace DI = Kavu::Platform::DI;
+    namespace ByKey = Kavu::Brask::Generated::Factories::ByKey;
+    using Kind = Gameplay::Items::ItemKind;
+    DI::ContainerBuilder builder;
+    builder.SetOrigin("Girl (GirlScope)");
+    builder.RegisterInstance<Girls::Reached::Other::GirlGiantBossHandler>(MakeHandler()).AsSelf();
+    builder.Register<Girls::Reached::Other::GirlGiantBossGap>(DI::Lifetime::Singleton).AsSelf();
+    builder.Register<Girls::Timings::GirlRunnerTimingActions>(DI::Lifetime::Singleton).AsSelf();
+    builder.Register<Girls::Timings::GirlFightingTimingActions>(DI::Lifetime::Singleton).AsSelf();
+    builder.Register<ByKey::GirlItemHandlerFactory>(DI::Lifetime::Singleton).AsInterfaces();
+    builder.Register<ByKey::GirlReachedItemGapFactory>(DI::Lifetime::Singleton).AsInterfaces();
+    builder.Register<ByKey::GirlTimingActionsFactory>(DI::Lifetime::Singleton).AsInterfaces();
+    const auto container = builder.Build();
+    const auto handlers = container->Resolve<ByKey::IItemHandlerFactory>();
+    const auto gaps = container->Resolve<ByKey::IReachedItemGapFactory>();
+    EXPECT_TRUE(std::dynamic_pointer_cast<Girls::Reached::Other::GirlGiantBossHandler>(handlers->Create(Kind::GiantBoss)));
+    const auto reach = gaps->Create(Kind::GiantBoss);
+    ASSERT_TRUE(std::dynamic_pointer_cast<Girls::Reached::Other::GirlGiantBossGap>(reach));
+    struct Case {
+        float gap;
+        bool reached;
+    };
+    for (const auto& each : {Case{.gap = 0.0f, .reached = false}, Case{.gap = 0.01f, .reached = true},
+                             Case{.gap = 20.0f, .reached = true}, Case{.gap = 20.01f, .reached = false}}) {
+        EXPECT_EQ(reach->GapToHandle()->IsMatch(each.gap), each.reached) << each.gap;
+    }
+    EXPECT_NE(reach->GapToHandle().get(), reach->GapToHandle().get());
+    for (const auto kind : {Kind::Player, Kind::Girl, Kind::Hobo, Kind::ScorpionBoss, Kind::Unknown}) {
+        SCOPED_TRACE(Kavu::Platform::Text::EnumName(kind));
+        Kavu::Testing::ExpectKavuException([&] { (void)handlers->Create(kind); }, "No implementation for key",
+                                           {"Origin", "type", "key"});
+        std::shared_ptr<Gameplay::Gaps::IReachedItemGap> gap;
+        EXPECT_FALSE(gaps->TryCreate(kind, gap));
+    }
+
+    const auto modes = container->Resolve<ByKey::ITimingActionsFactory>();
+    const auto runner = modes->Create(Gameplay::GameplayMode::Runner);
+    const auto fighting = modes->Create(Gameplay::GameplayMode::Fighting);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Girls::Timings::GirlRunnerTimingActions>(runner));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Girls::Timings::GirlFightingTimingActions>(fighting));
+    for (const auto& actions : {runner, fighting}) {
+        EXPECT_THROW((void)actions->FailAsync(), Kavu::Platform::Engine::NotImplementedError);
+        EXPECT_THROW((void)actions->AttackAsync(), Kavu::Platform::Engine::NotImplementedError);
+        EXPECT_THROW((void)actions->DodgeAsync(), Kavu::Platform::Engine::NotImplementedError);
+    }
+    std::shared_ptr<Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::ITimingActions> none;
+    EXPECT_FALSE(modes->TryCreate(Gameplay::GameplayMode::None, none));
+    container->Dispose();
 }
 
 }  // namespace
