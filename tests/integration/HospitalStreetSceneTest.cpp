@@ -24,6 +24,7 @@
 #include "persons/player/installations/HospitalStreetPlayerScope.h"
 #include "platform/di/ParentOverride.h"
 #include "platform/engine/HeadlessEngine.h"
+#include "platform/scenes/SceneLoading.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/UiGroup.h"
@@ -107,10 +108,14 @@ protected:
     void ComposeStreet(std::shared_ptr<App::Episodes::Built::IBuiltEpisode> path) {
         application = scene->CreateChild("Application")->AddComponent<StreetApplicationStandIn>(
             [&](StreetApplicationStandIn& s) { s.manager->builtEpisode = std::move(path); });
+        // Loaded by its name, as the episode's loader asks for it, under the application.
         const Kavu::Platform::DI::ParentOverride parent(application);
-        const auto built = Engine().BuildScene(std::string(Kavu::Content::Scenes::HospitalStreetSceneName),
-                                               &Kavu::Content::Scenes::BuildHospitalStreetScene);
-        street = built->FirstRoot()->FindComponent<Street::Installations::HospitalStreetScope>();
+        const std::string name(Kavu::Content::Scenes::HospitalStreetSceneName);
+        const auto loaded = Kavu::Platform::Scenes::SceneLoading::LoadAdditiveAsync(name);
+        Await(loaded, 1000);
+        street = Kavu::Platform::Scenes::SceneLoading::Find(name)
+                     ->FirstRoot()
+                     ->FindComponent<Street::Installations::HospitalStreetScope>();
     }
     void TearDown() override {
         Kavu::Content::Scenes::GameplayGroupTemplates() = keptGroups;
