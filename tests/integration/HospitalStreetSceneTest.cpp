@@ -22,18 +22,28 @@
 #include "platform/animation/Animator.h"
 #include "persons/health/balances/HealthBalance.h"
 #include "persons/player/installations/HospitalStreetPlayerScope.h"
+#include "platform/di/Func.h"
 #include "platform/di/ParentOverride.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/scenes/SceneLoading.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/UiGroup.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/Errors.h"
+#include "platform/engine/Time.h"
+#include "platform/text/NumberText.h"
+#include "gameplay/items/providers/IItemProvider.h"
+#include "gameplay/spawning/deactivation/IChaserProvider.h"
+#include "scenes/hospital_street/persons/giants/IGiant.h"
+#include "scenes/hospital_street/persons/girls/chasers/IGirlChaser.h"
 #include "scenes/hospital_street/cameras/presenters/HospitalStreetCameraInitializer.h"
 #include "scenes/hospital_street/cameras/presenters/IHospitalStreetCameraPresenter.h"
 #include "scenes/hospital_street/installations/HospitalStreetScope.h"
 #include "scenes/hospital_street/persons/girls/installations/GirlScopes.h"
 #include "scenes/hospital_street/persons/girls/path_items/Girl.h"
 #include "tests/app/WidgetFixture.h"
+#include "tests/support/stubs/EnemyStub.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/integration/GameplaySceneComposition.h"
 #include "tests/integration/PlayerApplicationStandIn.h"
@@ -92,6 +102,60 @@ public:
 
 private:
     std::vector<App::Episodes::Built::BuiltItemSetup> _setups;
+};
+
+// The giant as the girl's loop meets it, until the giant's own item exists: it stands where the path puts it, walks
+// at the girl once it is in play and turns for half a second; only the girl sees it, so the player, once called in,
+// finds nothing on its path.
+class StandInGiant : public Kavu::Testing::EnemyStub, public virtual Street::Persons::Giants::IGiant {
+public:
+    static constexpr float WalkVelocity = 2.0f;
+    static constexpr std::int64_t TurnMs = 500;
+
+    explicit StandInGiant(float distance) : _distance(distance) {}
+
+    Kavu::Brask::Gameplay::Items::ItemKind ItemKind() const override {
+        return Kavu::Brask::Gameplay::Items::ItemKind::GiantBoss;
+    }
+    bool IsDetectableFor(const std::shared_ptr<Kavu::Brask::Gameplay::Items::Persons::PathItems::IPerson>& person)
+        const override {
+        return person->ItemKind() == Kavu::Brask::Gameplay::Items::ItemKind::Girl;
+    }
+    float Distance() const override {
+        return _playedAt < 0.0f ? _distance
+                                : _distance + WalkVelocity * (Kavu::Platform::Engine::Time::GameTime() - _playedAt);
+    }
+    std::int32_t GroundLevel() const override { return 0; }
+    bool IsAlive() const override { return true; }
+    std::int32_t Score() const override { return 0; }
+    Kavu::Platform::Async::Task<> PlayAsync() override {
+        Kavu::Testing::SceneFakes::Record("Giant", "PlayAsync");
+        _playedAt = Kavu::Platform::Engine::Time::GameTime();
+        return Kavu::Platform::Async::CompletedTask();
+    }
+    Kavu::Platform::Async::Task<> StartTurnAnimationAsync() override {
+        Kavu::Testing::SceneFakes::Record("Giant", "StartTurnAnimationAsync",
+                                          {{"distance", Kavu::Platform::Text::FormatFloat(Distance())}});
+        return Kavu::Platform::Async::Delay(TurnMs);
+    }
+    Kavu::Platform::Async::Task<> GoToFightingAsync(float) override { throw Eng::NotImplementedError(); }
+    Kavu::Platform::Async::Task<> GoToFightingAsync(
+        std::shared_ptr<const Kavu::Brask::Gameplay::IHasDistanceAndDirection>) override {
+        throw Eng::NotImplementedError();
+    }
+    Kavu::Platform::Async::Task<> GoToFightingAsync() override { throw Eng::NotImplementedError(); }
+    Kavu::Platform::Async::Task<> FinishFightingAsync() override { throw Eng::NotImplementedError(); }
+    Kavu::Brask::Gameplay::Timings::Pendulum::PendulumKind IssueNext(
+        const std::vector<Kavu::Brask::Gameplay::Timings::Pendulum::Timings::Timing>&) override {
+        throw Eng::NotImplementedError();
+    }
+    Kavu::Brask::Gameplay::Timings::Pendulum::PendulumKind PendulumKind() const override {
+        throw Eng::NotImplementedError();
+    }
+
+private:
+    float _distance;
+    float _playedAt = -1.0f;
 };
 
 // The content's street under an application that plays the Giant episode's path.
@@ -184,6 +248,72 @@ TEST_F(HospitalStreetSceneTest, TheStreetsStartLeavesTheCoverOpaqueAndTheGirlSti
     EXPECT_FALSE(girl->FindComponent<Kavu::Platform::Animation::Animator>()->Enabled());
     // Her loop ran from her placement and, with no giant on this path, found nothing it can reach.
     ExpectErrorLine("No path item found");
+}
+
+TEST_F(HospitalStreetSceneTest, TheGiantAttacksTheGirlInTheStreetThenTurnsToThePlayerSheCalledIn) {
+    ComposeStreet(std::make_shared<PathWithout>(*giantPath, SpawnerKey::GiantBoss));
+    // Where the path puts the giant: 13 past the player, the girl 5 further on, facing it.
+    const float giantDistance = [&] {
+        for (const auto& entry : giantPath->GetItemSetups()) {
+            if (entry.ItemSetup()->Key().Key() == SpawnerKey::GiantBoss) {
+                return entry.Distance();
+            }
+        }
+        return 0.0f;
+    }();
+    const auto giant = std::make_shared<StandInGiant>(giantDistance);
+    street->Resolve<Kavu::Brask::Gameplay::Items::Providers::IItemProvider>()->AddRange({giant});
+    const auto girl = [&] { return FindUnder(street->SceneObject(), "Girl["); };
+    ASSERT_TRUE(RunUntil([&] { return girl() != nullptr; }, 1000));
+    const auto girlPath = girl()->Path();
+    const auto cover = FindUnder(street->SceneObject(), "FadingScreen")->Path();
+    const auto playerPath = FindUnder(street->SceneObject(), "Player[")->Path();
+    ASSERT_TRUE(RunUntil(
+        [&] { return !Engine().Events().Find({"animator", girlPath, "Enter", {{"state", "StreetSetStumbleBack"}}})
+                          .empty(); },
+        10000));
+    RunFor(1500);
+    ExpectSequence({{"camera", "*/GiantAttacksGirlCamera", "SetPriority", {{"priority", "2"}}},
+                    {"camera", "*/CameraBrain", "BlendFinished", {}},
+                    Kavu::Testing::SceneFakes::Call("Giant", "PlayAsync"),
+                    {"animator", girlPath, "SetEnabled", {{"enabled", "True"}}},
+                    {"tween", cover, "FadeTo", {{"alpha", "0"}, {"seconds", "1"}}},
+                    {"audio", "", "Play", {{"clip", "Help"}}},
+                    {"camera", "*/GiantTurnsToPlayerCamera", "SetPriority", {{"priority", "2"}}},
+                    {"animator", playerPath, "Play", {{"state", "HospitalStreetSet"}}},
+                    Kavu::Testing::SceneFakes::Call("Giant", "StartTurnAnimationAsync"),
+                    {"animator", girlPath, "Enter", {{"state", "StreetSetBlock"}}},
+                    {"animator", girlPath, "Enter", {{"state", "StreetSetStumbleBack"}}},
+                    {"audio", "", "Play", {{"clip", "Fall"}}}});
+    // The player was called in, and the giant turned, when it had come within 1.3 of the girl: at 28 she stands
+    // 5 past where it started.
+    ExpectLogged(Kavu::Testing::SceneFakes::Call("Giant", "StartTurnAnimationAsync", {{"distance", "26.7"}}));
+
+    // The player's kill of the giant takes her chaser from the provider: she comes 10 ahead of the player.
+    const auto chasers = street->Resolve<Kavu::Brask::Gameplay::Spawning::Deactivation::IChaserProvider<
+        Street::Persons::Girls::Chasers::IGirlChaser>>();
+    const auto issued = chasers->Get(0);
+    ASSERT_TRUE(issued.IsIssued());
+    const auto came = issued.Chaser()->ComeToPlayerAsync();
+    ASSERT_TRUE(RunUntil(
+        [&] { return !Engine().Events().Find({"animator", girlPath, "Enter", {{"state", "FinalSet"}}}).empty(); },
+        2000));
+    EXPECT_FALSE(came.IsCompleted());
+    const auto player = street->Container()
+                            ->ResolveValue<Kavu::Platform::DI::Func<Kavu::Brask::Gameplay::Items::Persons::Players::IPlayer>>()();
+    std::shared_ptr<Kavu::Brask::Gameplay::Spawning::PathItems::IItem<>> item;
+    ASSERT_TRUE(girl()->FindComponent<Street::Persons::Girls::Installations::GirlScope>()
+                    ->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceGetter<
+                        Kavu::Brask::Gameplay::Spawning::PathItems::IItem<>>>()
+                    ->TryGet(item));
+    const auto placed = std::dynamic_pointer_cast<Street::Persons::Girls::PathItems::Girl>(item);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_FLOAT_EQ(placed->Distance(), player->Distance() + 10.0f);
+    EXPECT_NE(placed->BackwardDirection(), player->BackwardDirection());
+    // The player stands in its street set, never within 3 of her: she waits in her final set.
+    RunFor(1000);
+    EXPECT_FALSE(came.IsCompleted());
+    ExpectNotLogged({"animator", girlPath, "CrossFade", {{"state", "FinalSetWalkToStop"}}});
 }
 
 }  // namespace
