@@ -25,10 +25,11 @@ namespace Girls = Brask::HospitalStreet::Persons::Girls;
 void AddGirlAnimatorEventComponents(Eng::SceneObject& root) {
     root.AddComponent<Brask::Gameplay::Items::Persons::Hits::AttackHitEventController>();
     Items::AddSpeaker(root);
-    root.AddComponent<Girls::Sounds::GirlAnimationSoundController>([](Girls::Sounds::GirlAnimationSoundController& sounds) {
-        sounds._helpSound = Items::Clip("Help", 1.0f);
-        sounds._fallSound = Items::Clip("Fall", 0.5f);
-    });
+    root.AddComponent<Girls::Sounds::GirlAnimationSoundController>(
+        [](Girls::Sounds::GirlAnimationSoundController& sounds) {
+            sounds._helpSound = Items::Clip("Help", 1.0f);
+            sounds._fallSound = Items::Clip("Fall", 0.5f);
+        });
 }
 
 }  // namespace

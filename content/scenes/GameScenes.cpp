@@ -12,8 +12,7 @@ namespace Kavu::Content::Scenes {
 void RegisterGameScenes() {
     Platform::Scenes::SceneLoading::RegisterScene({std::string(HorrorGameplaySceneName), &BuildHorrorGameplayScene});
     Platform::Scenes::SceneLoading::RegisterScene({std::string(HospitalStreetSceneName), &BuildHospitalStreetScene});
-    for (const char* name :
-         {"SafeSpaceScene", "GameplayScene", "IndustrialGameplayScene", "HospitalWardScene"}) {
+    for (const char* name : {"SafeSpaceScene", "GameplayScene", "IndustrialGameplayScene", "HospitalWardScene"}) {
         const std::string rootName = name;
         Platform::Scenes::SceneLoading::RegisterScene(
             {name, [rootName](Platform::Engine::Scene& scene) { scene.CreateChild(rootName); }});

@@ -176,8 +176,9 @@ void BuildGameplayScene(Eng::Scene& scene) {
         [](Gameplay::Installations::GameplaySpawnersController& controller) {
             controller._spawnerGroupScopes = GameplayGroupTemplates();
         });
-    AddGameplayCameras(*root, {CameraKind::Run, CameraKind::RunDistant, CameraKind::Intro, CameraKind::ElectricFenceTrap,
-                               CameraKind::ChasmTrap, CameraKind::CheckPoint, CameraKind::Padlock, CameraKind::Padlock2});
+    AddGameplayCameras(*root,
+                       {CameraKind::Run, CameraKind::RunDistant, CameraKind::Intro, CameraKind::ElectricFenceTrap,
+                        CameraKind::ChasmTrap, CameraKind::CheckPoint, CameraKind::Padlock, CameraKind::Padlock2});
     AddGameplayScreens(*root);
     AddGameplaySounds(*root, &AddEpisodeCharacterSounds);
     root->AddComponent<Gameplay::Installations::GameplayScope>(

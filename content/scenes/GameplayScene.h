@@ -9,7 +9,7 @@
 namespace Kavu::Platform::Engine {
 class Scene;
 class SceneObject;
-}
+}  // namespace Kavu::Platform::Engine
 
 namespace Kavu::Content::Scenes {
 

@@ -34,9 +34,10 @@ using Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
 // call and runs silently, and no keys or score are shown in the street.
 std::vector<GameplayGroupTemplate> HospitalStreetGroupTemplates() {
     std::vector<GameplayGroupTemplate> groups = GameplayGroupTemplates();
-    groups.erase(std::remove_if(groups.begin(), groups.end(),
-                                [](const GameplayGroupTemplate& group) { return group.Key() == SpawnerGroupKey::Player; }),
-                 groups.end());
+    groups.erase(
+        std::remove_if(groups.begin(), groups.end(),
+                       [](const GameplayGroupTemplate& group) { return group.Key() == SpawnerGroupKey::Player; }),
+        groups.end());
     groups.push_back(Persons::PlayerGroupTemplate(
         Persons::BossEpisodePlayerSpawnerTemplate(Persons::HospitalStreetPlayerItemTemplate())));
     return groups;
@@ -76,8 +77,8 @@ void BuildHospitalStreetScene(Eng::Scene& scene) {
         [](Gameplay::Installations::GameplaySpawnersController& controller) {
             controller._spawnerGroupScopes = HospitalStreetGroupTemplates();
         });
-    AddGameplayCameras(*root, {CameraKind::Run, CameraKind::Fight, CameraKind::GiantAttacksGirl,
-                               CameraKind::GiantTurnsToPlayer});
+    AddGameplayCameras(
+        *root, {CameraKind::Run, CameraKind::Fight, CameraKind::GiantAttacksGirl, CameraKind::GiantTurnsToPlayer});
     AddTheEndScreen(*root);
     AddLightning(*root);
     // Last of the screens: the cover stays on top of the end screen.

@@ -12,41 +12,41 @@
 #include "content/scenes/HospitalStreetScene.h"
 #include "core/di/instances/IInstanceGetter.h"
 #include "gameplay/cameras/ICameraInitializer.h"
+#include "gameplay/items/providers/IItemProvider.h"
 #include "gameplay/scene/ui/the_end/ITheEndPresenter.h"
+#include "gameplay/spawning/deactivation/IChaserProvider.h"
 #include "gameplay/spawning/installations/group_scopes/SpawnerGroupScope.h"
 #include "gameplay/spawning/installations/scopes/SpawnerScope.h"
 #include "gameplay/spawning/path_items/IItem.h"
 #include "gameplay/spawning/path_items/setup/persons/npcs/NpcSetup.h"
 #include "gameplay/spawning/providers/scopes/ISpawnerScopeProvider.h"
 #include "gameplay/spawning/providers/scopes/groups/ISpawnerGroupScopeProvider.h"
-#include "platform/animation/Animator.h"
 #include "persons/health/balances/HealthBalance.h"
 #include "persons/player/installations/HospitalStreetPlayerScope.h"
+#include "platform/animation/Animator.h"
+#include "platform/async/Waits.h"
 #include "platform/di/Func.h"
 #include "platform/di/ParentOverride.h"
+#include "platform/engine/Errors.h"
 #include "platform/engine/HeadlessEngine.h"
-#include "platform/scenes/SceneLoading.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/UiGroup.h"
-#include "platform/async/Waits.h"
-#include "platform/engine/Errors.h"
 #include "platform/engine/Time.h"
+#include "platform/scenes/SceneLoading.h"
 #include "platform/text/NumberText.h"
-#include "gameplay/items/providers/IItemProvider.h"
-#include "gameplay/spawning/deactivation/IChaserProvider.h"
-#include "scenes/hospital_street/persons/giants/IGiant.h"
-#include "scenes/hospital_street/persons/girls/chasers/IGirlChaser.h"
+#include "platform/ui/UiGroup.h"
 #include "scenes/hospital_street/cameras/presenters/HospitalStreetCameraInitializer.h"
 #include "scenes/hospital_street/cameras/presenters/IHospitalStreetCameraPresenter.h"
 #include "scenes/hospital_street/installations/HospitalStreetScope.h"
+#include "scenes/hospital_street/persons/giants/IGiant.h"
+#include "scenes/hospital_street/persons/girls/chasers/IGirlChaser.h"
 #include "scenes/hospital_street/persons/girls/installations/GirlScopes.h"
 #include "scenes/hospital_street/persons/girls/path_items/Girl.h"
 #include "tests/app/WidgetFixture.h"
-#include "tests/support/stubs/EnemyStub.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/integration/GameplaySceneComposition.h"
 #include "tests/integration/PlayerApplicationStandIn.h"
+#include "tests/support/stubs/EnemyStub.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ public:
     Kavu::Brask::Gameplay::Items::ItemKind ItemKind() const override {
         return Kavu::Brask::Gameplay::Items::ItemKind::GiantBoss;
     }
-    bool IsDetectableFor(const std::shared_ptr<Kavu::Brask::Gameplay::Items::Persons::PathItems::IPerson>& person)
-        const override {
+    bool IsDetectableFor(
+        const std::shared_ptr<Kavu::Brask::Gameplay::Items::Persons::PathItems::IPerson>& person) const override {
         return person->ItemKind() == Kavu::Brask::Gameplay::Items::ItemKind::Girl;
     }
     float Distance() const override {
@@ -170,8 +170,10 @@ protected:
                                   std::make_shared<Kavu::Testing::Episodes::CountingKeysIssuer>(0));
     }
     void ComposeStreet(std::shared_ptr<App::Episodes::Built::IBuiltEpisode> path) {
-        application = scene->CreateChild("Application")->AddComponent<StreetApplicationStandIn>(
-            [&](StreetApplicationStandIn& s) { s.manager->builtEpisode = std::move(path); });
+        application =
+            scene->CreateChild("Application")->AddComponent<StreetApplicationStandIn>([&](StreetApplicationStandIn& s) {
+                s.manager->builtEpisode = std::move(path);
+            });
         // Loaded by its name, as the episode's loader asks for it, under the application.
         const Kavu::Platform::DI::ParentOverride parent(application);
         const std::string name(Kavu::Content::Scenes::HospitalStreetSceneName);
@@ -206,9 +208,10 @@ TEST_F(HospitalStreetSceneTest, TheGiantsPathComposesThroughTheSpawnerAndTheStre
     // The street's player, from the street's own group, first on the path.
     const auto player = FindUnder(street->SceneObject(), "Player[");
     ASSERT_NE(player, nullptr);
-    EXPECT_NE(player->FindComponent<Kavu::Brask::Gameplay::Items::Persons::Players::Installations::
-                                        HospitalStreetPlayerScope>(),
-              nullptr);
+    EXPECT_NE(
+        player
+            ->FindComponent<Kavu::Brask::Gameplay::Items::Persons::Players::Installations::HospitalStreetPlayerScope>(),
+        nullptr);
     if (!ContentHasEnemy(SpawnerKey::GiantBoss)) {
         // Until content has the giant's template, the first pass ends at the giant, second on the path, with this
         // one error; every other key of the path has its template.
@@ -269,8 +272,12 @@ TEST_F(HospitalStreetSceneTest, TheGiantAttacksTheGirlInTheStreetThenTurnsToTheP
     const auto cover = FindUnder(street->SceneObject(), "FadingScreen")->Path();
     const auto playerPath = FindUnder(street->SceneObject(), "Player[")->Path();
     ASSERT_TRUE(RunUntil(
-        [&] { return !Engine().Events().Find({"animator", girlPath, "Enter", {{"state", "StreetSetStumbleBack"}}})
-                          .empty(); },
+        [&] {
+            return !Engine()
+                        .Events()
+                        .Find({"animator", girlPath, "Enter", {{"state", "StreetSetStumbleBack"}}})
+                        .empty();
+        },
         10000));
     RunFor(1500);
     ExpectSequence({{"camera", "*/GiantAttacksGirlCamera", "SetPriority", {{"priority", "2"}}},
@@ -290,19 +297,23 @@ TEST_F(HospitalStreetSceneTest, TheGiantAttacksTheGirlInTheStreetThenTurnsToTheP
     ExpectLogged(Kavu::Testing::SceneFakes::Call("Giant", "StartTurnAnimationAsync", {{"distance", "26.7"}}));
 
     // The player's kill of the giant takes her chaser from the provider: she comes 10 ahead of the player.
-    const auto chasers = street->Resolve<Kavu::Brask::Gameplay::Spawning::Deactivation::IChaserProvider<
-        Street::Persons::Girls::Chasers::IGirlChaser>>();
+    const auto chasers = street->Resolve<
+        Kavu::Brask::Gameplay::Spawning::Deactivation::IChaserProvider<Street::Persons::Girls::Chasers::IGirlChaser>>();
     const auto issued = chasers->Get(0);
     ASSERT_TRUE(issued.IsIssued());
     const auto came = issued.Chaser()->ComeToPlayerAsync();
     ASSERT_TRUE(RunUntil(
-        [&] { return !Engine().Events().Find({"animator", girlPath, "Enter", {{"state", "FinalSet"}}}).empty(); },
+        [&] {
+            return !Engine().Events().Find({"animator", girlPath, "Enter", {{"state", "FinalSet"}}}).empty();
+        },
         2000));
     EXPECT_FALSE(came.IsCompleted());
-    const auto player = street->Container()
-                            ->ResolveValue<Kavu::Platform::DI::Func<Kavu::Brask::Gameplay::Items::Persons::Players::IPlayer>>()();
+    const auto player =
+        street->Container()
+            ->ResolveValue<Kavu::Platform::DI::Func<Kavu::Brask::Gameplay::Items::Persons::Players::IPlayer>>()();
     std::shared_ptr<Kavu::Brask::Gameplay::Spawning::PathItems::IItem<>> item;
-    ASSERT_TRUE(girl()->FindComponent<Street::Persons::Girls::Installations::GirlScope>()
+    ASSERT_TRUE(girl()
+                    ->FindComponent<Street::Persons::Girls::Installations::GirlScope>()
                     ->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceGetter<
                         Kavu::Brask::Gameplay::Spawning::PathItems::IItem<>>>()
                     ->TryGet(item));

@@ -20,20 +20,20 @@
 #include "platform/di/Func.h"
 #include "platform/engine/Errors.h"
 #include "platform/text/NumberText.h"
+#include "scenes/generated/factories/by_key/GirlItemHandlerFactory.h"
+#include "scenes/generated/factories/by_key/GirlReachedItemGapFactory.h"
+#include "scenes/generated/factories/by_key/GirlTimingActionsFactory.h"
 #include "scenes/hospital_street/cameras/presenters/IHospitalStreetCameraPresenter.h"
 #include "scenes/hospital_street/persons/giants/IGiant.h"
 #include "scenes/hospital_street/persons/girls/cameras/presenters/IGirlHospitalStreetCameraPresenter.h"
 #include "scenes/hospital_street/persons/girls/chasers/GirlChaserImpl.h"
 #include "scenes/hospital_street/persons/girls/path_items/Girl.h"
-#include "scenes/hospital_street/persons/girls/reached/other/GirlGiantBossHandler.h"
-#include "scenes/generated/factories/by_key/GirlItemHandlerFactory.h"
-#include "scenes/generated/factories/by_key/GirlReachedItemGapFactory.h"
-#include "scenes/generated/factories/by_key/GirlTimingActionsFactory.h"
 #include "scenes/hospital_street/persons/girls/reached/other/GirlGiantBossGap.h"
+#include "scenes/hospital_street/persons/girls/reached/other/GirlGiantBossHandler.h"
 #include "scenes/hospital_street/persons/girls/timings/GirlTimingActions.h"
 #include "tests/gameplay/scene/SceneFakes.h"
-#include "tests/support/KavuExceptionMatch.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KavuExceptionMatch.h"
 #include "tests/support/stubs/EnemyStub.h"
 #include "tests/support/stubs/PersonStub.h"
 #include "tests/support/stubs/PlayerStub.h"
@@ -177,7 +177,8 @@ private:
     Waits& _waits;
 };
 
-class Cover : public virtual Gameplay::UI::Fading::IFadingScreenController, public virtual Kavu::Platform::Engine::Managed {
+class Cover : public virtual Gameplay::UI::Fading::IFadingScreenController,
+              public virtual Kavu::Platform::Engine::Managed {
 public:
     explicit Cover(Waits& waits) : _waits(waits) {}
     Async::Task<> ShowAsync() override { throw Kavu::Platform::Engine::NotImplementedError(); }
@@ -377,11 +378,10 @@ TEST_F(GirlTest, OnlyThePlayerSeesTheGirlAndNoneAsksWhetherSheLives) {
         Kind asking;
         bool detectable;
     };
-    for (const auto& each : {Case{.asking = Kind::Player, .detectable = true},
-                             Case{.asking = Kind::GiantBoss, .detectable = false},
-                             Case{.asking = Kind::Hobo, .detectable = false},
-                             Case{.asking = Kind::Dog, .detectable = false},
-                             Case{.asking = Kind::Girl, .detectable = false}}) {
+    for (const auto& each :
+         {Case{.asking = Kind::Player, .detectable = true}, Case{.asking = Kind::GiantBoss, .detectable = false},
+          Case{.asking = Kind::Hobo, .detectable = false}, Case{.asking = Kind::Dog, .detectable = false},
+          Case{.asking = Kind::Girl, .detectable = false}}) {
         SCOPED_TRACE(Kavu::Platform::Text::EnumName(each.asking));
         EXPECT_EQ(girl->IsDetectableFor(std::make_shared<KindOnly>(each.asking)), each.detectable);
     }
@@ -391,7 +391,6 @@ TEST_F(GirlTest, OnlyThePlayerSeesTheGirlAndNoneAsksWhetherSheLives) {
     const auto came = girl->ComeToPlayerAsync();
     ExpectLogged(Call("Positioner", "PositionAsync", {{"state", "FinalSet"}}));
 }
-
 
 // The girl stands at 0; a gap is the target's distance.
 class GirlAtZero : public virtual Gameplay::Gaps::IGapCalculatorImpl, public virtual Kavu::Platform::Engine::Managed {
@@ -417,7 +416,6 @@ TEST_F(GirlTest, ThePlayerIsCalledInInTheFrameTheGiantComesWithinItsGapOnTheVirt
     ExpectLogged(Call("Player", "SaveGirlAsync"));
 }
 
-
 TEST_F(GirlTest, HerTablesHoldTheGiantAloneAndHerModeTableTwoActionSetsThatThrowAtTheCall) {
     namespace DI = Kavu::Platform::DI;
     namespace ByKey = Kavu::Brask::Generated::Factories::ByKey;
@@ -434,7 +432,8 @@ TEST_F(GirlTest, HerTablesHoldTheGiantAloneAndHerModeTableTwoActionSetsThatThrow
     const auto container = builder.Build();
     const auto handlers = container->Resolve<ByKey::IItemHandlerFactory>();
     const auto gaps = container->Resolve<ByKey::IReachedItemGapFactory>();
-    EXPECT_TRUE(std::dynamic_pointer_cast<Girls::Reached::Other::GirlGiantBossHandler>(handlers->Create(Kind::GiantBoss)));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<Girls::Reached::Other::GirlGiantBossHandler>(handlers->Create(Kind::GiantBoss)));
     const auto reach = gaps->Create(Kind::GiantBoss);
     ASSERT_TRUE(std::dynamic_pointer_cast<Girls::Reached::Other::GirlGiantBossGap>(reach));
     struct Case {

@@ -35,7 +35,8 @@ public:
         throw Kavu::Platform::Engine::NotImplementedError();
     }
     Async::Task<> SetCameraAsync(
-        CameraKind, bool, std::shared_ptr<Kavu::Brask::Gameplay::Items::Persons::ICameraLookAtAndFollowTransform>) override {
+        CameraKind, bool,
+        std::shared_ptr<Kavu::Brask::Gameplay::Items::Persons::ICameraLookAtAndFollowTransform>) override {
         throw Kavu::Platform::Engine::NotImplementedError();
     }
     Async::Task<> SetCameraAsync(CameraKind cameraKind) override {
@@ -69,13 +70,11 @@ TEST_F(HospitalStreetScopeTest, OnlyTheGiantAttackingTheGirlIsAwaitedUntilItsVie
         void (Street::Cameras::Presenters::HospitalStreetCameraPresenter::*call)();
         const char* kind;
     };
-    for (const auto& each : {Case{.call = &Street::Cameras::Presenters::HospitalStreetCameraPresenter::
-                                      SetGiantTurnsToPlayerCamera,
-                                  .kind = "GiantTurnsToPlayer"},
-                             Case{.call = &Street::Cameras::Presenters::HospitalStreetCameraPresenter::SetFightCamera,
-                                  .kind = "Fight"},
-                             Case{.call = &Street::Cameras::Presenters::HospitalStreetCameraPresenter::SetRunCamera,
-                                  .kind = "Run"}}) {
+    for (const auto& each :
+         {Case{.call = &Street::Cameras::Presenters::HospitalStreetCameraPresenter::SetGiantTurnsToPlayerCamera,
+         .kind = "GiantTurnsToPlayer"},
+          Case{.call = &Street::Cameras::Presenters::HospitalStreetCameraPresenter::SetFightCamera, .kind = "Fight"},
+          Case{.call = &Street::Cameras::Presenters::HospitalStreetCameraPresenter::SetRunCamera, .kind = "Run"}}) {
         SCOPED_TRACE(each.kind);
         // Returns with the view still unsettled.
         ((*presenter).*each.call)();
@@ -99,7 +98,8 @@ TEST_F(HospitalStreetScopeTest, TheSkyStrikesEveryIntervalFromTheStartUntilDispo
         sky = object->AddComponent<Street::ThunderAndLightning::Controllers::ThunderAndLightningController>();
     });
     const auto loop = std::make_shared<Street::ThunderAndLightning::Presenters::ThunderAndLightningPresenter>(sky);
-    const Kavu::Platform::Engine::LogQuery strike{"object", "Street/Lightning", "LightningStrike", {{"intense", "True"}}};
+    const Kavu::Platform::Engine::LogQuery strike{
+        "object", "Street/Lightning", "LightningStrike", {{"intense", "True"}}};
     const auto started = loop->StartAsync({});
     RunFor(1490);
     EXPECT_TRUE(Engine().Events().Find(strike).empty());

@@ -12,7 +12,9 @@
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
 // The girl's loop handles the giant alone.
-class GirlItemHandlerFactory : public Core::Factories::ByKey::ByKeyFactory<Gameplay::Items::ItemKind, Gameplay::Items::Handling::IItemHandler>, public virtual IItemHandlerFactory {
+class GirlItemHandlerFactory
+    : public Core::Factories::ByKey::ByKeyFactory<Gameplay::Items::ItemKind, Gameplay::Items::Handling::IItemHandler>,
+      public virtual IItemHandlerFactory {
 public:
     using Interfaces = Platform::DI::List<IItemHandlerFactory>;
     using ByKeyFactory::ByKeyFactory;

@@ -11,7 +11,8 @@ void GirlItemHandlerFactoryInstaller::RegisterSingletons(Core::DI::Registrars::I
     registrar.RegisterSingleton<GirlItemHandlerFactory>();
 }
 
-void GirlItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
+void GirlItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
+    Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
     registrar.RegisterSingletonAsSelf<HospitalStreet::Persons::Girls::Reached::Other::GirlGiantBossHandler>();
 }
 

@@ -12,7 +12,9 @@
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
 // The gap at which the girl's loop reaches the giant, its only key.
-class GirlReachedItemGapFactory : public Core::Factories::ByKey::ByKeyFactory<Gameplay::Items::ItemKind, Gameplay::Gaps::IReachedItemGap>, public virtual IReachedItemGapFactory {
+class GirlReachedItemGapFactory
+    : public Core::Factories::ByKey::ByKeyFactory<Gameplay::Items::ItemKind, Gameplay::Gaps::IReachedItemGap>,
+      public virtual IReachedItemGapFactory {
 public:
     using Interfaces = Platform::DI::List<IReachedItemGapFactory>;
     using ByKeyFactory::ByKeyFactory;

@@ -11,7 +11,8 @@ void GirlReachedItemGapFactoryInstaller::RegisterSingletons(Core::DI::Registrars
     registrar.RegisterSingleton<GirlReachedItemGapFactory>();
 }
 
-void GirlReachedItemGapFactoryInstaller::RegisterSingletonsAsSelf(Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
+void GirlReachedItemGapFactoryInstaller::RegisterSingletonsAsSelf(
+    Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
     registrar.RegisterSingletonAsSelf<HospitalStreet::Persons::Girls::Reached::Other::GirlGiantBossGap>();
 }
 

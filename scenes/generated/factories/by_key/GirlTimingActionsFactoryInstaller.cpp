@@ -11,8 +11,10 @@ void GirlTimingActionsFactoryInstaller::RegisterSingletons(Core::DI::Registrars:
     registrar.RegisterSingleton<GirlTimingActionsFactory>();
 }
 
-void GirlTimingActionsFactoryInstaller::RegisterSingletonsAsSelf(Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
-    registrar.RegisterSingletonAsSelf<HospitalStreet::Persons::Girls::Timings::GirlRunnerTimingActions>().RegisterSingletonAsSelf<HospitalStreet::Persons::Girls::Timings::GirlFightingTimingActions>();
+void GirlTimingActionsFactoryInstaller::RegisterSingletonsAsSelf(
+    Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
+    registrar.RegisterSingletonAsSelf<HospitalStreet::Persons::Girls::Timings::GirlRunnerTimingActions>()
+        .RegisterSingletonAsSelf<HospitalStreet::Persons::Girls::Timings::GirlFightingTimingActions>();
 }
 
 }  // namespace Kavu::Brask::Generated::Factories::ByKey

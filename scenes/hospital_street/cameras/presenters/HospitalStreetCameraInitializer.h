@@ -23,8 +23,9 @@ public:
                                       std::shared_ptr<IHospitalStreetCameraPresenter>>;
     using Interfaces = Platform::DI::List<Gameplay::Cameras::ICameraInitializer>;
 
-    HospitalStreetCameraInitializer(std::shared_ptr<Gameplay::UI::Fading::IFadingScreenController> fadingScreenController,
-                                    std::shared_ptr<IHospitalStreetCameraPresenter> hospitalStreetCameraPresenter)
+    HospitalStreetCameraInitializer(
+        std::shared_ptr<Gameplay::UI::Fading::IFadingScreenController> fadingScreenController,
+        std::shared_ptr<IHospitalStreetCameraPresenter> hospitalStreetCameraPresenter)
         : _fadingScreenController(std::move(fadingScreenController)),
           _hospitalStreetCameraPresenter(std::move(hospitalStreetCameraPresenter)) {}
 

@@ -15,9 +15,9 @@
 namespace Kavu::Brask::HospitalStreet::Persons::Girls::Animations::AnimatorOverrides {
 
 // The girl's one controller variant, "DefaultGirlOverride".
-class GirlAnimatorControllerProvider final : public Core::Animations::Overrides::AnimatorControllerProvider<
-                                                 Generated::Enums::Animators::States::GirlAnimatorState,
-                                                 Generated::Animators::Clips::GirlAnimatorOverride> {
+class GirlAnimatorControllerProvider final
+    : public Core::Animations::Overrides::AnimatorControllerProvider<
+          Generated::Enums::Animators::States::GirlAnimatorState, Generated::Animators::Clips::GirlAnimatorOverride> {
 public:
     using ClipsFactory = Generated::Factories::ByKey::IGirlAttackAnimationClipsByStatesFactory;
     using Inject = Platform::DI::Args<std::shared_ptr<Core::Animations::Overrides::IAnimatorControllerLoader>,

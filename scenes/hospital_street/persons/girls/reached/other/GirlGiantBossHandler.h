@@ -31,8 +31,8 @@ public:
     using ChaserProvider = Gameplay::Spawning::Deactivation::IChaserProvider<Chasers::IGirlChaser>;
     using Inject = Platform::DI::Args<
         std::shared_ptr<ChaserProvider>, Platform::DI::Func<Gameplay::Items::Persons::Players::IPlayer>,
-        std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>, std::shared_ptr<Gameplay::Gaps::IGapAwaiter>,
-        std::shared_ptr<Gameplay::UI::Fading::IFadingScreenController>,
+        std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter>,
+        std::shared_ptr<Gameplay::Gaps::IGapAwaiter>, std::shared_ptr<Gameplay::UI::Fading::IFadingScreenController>,
         std::shared_ptr<Cameras::Presenters::IGirlHospitalStreetCameraPresenter>,
         std::shared_ptr<Chasers::IGirlChaserImpl>, std::shared_ptr<Gameplay::Items::Persons::IPersonPresenterImpl>,
         std::shared_ptr<HospitalStreet::Cameras::Presenters::IHospitalStreetCameraPresenter>,

@@ -8,9 +8,8 @@
 namespace Kavu::Brask::HospitalStreet::Persons::Girls::Animations::Sets::Street {
 
 // Her street scene is moved by its animations: she holds still on the path while they play.
-class StreetSetGirlAnimatorStateHandler final
-    : public Core::Animations::Handlers::RootMotionAnimatorStateHandler<
-          Generated::Enums::Animators::States::GirlAnimatorState> {
+class StreetSetGirlAnimatorStateHandler final : public Core::Animations::Handlers::RootMotionAnimatorStateHandler<
+                                                    Generated::Enums::Animators::States::GirlAnimatorState> {
 public:
     std::vector<Generated::Enums::Animators::States::GirlAnimatorState> Keys() const override {
         return {Generated::Enums::Animators::States::GirlAnimatorState::StreetSet};
