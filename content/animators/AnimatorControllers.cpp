@@ -220,6 +220,9 @@ Controller PlayerAnimatorController() {
         follows("PropSetBreakBottom", "PropSetTurnToRun");
         // The hydrant's kick lands the player back on its run, which the kick waits for.
         follows("HydrantSetAttackDropKick", "HydrantSetRun");
+        // Looking back at a chaser caught in the hydrant's water ends in the run on.
+        follows("HydrantSetTurnBack", "HydrantSetTurnToRun");
+        follows("HydrantSetTurnToRun", "HydrantSetGoToRunSet");
         // The check point's stop walks on; its victory wait starts from there.
         follows("CheckPointSetStop", "CheckPointSetStopWalking");
         // A move that gets the player past an item ends in its set's way back to the run, whose start runs on.
@@ -234,6 +237,8 @@ Controller PlayerAnimatorController() {
         follows("DodgeRivalSetRoll", "DodgeRivalSetGoToRunSet");
         follows("AttackDogRivalSetAttack", "AttackDogRivalSetGoToRunSet");
         follows("ScorpionBossSetTurnToRun", "ScorpionBossSetGoToRunSet");
+        // The boss's landing stumbles the player, whose flight from the roof waits for the run that follows.
+        follows("ScorpionBossSetStumble", "ScorpionBossSetGoToRunSet");
         // A blow taken in a fight leads on to the reaction the fighting waits to see finish.
         follows("HitReactFightSetBody", "HitReactFightSetIdleAggressive");
         follows("HitReactFightSetLegs", "HitReactFightSetLegsAfter");
@@ -280,12 +285,18 @@ Controller HoboAnimatorController() {
                                       .exitTime = 1.0f,
                                       .duration = 0.1f});
         // A Perfect tap against a hobo that already chases the player waits for the stand-up to finish before
-        // the kill: the hit reaction stands up by itself.
+        // the kill: the hit reaction stands up by itself, quickly enough that the stand-up has finished before the
+        // player, done with its blow, calls the hobo into the fight.
         built->transitions.push_back({.from = "HitReactRivalSetHitReact",
                                       .to = "HitReactRivalSetStandUp",
                                       .conditions = {},
-                                      .exitTime = 1.0f,
+                                      .exitTime = 0.5f,
                                       .duration = 0.1f});
+        for (auto& state : built->states) {
+            if (state.name == "HitReactRivalSetStandUp") {
+                state.clip.seconds = 0.5f;
+            }
+        }
         return built;
     }();
     return controller;

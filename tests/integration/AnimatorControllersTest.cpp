@@ -118,6 +118,7 @@ TEST_F(AnimatorControllersTest, EveryStateThePlayersReactionsAwaitFollowsOnFromT
         {.commanded = "PropSetBreakTop", .awaited = "PropSetTurnToRun", .wait = "the prop's collect"},
         {.commanded = "PropSetBreakBottom", .awaited = "PropSetTurnToRun", .wait = "the prop's collect"},
         {.commanded = "HydrantSetAttackDropKick", .awaited = "HydrantSetRun", .wait = "the hydrant's kick"},
+        {.commanded = "HydrantSetTurnToRun", .awaited = "HydrantSetGoToRunSet", .wait = "the run after the look back"},
         {.commanded = "CheckPointSetStop", .awaited = "CheckPointSetStopWalking", .wait = "the victory or search"},
         {.commanded = "AttackRivalSetPunchFlying", .awaited = "AttackRivalSetTaunt", .wait = "the runner's attack"},
         {.commanded = "AttackRivalSetKickFlying", .awaited = "AttackRivalSetTaunt", .wait = "the runner's attack"},
@@ -132,6 +133,9 @@ TEST_F(AnimatorControllersTest, EveryStateThePlayersReactionsAwaitFollowsOnFromT
         {.commanded = "DodgeRivalSetSlide", .awaited = "DodgeRivalSetGoToRunSet", .wait = "the run after a dodge"},
         {.commanded = "DeadEndSetTurnInRun", .awaited = "DeadEndSetGoToRunSet", .wait = "the run after a dead end"},
         {.commanded = "RoadSignSetBreakDown", .awaited = "RoadSignSetGoRunSet", .wait = "the run after the sign"},
+        {.commanded = "ScorpionBossSetStumble",
+         .awaited = "ScorpionBossSetGoToRunSet",
+         .wait = "the flight from the boss's landing"},
     };
     constexpr float FinishReported = 0.8f;
     constexpr std::int64_t LimitUs = 4'000'000;
