@@ -142,8 +142,9 @@ float PlayerRootVelocity(std::string_view stateName) {
         return PlayerRunVelocity;
     }
     // A dodge carries the player on through what it dodges.
+    // A stumble carries it on to the edge it stumbles over.
     if (stateName.ends_with("Dodge") || stateName.ends_with("Slide") || stateName.ends_with("Roll") ||
-        stateName.ends_with("Climb")) {
+        stateName.ends_with("Climb") || stateName.ends_with("Stumble")) {
         return PlayerRunVelocity;
     }
     if (stateName.ends_with("Walk") || stateName.ends_with("WalkInto") || stateName.ends_with("StopWalking")) {
