@@ -12,6 +12,7 @@
 #include "app/progresses/storages/ProgressStorage.h"
 #include "app/ui/fatal_errors/FatalErrorScreenController.h"
 #include "content/Content.h"
+#include "host/AutoPlayer.h"
 #include "core/utils/logs/GameLog.h"
 #include "core/utils/logs/KavuLogger.h"
 #include "platform/engine/HeadlessEngine.h"
@@ -60,6 +61,7 @@ Driver::Driver(HostOptions options, const LockedHook& whenLocked) : _options(std
     _engine = std::make_unique<Eng::HeadlessEngine>(
         Eng::EngineOptions{_options.StepUs(), _options.seed, _options.dataDir, _options.localWallClock});
     Content::RegisterAll(*_engine);
+    _player = MakePlayer(_options);
 }
 
 void Driver::DeleteProgress() const {
@@ -92,6 +94,9 @@ Driver::~Driver() = default;
 void Driver::Flush() {
     const auto& records = _engine->Events().Records();
     for (; _flushed < records.size(); ++_flushed) {
+        if (_player) {
+            _player->Observe(records[_flushed]);
+        }
         if (_listener) {
             _listener(records[_flushed]);
         }
@@ -164,6 +169,9 @@ RunSummary Driver::Run() {
     Scenes::SceneLoading::LoadAdditiveAsync(std::string(Content::ApplicationSceneName)).Forget();
     const auto wallStart = std::chrono::steady_clock::now();
     while (true) {
+        if (_player) {
+            ScheduleTaps(*_player, _engine->NowUs() + _options.StepUs());
+        }
         _engine->Step();
         Flush();
         if (GoalReached(summary)) {

@@ -17,6 +17,10 @@ class HeadlessEngine;
 }
 
 namespace Kavu::Host {
+class HostPlayer;
+}
+
+namespace Kavu::Host {
 
 struct RunSummary {
     bool goalReached = false;
@@ -69,6 +73,8 @@ private:
     std::unique_ptr<DataDirectoryLock> _lock;
     std::unique_ptr<Platform::Engine::HeadlessEngine> _engine;
     std::function<void(const Platform::Engine::LogRecord&)> _listener;
+    // --play or --taps; none without them.
+    std::unique_ptr<HostPlayer> _player;
     std::size_t _flushed = 0;
     std::size_t _scanned = 0;
 };
