@@ -92,17 +92,95 @@ bool LoopsByName(std::string_view stateName) {
     return false;
 }
 
+namespace {
+
+// The player's states that move it along its path by root motion, in units a second: the handling loop waits for
+// the player to come within reach of the next item, which never happens on a run that stands still.
+float PlayerRootVelocity(std::string_view stateName) {
+    if (stateName.ends_with("FastRun") || stateName.ends_with("FastRunToJump") ||
+        stateName.ends_with("FastRunToAttack")) {
+        return PlayerFastRunVelocity;
+    }
+    if (stateName.ends_with("Run") || stateName.ends_with("RunLookBack") || stateName.ends_with("GoToRunSet") ||
+        stateName.ends_with("GoRunSet")) {
+        return PlayerRunVelocity;
+    }
+    // A dodge carries the player on through what it dodges.
+    if (stateName.ends_with("Dodge") || stateName.ends_with("Slide") || stateName.ends_with("Roll") ||
+        stateName.ends_with("Climb")) {
+        return PlayerRunVelocity;
+    }
+    if (stateName.ends_with("Walk") || stateName.ends_with("WalkInto") || stateName.ends_with("StopWalking")) {
+        return PlayerWalkVelocity;
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
 Controller PlayerAnimatorController() {
     static const Controller controller = [] {
         auto built = BuildAnimatorController<S::PlayerAnimatorState, B::PlayerAnimatorBehavior>(
             "PlayerAnimatorController", S::PlayerAnimatorState::InitialSet);
-        // The run moves the player by root motion: the handling loop waits for the player to come within reach of
-        // the next item, which never happens on a run that stands still.
         for (auto& state : built->states) {
-            if (state.name == "RunSetRun") {
-                state.rootVelocity = PlayerRunVelocity;
-            }
+            state.rootVelocity = PlayerRootVelocity(state.name);
         }
+        // Each follows on from the one before by itself, as the character's own clips do: no command reaches the
+        // later state, and the code below waits for it.
+        const auto follows = [&built](std::string from, std::string to) {
+            built->transitions.push_back(
+                {.from = std::move(from), .to = std::move(to), .conditions = {}, .exitTime = 1.0f, .duration = 0.1f});
+        };
+        // The tutorial's intro waits for the run looking back: the player wakes, stands up and runs off.
+        follows("InitialSet", "InitialSetStandUp");
+        follows("InitialSetStandUp", "InitialSetIdleLookBack");
+        follows("InitialSetIdleLookBack", "InitialSetRunLookBack");
+        // The wall's failure waits for the turn that stands the player up again.
+        follows("FailWallSetStop", "FailWallSetTurnInStandUp");
+        // A dodge over the chasm finds the fall, from which it reaches the hang.
+        // The take-off is short: the landing commands the run from the fall, and a jump lands in well under 1 s.
+        const auto lasts = [&built](std::string_view name, float seconds) {
+            for (auto& state : built->states) {
+                if (state.name == name) {
+                    state.clip.seconds = seconds;
+                }
+            }
+        };
+        for (const auto* takeOff : {"ChasmSetJump", "DownhillSetJumpDown", "ElectricFenceSetJump"}) {
+            lasts(takeOff, 0.2f);
+        }
+        follows("ChasmSetJump", "ChasmSetFall");
+        follows("DownhillSetJumpDown", "DownhillSetFall");
+        // The stumble's run awaits the stand-up, reached from the fall down.
+        follows("DownhillSetStumble", "DownhillSetFallDown");
+        follows("ElectricFenceSetJump", "ElectricFenceSetFall");
+        // A fence reached at a stop shocks the player: the hit reaction is what the failure waits for.
+        follows("ElectricFenceSetRunToStop", "ElectricFenceSetHitReact");
+        follows("BrokenElectricFenceSetRunToStop", "BrokenElectricFenceSetHitReact");
+        // A prop's stop turns to attack, held until the player is sent forward or back.
+        follows("PropSetStop", "PropSetTurnToAttack");
+        // A broken prop turns back to the run, held until the next attack.
+        follows("PropSetBreakTop", "PropSetTurnToRun");
+        follows("PropSetBreakBottom", "PropSetTurnToRun");
+        // The hydrant's kick lands the player back on its run, which the kick waits for.
+        follows("HydrantSetAttackDropKick", "HydrantSetRun");
+        // The check point's stop walks on; its victory wait starts from there.
+        follows("CheckPointSetStop", "CheckPointSetStopWalking");
+        // A move that gets the player past an item ends in its set's way back to the run, whose start runs on.
+        follows("BrokenElectricFenceSetDodge", "BrokenElectricFenceSetGoToRunSet");
+        follows("ElectricFenceSetHardLanding", "ElectricFenceSetGoToRunSet");
+        follows("ChasmSetHardLanding", "ChasmSetGoToRunSet");
+        follows("ChasmSetClimb", "ChasmSetGoToRunSet");
+        follows("WallSetClimb", "WallSetGoToRunSet");
+        follows("DeadEndSetTurnInRun", "DeadEndSetGoToRunSet");
+        follows("RoadSignSetBreakDown", "RoadSignSetGoRunSet");
+        follows("DodgeRivalSetSlide", "DodgeRivalSetGoToRunSet");
+        follows("DodgeRivalSetRoll", "DodgeRivalSetGoToRunSet");
+        follows("AttackDogRivalSetAttack", "AttackDogRivalSetGoToRunSet");
+        follows("ScorpionBossSetTurnToRun", "ScorpionBossSetGoToRunSet");
+        // A flying blow ends in the taunt.
+        follows("AttackRivalSetPunchFlying", "AttackRivalSetTaunt");
+        follows("AttackRivalSetKickFlying", "AttackRivalSetTaunt");
         return built;
     }();
     return controller;

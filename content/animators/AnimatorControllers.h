@@ -40,6 +40,8 @@ std::shared_ptr<Platform::Animation::AnimatorControllerAsset> BuildAnimatorContr
 
 // The root velocity of the player's run along its facing, in units a second.
 inline constexpr float PlayerRunVelocity = 4.0f;
+inline constexpr float PlayerFastRunVelocity = 6.0f;
+inline constexpr float PlayerWalkVelocity = 1.5f;
 
 // Each is built once and shared: assets never change once made, and a character's variants must name the very
 // controller its animators carry, or switching variants would make its behaviours anew.

@@ -9,9 +9,10 @@
 namespace Kavu::Content::Scenes {
 
 void RegisterGameScenes() {
+    Platform::Scenes::SceneLoading::RegisterScene({std::string(GameplaySceneName), &BuildGameplayScene});
     Platform::Scenes::SceneLoading::RegisterScene({std::string(HorrorGameplaySceneName), &BuildHorrorGameplayScene});
     for (const char* name :
-         {"SafeSpaceScene", "GameplayScene", "IndustrialGameplayScene", "HospitalStreetScene", "HospitalWardScene"}) {
+         {"SafeSpaceScene", "IndustrialGameplayScene", "HospitalStreetScene", "HospitalWardScene"}) {
         const std::string rootName = name;
         Platform::Scenes::SceneLoading::RegisterScene(
             {name, [rootName](Platform::Engine::Scene& scene) { scene.CreateChild(rootName); }});

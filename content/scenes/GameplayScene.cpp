@@ -112,8 +112,12 @@ void AddCameras(Eng::SceneObject& root) {
     root.CreateChild("CameraBrain")->AddComponent<Platform::Cameras::CameraBrain>();
     const auto rig = root.CreateChild("Cameras");
     std::vector<std::shared_ptr<Gameplay::Cameras::RunnerCameraItemController>> items;
-    for (const auto kind : {CameraKind::Run, CameraKind::RunDistant, CameraKind::Intro, CameraKind::ElectricFenceTrap,
-                            CameraKind::ChasmTrap, CameraKind::CheckPoint, CameraKind::Padlock, CameraKind::Padlock2}) {
+    // A preset for every kind: the reactions switch among nearly all of them, and a missing one fails the switch.
+    for (const auto& member : Platform::Text::EnumMembers<CameraKind>()) {
+        const auto kind = member.value;
+        if (kind == CameraKind::None) {
+            continue;
+        }
         const auto preset = rig->CreateChild(Platform::Text::EnumName(kind) + "Camera");
         preset->AddComponent<Platform::Cameras::VirtualCamera>();
         items.push_back(preset->AddComponent<Gameplay::Cameras::RunnerCameraItemController>(

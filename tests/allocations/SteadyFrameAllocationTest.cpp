@@ -59,22 +59,31 @@ std::uint64_t AllocationsOver(Eng::HeadlessEngine& engine, int frames) {
     return Allocations() - before;
 }
 
-TEST(SteadyFrameAllocationTest, IdleFramesAfterTheHostsFirstSceneMakeNoAllocation) {
+// The host's own run of a fresh start: after the tutorial's intro the player runs towards its first item, and those
+// frames, the whole game's among them, make nothing on the heap.
+TEST(SteadyFrameAllocationTest, FramesOfTheHostsTutorialRunBeforeItsFirstItemMakeNoAllocation) {
+    if (!Pooled) {
+        GTEST_SKIP() << "the task pool is off";
+    }
+    // The intro ends, and the run looking back starts, before 7 s; its tension sound ends at 10 s; the chasm is
+    // reached after 13 s.
+    constexpr std::int64_t RunningUs = 10'500'000;
+    constexpr int RunningFrames = 120;
     auto pattern = (std::filesystem::temp_directory_path() / "kavu-alloc-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     Kavu::Host::HostOptions options;
     options.dataDir = pattern;
     options.fresh = true;
     options.localWallClock = false;
-    options.goal.kind = Kavu::Host::GoalKind::FirstScene;
+    options.goal = {.kind = Kavu::Host::GoalKind::Time, .count = 1, .timeUs = RunningUs};
     {
         Kavu::Host::Driver driver(options);
         ASSERT_TRUE(driver.Run().goalReached);
         ASSERT_GT(Allocations(), 0U) << "the counting allocator is the one in use";
         auto& engine = driver.Engine();
         const auto records = engine.Events().Records().size();
-        EXPECT_EQ(AllocationsOver(engine, SteadyFrames), 0U);
-        EXPECT_EQ(engine.Events().Records().size(), records) << "the frames were idle";
+        EXPECT_EQ(AllocationsOver(engine, RunningFrames), 0U);
+        EXPECT_EQ(engine.Events().Records().size(), records) << "nothing was reached or started";
     }
     std::error_code ignored;
     std::filesystem::remove_all(pattern, ignored);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -49,8 +51,11 @@ TEST_F(AnimatorControllersTest, ThePlayersControllerHasAStatePerMemberEachWithTh
     ASSERT_EQ(controller->states.size(), 197u);
     EXPECT_TRUE(EveryStateCarriesOnly<B::PlayerAnimatorBehavior>(*controller));
     EXPECT_EQ(controller->defaultState, "InitialSet");
+    // The take-offs are short, so that the fall, from which the landing is commanded, comes before the landing.
+    const std::vector<std::string> takeOffs{"ChasmSetJump", "DownhillSetJumpDown", "ElectricFenceSetJump"};
     for (const auto& state : controller->states) {
-        EXPECT_EQ(state.clip.seconds, 1.0f) << state.name;
+        const bool takeOff = std::ranges::find(takeOffs, state.name) != takeOffs.end();
+        EXPECT_EQ(state.clip.seconds, takeOff ? 0.2f : 1.0f) << state.name;
     }
     ASSERT_NE(FindState(*controller, "RunSetRun"), nullptr);
     EXPECT_TRUE(FindState(*controller, "RunSetRun")->clip.loop);
