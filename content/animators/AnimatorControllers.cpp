@@ -126,10 +126,15 @@ Controller PlayerAnimatorController() {
             state.rootVelocity = PlayerRootVelocity(state.name);
         }
         // Each follows on from the one before by itself, as the character's own clips do: no command reaches the
-        // later state, and the code below waits for it.
+        // later state, and the code below waits for it. The later state is current before the earlier one reports
+        // its animation finished (at 80 % of its clip, or when it is left), so that what a reaction commands once
+        // that finish is reported is looked up from the later state.
         const auto follows = [&built](std::string from, std::string to) {
-            built->transitions.push_back(
-                {.from = std::move(from), .to = std::move(to), .conditions = {}, .exitTime = 1.0f, .duration = 0.1f});
+            built->transitions.push_back({.from = std::move(from),
+                                          .to = std::move(to),
+                                          .conditions = {},
+                                          .exitTime = PlayerFollowOnExitTime,
+                                          .duration = 0.1f});
         };
         // The tutorial's intro waits for the run looking back: the player wakes, stands up and runs off.
         follows("InitialSet", "InitialSetStandUp");
@@ -190,6 +195,16 @@ Controller HoboAnimatorController() {
     static const Controller controller = [] {
         auto built = BuildAnimatorController<S::HoboAnimatorState, B::HoboAnimatorBehavior>(
             "HoboAnimatorController", S::HoboAnimatorState::InitialSet);
+        // A hobo's runs move it by root motion, a little faster than the player's run: its kills wait for it to
+        // come within reach of the player, who stands still or runs away.
+        for (auto& state : built->states) {
+            for (const auto* run : {"FightSetRunToAttack", "ChasmKillSet", "DownhillKillSet", "FootballKillSet",
+                                    "RivalSet", "RivalSetRun", "InitialSetRun", "AttackRivalSet", "BrutalKillSet"}) {
+                if (state.name == run) {
+                    state.rootVelocity = HoboRunVelocity;
+                }
+            }
+        }
         // The chasm kill strikes with `Attack` from the fall, which no command reaches: the jump falls on by itself.
         built->transitions.push_back(
             {.from = "ChasmKillSetJump", .to = "ChasmKillSetFall", .conditions = {}, .exitTime = 1.0f, .duration = 0.1f});

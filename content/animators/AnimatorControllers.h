@@ -42,6 +42,9 @@ std::shared_ptr<Platform::Animation::AnimatorControllerAsset> BuildAnimatorContr
 inline constexpr float PlayerRunVelocity = 4.0f;
 inline constexpr float PlayerFastRunVelocity = 6.0f;
 inline constexpr float PlayerWalkVelocity = 1.5f;
+inline constexpr float HoboRunVelocity = 5.0f;
+// Where in its clip a state of the player's that moves on by itself leaves for the next.
+inline constexpr float PlayerFollowOnExitTime = 0.75f;
 
 // Each is built once and shared: assets never change once made, and a character's variants must name the very
 // controller its animators carry, or switching variants would make its behaviours anew.

@@ -65,10 +65,10 @@ TEST(SteadyFrameAllocationTest, FramesOfTheHostsTutorialRunBeforeItsFirstItemMak
     if (!Pooled) {
         GTEST_SKIP() << "the task pool is off";
     }
-    // The intro ends, and the run looking back starts, before 7 s; its tension sound ends at 10 s; the chasm is
-    // reached after 13 s.
-    constexpr std::int64_t RunningUs = 10'500'000;
-    constexpr int RunningFrames = 120;
+    // The intro ends, and the run looking back starts, before 7 s; its tension sound ends before 10.5 s; the chasm
+    // is reached after 12 s.
+    constexpr std::int64_t RunningUs = 10'600'000;
+    constexpr int RunningFrames = 60;
     auto pattern = (std::filesystem::temp_directory_path() / "kavu-alloc-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     Kavu::Host::HostOptions options;

@@ -30,10 +30,9 @@ GameOverPresenter::GameOverPresenter(
 
 Platform::Async::Task<> GameOverPresenter::ShowAsync() {
     _musicController->Stop();
-    // The loss follows the music's end only: leaving the scene first destroys the music component, which cancels
-    // the play, and a cancelled play runs no continuation.
-    _musicController->PlayAsync(MusicKind::GameOver, false)
-        .ContinueWith(Platform::Engine::BindWeak(this, &GameOverPresenter::LoseScoreAndKeys));
+    LoseWhenTheMusicEndsAsync(_musicController->PlayAsync(MusicKind::GameOver, false), _scoreProviderFunc(),
+                              EpisodeManagerAs<Application::ILosable>(_episodeManagerFunc()))
+        .Forget();
     const auto episodeLoader = _episodeLoaderFactory();
     const auto episodeManager = _episodeManagerFunc();
     if (EpisodeManagerAs<Application::Episodes::Configs::Base::INavigation>(episodeManager)->IsTutorial()) {
@@ -57,9 +56,19 @@ Platform::Async::Task<> GameOverPresenter::ShowAsync() {
     }
 }
 
-void GameOverPresenter::LoseScoreAndKeys() {
-    _scoreProviderFunc()->Loose();
-    EpisodeManagerAs<Application::ILosable>(_episodeManagerFunc())->Loose();
+// The loss follows the music's end, or the scene's end when that comes first (leaving the scene destroys the music
+// component, which cancels the play): a replay that starts before the music is over must not keep the dead run's
+// score and keys, or every life would add its keys to the last and the check point would be asked for more
+// padlocks than it has. Both losers belong to the application and outlive the scene.
+Platform::Async::Task<> GameOverPresenter::LoseWhenTheMusicEndsAsync(
+    Platform::Async::Task<> music, std::shared_ptr<Application::Scores::IScoreProvider> score,
+    std::shared_ptr<Application::ILosable> keys) {
+    try {
+        co_await music;
+    } catch (const Platform::Async::OperationCanceled&) {
+    }
+    score->Loose();
+    keys->Loose();
 }
 
 }  // namespace Kavu::Brask::Gameplay::GameOver

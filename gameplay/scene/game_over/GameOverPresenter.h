@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ILosable.h"
 #include "app/ads/schedulers/IAdsScheduler.h"
 #include "app/audio/controllers/IAudioController.h"
 #include "app/audio/music/MusicKind.h"
@@ -42,7 +43,9 @@ public:
     Platform::Async::Task<> ShowAsync() override;
 
 private:
-    void LoseScoreAndKeys();
+    static Platform::Async::Task<> LoseWhenTheMusicEndsAsync(Platform::Async::Task<> music,
+                                                             std::shared_ptr<Application::Scores::IScoreProvider> score,
+                                                             std::shared_ptr<Application::ILosable> keys);
 
     std::shared_ptr<Application::Ads::Schedulers::IAdsScheduler> _adsScheduler;
     Platform::DI::Func<Application::Episodes::Configs::Base::IEpisodeLoader> _episodeLoaderFactory;

@@ -120,15 +120,18 @@ TEST_F(GameOverPresenterTest, TheMusicEndingWhileTheQuestionIsOpenLosesTheScoreA
     EXPECT_FALSE(task.IsCompleted());
 }
 
-TEST_F(GameOverPresenterTest, LeavingTheSceneBeforeTheMusicEndsLosesNothing) {
+// A replay that leaves the scene before the music is over starts without the dead run's score and keys.
+TEST_F(GameOverPresenterTest, LeavingTheSceneBeforeTheMusicEndsLosesTheScoreAndTheRunsKeysThen) {
     const auto task = Show();
     RunFor(3000);
-    Platform::Engine::Destroy(musicObject);
-    RunFor(3000);
-
     ExpectNotLogged(Call("ScoreProvider", "Lost"));
-    ExpectNotLogged(Call("EpisodeManager", "Loose"));
-    EXPECT_EQ(score->Score(), 500);
+    Platform::Engine::Destroy(musicObject);
+    RunFrames(1);
+
+    ExpectSequence({Call("ScoreProvider", "Lost", {{"amount", "500"}}), Call("EpisodeManager", "Loose")});
+    EXPECT_EQ(score->Score(), 0);
+    RunFor(3000);
+    EXPECT_EQ(Engine().Events().Find(Call("EpisodeManager", "Loose")).size(), 1u);
 }
 
 TEST_F(GameOverPresenterTest, AMissingGameOverClipEndsTheFlowAtOnce) {

@@ -27,6 +27,10 @@ Platform::Async::Task<> RootMotionPositioner::PositionAsync(float enemyDistance,
     _distanceProvider->SetDistance(enemyDistance);
     _pathFollower->Actualize();
     _rootMotionSwitcher->EnableRootMotion(false, 0.0f);
+    // Switching a person off root motion hands the path follower the pose the animation last gave, which undoes the
+    // placing just made: a chaser that ran by root motion would stay where it ran to. The pose is recomputed once
+    // more from the new distance, level and rotation.
+    _pathFollower->Actualize();
     auto moved = _movablePresenter->MoveAlongPath();
     co_await moved;
     _sceneObjectController->SetSceneObjectActive(true);

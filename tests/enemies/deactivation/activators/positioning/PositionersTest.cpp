@@ -116,9 +116,11 @@ TEST_F(PositionersTest, TheRootMotionPlacingSetsThePoseWithinTheCallAndShowsTheP
          .subject = "RootMotionSwitcher",
          .verb = "EnableRootMotion",
          .fields = {{"enable", "false"}, {"velocity", "0"}}},
+        // Again after the switch, which hands the follower the animation's last pose.
+        {.channel = "animator", .subject = "PathFollower", .verb = "Actualize", .fields = {}},
         {.channel = "animator", .subject = "MovablePresenter", .verb = "MoveAlongPath", .fields = {}},
     });
-    EXPECT_EQ(Engine().Events().Find({.channel = "animator", .subject = "", .verb = "", .fields = {}}).size(), 8U);
+    EXPECT_EQ(Engine().Events().Find({.channel = "animator", .subject = "", .verb = "", .fields = {}}).size(), 9U);
     RunFrames(3);
     EXPECT_FALSE(placed.IsCompleted());
     ExpectNotLogged({.channel = "animator", .subject = "SceneObject", .verb = "", .fields = {}});
