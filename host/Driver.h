@@ -17,10 +17,8 @@ class HeadlessEngine;
 }
 
 namespace Kavu::Host {
-class HostPlayer;
-}
 
-namespace Kavu::Host {
+class HostPlayer;
 
 struct RunSummary {
     bool goalReached = false;
