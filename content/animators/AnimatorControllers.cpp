@@ -183,6 +183,17 @@ Controller PlayerAnimatorController() {
         follows("DodgeRivalSetRoll", "DodgeRivalSetGoToRunSet");
         follows("AttackDogRivalSetAttack", "AttackDogRivalSetGoToRunSet");
         follows("ScorpionBossSetTurnToRun", "ScorpionBossSetGoToRunSet");
+        // A blow taken in a fight leads on to the reaction the fighting waits to see finish.
+        follows("HitReactFightSetBody", "HitReactFightSetIdleAggressive");
+        follows("HitReactFightSetLegs", "HitReactFightSetLegsAfter");
+        follows("HitReactFightSetHead1", "HitReactFightSetHead2");
+        // The road sign's run reports its finish, which the sign's break waits for, and stays current until the
+        // strike.
+        for (auto& state : built->states) {
+            if (state.name == "RoadSignSetFastRun") {
+                state.clip.loop = false;
+            }
+        }
         // A flying blow ends in the taunt.
         follows("AttackRivalSetPunchFlying", "AttackRivalSetTaunt");
         follows("AttackRivalSetKickFlying", "AttackRivalSetTaunt");

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,13 @@
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "content/Content.h"
 #include "platform/animation/AnimatorControllerAsset.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorOverrideAsset.h"
+#include "platform/animation/NameHash.h"
+#include "platform/engine/EventLog.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/scenes/Resources.h"
 #include "platform/text/Enum.h"
 #include "tests/support/EngineFixture.h"
@@ -74,6 +82,87 @@ TEST_F(AnimatorControllersTest, ThePlayersControllerHasAStatePerMemberEachWithTh
     }
     expected.emplace_back("Mirror");
     EXPECT_EQ(parameters, expected);
+}
+
+// The player's controller without its behaviours: what is left is the asset's own motion from state to state.
+std::shared_ptr<A::AnimatorControllerAsset> PlayersMotionOnly() {
+    auto motion = std::make_shared<A::AnimatorControllerAsset>(*Animators::PlayerAnimatorController());
+    for (auto& state : motion->states) {
+        state.behaviours.clear();
+    }
+    return motion;
+}
+
+// Every state a reaction or a fight waits for that no command reaches is reached by the asset itself, within a few
+// seconds of the state that a command did reach, and each state of the way is left before it reports its finish
+// (at 80 % of its clip), so that a command issued on that report is looked up from the later state. The intro's
+// way has three states.
+TEST_F(AnimatorControllersTest, EveryStateThePlayersReactionsAwaitFollowsOnFromTheCommandedOneInBoundedTime) {
+    struct Case {
+        const char* commanded;
+        const char* awaited;
+        const char* wait;
+    };
+    const std::vector<Case> cases{
+        {.commanded = "InitialSet", .awaited = "InitialSetRunLookBack", .wait = "the tutorial's intro"},
+        {.commanded = "FailWallSetStop", .awaited = "FailWallSetTurnInStandUp", .wait = "the wall's failure"},
+        {.commanded = "ChasmSetJump", .awaited = "ChasmSetFall", .wait = "the chasm's landing and hang"},
+        {.commanded = "DownhillSetJumpDown", .awaited = "DownhillSetFall", .wait = "the downhill's landing"},
+        {.commanded = "DownhillSetStumble", .awaited = "DownhillSetFallDown", .wait = "the downhill's stand-up"},
+        {.commanded = "ElectricFenceSetJump", .awaited = "ElectricFenceSetFall", .wait = "the fence's landing"},
+        {.commanded = "ElectricFenceSetRunToStop", .awaited = "ElectricFenceSetHitReact", .wait = "the shock"},
+        {.commanded = "BrokenElectricFenceSetRunToStop",
+         .awaited = "BrokenElectricFenceSetHitReact",
+         .wait = "the broken fence's shock"},
+        {.commanded = "PropSetStop", .awaited = "PropSetTurnToAttack", .wait = "the prop's strike"},
+        {.commanded = "PropSetBreakTop", .awaited = "PropSetTurnToRun", .wait = "the prop's collect"},
+        {.commanded = "PropSetBreakBottom", .awaited = "PropSetTurnToRun", .wait = "the prop's collect"},
+        {.commanded = "HydrantSetAttackDropKick", .awaited = "HydrantSetRun", .wait = "the hydrant's kick"},
+        {.commanded = "CheckPointSetStop", .awaited = "CheckPointSetStopWalking", .wait = "the victory or search"},
+        {.commanded = "AttackRivalSetPunchFlying", .awaited = "AttackRivalSetTaunt", .wait = "the runner's attack"},
+        {.commanded = "AttackRivalSetKickFlying", .awaited = "AttackRivalSetTaunt", .wait = "the runner's attack"},
+        {.commanded = "HitReactFightSetBody", .awaited = "HitReactFightSetIdleAggressive", .wait = "a blow taken"},
+        {.commanded = "HitReactFightSetLegs", .awaited = "HitReactFightSetLegsAfter", .wait = "a blow taken"},
+        {.commanded = "HitReactFightSetHead1", .awaited = "HitReactFightSetHead2", .wait = "a blow taken"},
+        {.commanded = "BrokenElectricFenceSetDodge",
+         .awaited = "BrokenElectricFenceSetGoToRunSet",
+         .wait = "the run after the dodge"},
+        {.commanded = "ChasmSetHardLanding", .awaited = "ChasmSetGoToRunSet", .wait = "the run after the chasm"},
+        {.commanded = "WallSetClimb", .awaited = "WallSetGoToRunSet", .wait = "the run after the wall"},
+        {.commanded = "DodgeRivalSetSlide", .awaited = "DodgeRivalSetGoToRunSet", .wait = "the run after a dodge"},
+        {.commanded = "DeadEndSetTurnInRun", .awaited = "DeadEndSetGoToRunSet", .wait = "the run after a dead end"},
+        {.commanded = "RoadSignSetBreakDown", .awaited = "RoadSignSetGoRunSet", .wait = "the run after the sign"},
+    };
+    constexpr float FinishReported = 0.8f;
+    constexpr std::int64_t LimitUs = 4'000'000;
+    const auto motion = PlayersMotionOnly();
+    const auto scene = Engine().CreateScene("Level");
+    for (const auto& each : cases) {
+        const auto object = scene->CreateChild(std::string("Player") + each.commanded);
+        const auto animator = object->AddComponent<A::Animator>();
+        animator->SetController(motion);
+        Engine().Step();
+        animator->Play(A::NameHash(each.commanded));
+        const auto mark = Engine().Events().Mark();
+        const auto playedUs = Engine().NowUs();
+        const auto entered = [&] {
+            return !Engine()
+                        .Events()
+                        .Find({"animator", object->Path(), "Enter", {{"state", each.awaited}}}, mark)
+                        .empty();
+        };
+        while (!entered() && Engine().NowUs() - playedUs < LimitUs) {
+            Engine().Step();
+        }
+        const float seconds = static_cast<float>(Engine().NowUs() - playedUs) / 1e6f;
+        EXPECT_TRUE(entered()) << each.commanded << " -> " << each.awaited << " (" << each.wait << ")";
+        const auto* commanded = FindState(*motion, each.commanded);
+        ASSERT_NE(commanded, nullptr) << each.commanded;
+        const bool intro = std::string_view(each.commanded) == "InitialSet";
+        EXPECT_LT(seconds, commanded->clip.seconds * FinishReported * (intro ? 3.0f : 1.0f))
+            << each.commanded << " is left only after it reports its finish";
+        Kavu::Platform::Engine::Destroy(object);
+    }
 }
 
 TEST_F(AnimatorControllersTest, OnlyRunningIdlingWalkingAndStaringStatesLoop) {
