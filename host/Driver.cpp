@@ -15,11 +15,13 @@
 #include "core/utils/logs/GameLog.h"
 #include "core/utils/logs/KavuLogger.h"
 #include "host/AutoPlayer.h"
+#include "host/MenuPlayer.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Log.h"
 #include "platform/files/FileSystem.h"
 #include "platform/scenes/SceneLoading.h"
 #include "platform/sdk/SdkServices.h"
+#include "scenes/safe_spaces/menus/MenuOffer.h"
 
 namespace Kavu::Host {
 namespace Eng = Kavu::Platform::Engine;
@@ -37,6 +39,14 @@ struct Queries {
         Logs::GameLog::Query(Kavu::Brask::Application::Episodes::Managers::EpisodeManager::EpisodeEndedVerb);
     Eng::LogQuery playerDied =
         Logs::GameLog::Query(Kavu::Brask::Application::Episodes::Managers::EpisodeManager::PlayerDiedVerb);
+    Eng::LogQuery hubMenuOffered = MainMenuOffered();
+
+    static Eng::LogQuery MainMenuOffered() {
+        using Offer = Kavu::Brask::SafeSpaces::Menus::MenuOffer;
+        auto query = Logs::GameLog::Query(Offer::OfferedVerb);
+        query.fields = {{std::string(Offer::MenuField), std::string(Offer::Main)}};
+        return query;
+    }
 
     static const Queries& Get() {
         static const Queries queries;
@@ -47,6 +57,9 @@ struct Queries {
 }  // namespace
 
 Driver::Driver(HostOptions options, const LockedHook& whenLocked) : _options(std::move(options)) {
+    // A bad --menu is refused before anything in the data directory changes.
+    const bool autoPlays = _options.play != PlayMode::None && _options.play != PlayMode::Taps;
+    _menu = std::make_unique<MenuPlayer>(ParseMenu(_options.menu), autoPlays);
     // The engine's file layer takes absolute paths only.
     _options.dataDir = std::filesystem::absolute(_options.dataDir).lexically_normal();
     std::filesystem::create_directories(_options.dataDir);
@@ -113,6 +126,8 @@ bool Driver::GoalReached(RunSummary& summary) {
             summary.lastScene = record.subject;
         }
         summary.fatalErrorScreenShown = summary.fatalErrorScreenShown || queries.fatalErrorScreenShown.Matches(record);
+        _menu->OnRecord(record);
+        summary.hubMenusOffered += queries.hubMenuOffered.Matches(record) ? 1 : 0;
         summary.episodesEnded += queries.episodeEnded.Matches(record) ? 1 : 0;
         summary.deaths += queries.playerDied.Matches(record) ? 1 : 0;
         if (queries.logLine.Matches(record) && !record.fields.empty()) {
@@ -128,7 +143,7 @@ bool Driver::GoalReached(RunSummary& summary) {
         case GoalKind::FirstScene:
             return summary.scenesLoaded > 0;
         case GoalKind::Hub:
-            return summary.lastScene == Content::HubSceneName;
+            return summary.hubMenusOffered >= _options.goal.count;
         case GoalKind::EpisodeEnd:
             return summary.episodesEnded >= _options.goal.count;
         case GoalKind::Death:
@@ -177,6 +192,10 @@ RunSummary Driver::Run() {
         if (GoalReached(summary)) {
             summary.goalReached = true;
             summary.goalTimeUs = _engine->NowUs();
+            break;
+        }
+        if (!_menu->Refusal().empty()) {
+            summary.menuRefusal = _menu->Refusal();
             break;
         }
         if (_engine->NowUs() >= _options.maxTimeUs) {

@@ -19,6 +19,7 @@ class HeadlessEngine;
 namespace Kavu::Host {
 
 class HostPlayer;
+class MenuPlayer;
 
 struct RunSummary {
     bool goalReached = false;
@@ -28,6 +29,7 @@ struct RunSummary {
     std::int64_t frames = 0;
     int scenesLoaded = 0;
     std::string lastScene;
+    int hubMenusOffered = 0;
     int episodesEnded = 0;
     int deaths = 0;
     int errorLines = 0;
@@ -35,6 +37,7 @@ struct RunSummary {
     int unobservedErrors = 0;
     bool fatalErrorScreenShown = false;
     std::vector<std::string> problems;  // the error and fatal lines, in order
+    std::string menuRefusal;            // a --menu choice the hub did not offer ended the run
 };
 
 // Runs the game on a headless engine in virtual time until the goal or the time limit. Used by the host program
@@ -70,6 +73,7 @@ private:
     // Released after the engine is gone: declared first, destroyed last.
     std::unique_ptr<DataDirectoryLock> _lock;
     std::unique_ptr<Platform::Engine::HeadlessEngine> _engine;
+    std::unique_ptr<MenuPlayer> _menu;
     std::function<void(const Platform::Engine::LogRecord&)> _listener;
     // --play or --taps; none without them.
     std::unique_ptr<HostPlayer> _player;

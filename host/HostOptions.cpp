@@ -153,10 +153,8 @@ Goal ParseGoal(const std::string& text) {
     Goal goal;
     if (name == "first-scene" && !hasArgument) {
         goal.kind = GoalKind::FirstScene;
-    } else if (name == "hub" && !hasArgument) {
-        goal.kind = GoalKind::Hub;
-    } else if (name == "episode-end" || name == "death") {
-        goal.kind = name == "death" ? GoalKind::Death : GoalKind::EpisodeEnd;
+    } else if (name == "episode-end" || name == "death" || name == "hub") {
+        goal.kind = name == "death" ? GoalKind::Death : name == "hub" ? GoalKind::Hub : GoalKind::EpisodeEnd;
         if (hasArgument) {
             goal.count = static_cast<int>(
                 ParseInteger(argument, "--until " + name, 1, std::numeric_limits<std::int32_t>::max()));
@@ -165,7 +163,7 @@ Goal ParseGoal(const std::string& text) {
         goal.kind = GoalKind::Time;
         goal.timeUs = ParseSeconds(argument, "--until time");
     } else {
-        Refuse("--until: unknown goal '" + text + "' (first-scene, hub, episode-end[:n], death[:n], time:S)");
+        Refuse("--until: unknown goal '" + text + "' (first-scene, hub[:n], episode-end[:n], death[:n], time:S)");
     }
     return goal;
 }

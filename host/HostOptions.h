@@ -17,7 +17,7 @@ enum class GoalKind { FirstScene, Hub, EpisodeEnd, Death, Time };
 
 struct Goal {
     GoalKind kind = GoalKind::Hub;
-    int count = 1;            // episode-end:n, death:n
+    int count = 1;            // hub:n (the n-th offer of the hub's main menu), episode-end:n, death:n
     std::int64_t timeUs = 0;  // time:S
 };
 

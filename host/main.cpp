@@ -20,7 +20,7 @@ Examples:
   brask play --fresh --seed 7 --until hub --play auto:perfect        # fresh start, tutorial, then the hub
   brask play --fresh --play auto:bad --until death                  # the first trap ends the run
   brask play --taps 3.2s,5.0s,9.75s --until episode-end:1 --log scene,sdk,file --out run.jsonl
-  brask play --remote remote.json --ads ready --menu play-current,upgrade:Health,play-current
+  brask play --menu upgrade:Health,cancel,settings:music=50 --until hub:3   # the shop, then the settings
   brask play --remote Health_Player=0 --until first-scene           # an unusable remote value: the fatal-error screen
 )";
 
@@ -30,11 +30,11 @@ Examples, one for each option:
   --data-dir build/brask-data    keep the progress under build/brask-data/Progress
   --seed 7                       the engine's random seed, and the random player's
   --fps 30                       frames of 33 333 us of virtual time
-  --until hub                    also first-scene, episode-end:2, death, time:90s
+  --until hub                    also first-scene, hub:2, episode-end:2, death, time:90s
   --max-time 120                 give up (exit 2) after 120 s of virtual time
   --play auto:perfect            the automatic player: auto:perfect, auto:normal, auto:bad or auto:random
   --taps 14.35s,21.7s            a tap at each virtual time, on the bar's tap zone (not with --play)
-  --menu play-current            hub choices (no effect yet)
+  --menu upgrade:Health,cancel   hub choices: play, play:N, upgrade:NAME, cancel, settings:..., reset, tv
   --remote Health_Player=0       a remote value (or a JSON file): here the fatal-error screen
   --ads ready                    the fake ad network: never, ready or decline
   --log scene,game               the channels printed
@@ -60,10 +60,6 @@ void WarnAboutRemote(const HostOptions& options) {
 }
 
 int Play(const HostOptions& options) {
-    // The hub's menus cannot be clicked by the host yet.
-    if (!options.menu.empty()) {
-        std::cerr << "brask: --menu has no effect yet: the host does not click the hub's menus\n";
-    }
     WarnAboutRemote(options);
     // Opened once the data directory is locked, and before the driver deletes anything for --fresh.
     std::unique_ptr<OutputFile> out;
@@ -85,6 +81,10 @@ int Play(const HostOptions& options) {
     PrintSummary(std::cout, options, summary);
     if (out && !out->Flush()) {
         std::cerr << "brask: cannot write " << options.out->string() << "\n";
+        return 1;
+    }
+    if (!summary.menuRefusal.empty()) {
+        std::cerr << "brask: " << summary.menuRefusal << "\n";
         return 1;
     }
     int nonFatalErrors = 0;
@@ -134,13 +134,15 @@ int main(int argc, char** argv) {
     play->add_option("--fps", options.fps, "frames per second of virtual time")
         ->capture_default_str()
         ->check(CLI::Range(1, 1000));
-    play->add_option("--until", until, "goal: first-scene | hub | episode-end[:n] | death[:n] | time:S")
+    play->add_option("--until", until, "goal: first-scene | hub[:n] | episode-end[:n] | death[:n] | time:S")
         ->capture_default_str();
     play->add_option("--max-time", maxTime, "seconds of virtual time before giving up")->capture_default_str();
     auto* playOption =
         play->add_option("--play", playMode, "automatic player: auto:perfect | auto:normal | auto:bad | auto:random");
     play->add_option("--taps", taps, "taps at scripted times, e.g. 3.2s,5.0s")->excludes(playOption);
-    play->add_option("--menu", menu, "hub choices in order: episode buttons, upgrades, settings reset");
+    play->add_option("--menu", menu,
+                     "hub choices in order: play | play:N | upgrade:NAME | cancel | settings:music=N,sfx=N | reset | "
+                     "tv");
     play->add_option(
         "--remote", remote,
         "remote configuration: a JSON file or KEY=VALUE,... (origin, delayMs, fail, failInitialize, failSignIn)");

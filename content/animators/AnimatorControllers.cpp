@@ -1,6 +1,8 @@
 #include "content/animators/AnimatorControllers.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +17,14 @@
 #include "animation_tables/animators/clips/MaraHoboAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/PredatorHoboAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/PlayerAnimatorOverride.h"
+#include "animation_tables/animators/clips/RunnerPlayerAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/RunnerBoPlayerAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/GiantBossPlayerAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/FightingScorpionBossPlayerAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/FightingScorpionBossBoPlayerAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/FightingElectricScorpionBossPlayerAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/ScorpionBossAnimatorOverride.h"
+#include "enemies/bosses/scorpion/animations/state_handlers/ScorpionBossAnimatorStateHandlers.h"
 #include "platform/animation/AnimatorOverrideAsset.h"
 #include "platform/scenes/Resources.h"
 
@@ -47,12 +56,11 @@ void RegisterVariants(const Controller& controller, std::string_view suffix,
     }
 }
 
-// A hobo variant's attack and kill states play its clip table's clips: each can be dodged from a third of the way
-// and strikes at half way, its hit naming the clip whose record the hit reads. The hobo's attack waits, its kills
-// and the player's dodges wait for these events.
-template <std::size_t N>
-std::vector<A::ClipOverride> AttackClipsOf(
-    const std::array<C::AttackAnimationClipEntry<S::HoboAnimatorState>, N>& table) {
+// A variant's attack and kill states play its clip table's clips: each can be dodged from a third of the way and
+// strikes at half way, its hit naming the clip whose record the hit reads. The attacks' waits, the kills and the
+// dodges of the other side wait for these events.
+template <class TAnimatorState, std::size_t N>
+std::vector<A::ClipOverride> AttackClipsOf(const std::array<C::AttackAnimationClipEntry<TAnimatorState>, N>& table) {
     std::vector<A::ClipOverride> clips;
     for (const auto& entry : table) {
         clips.push_back({.state = Platform::Text::EnumName(entry.state),
@@ -80,6 +88,34 @@ std::vector<A::ClipOverride> HoboAttackClips(C::HoboAnimatorOverride variant) {
     return {};
 }
 
+// The states whose handlers turn the character round as they start.
+void TurnOnTheSpot(A::AnimatorControllerAsset& controller, std::initializer_list<std::string_view> names) {
+    for (auto& state : controller.states) {
+        if (std::ranges::find(names, state.name) != names.end()) {
+            state.rootTurnDegrees = 180.0f;
+        }
+    }
+}
+
+// The player's variants strike as the hobo's do: a blow of the player's lands only through its clip's hit.
+std::vector<A::ClipOverride> PlayerAttackClips(C::PlayerAnimatorOverride variant) {
+    switch (variant) {
+        case C::PlayerAnimatorOverride::FightingElectricScorpionBoss:
+            return AttackClipsOf(C::FightingElectricScorpionBossPlayerAttackAnimationClips);
+        case C::PlayerAnimatorOverride::FightingScorpionBoss:
+            return AttackClipsOf(C::FightingScorpionBossPlayerAttackAnimationClips);
+        case C::PlayerAnimatorOverride::FightingScorpionBossBo:
+            return AttackClipsOf(C::FightingScorpionBossBoPlayerAttackAnimationClips);
+        case C::PlayerAnimatorOverride::GiantBoss:
+            return AttackClipsOf(C::GiantBossPlayerAttackAnimationClips);
+        case C::PlayerAnimatorOverride::Runner:
+            return AttackClipsOf(C::RunnerPlayerAttackAnimationClips);
+        case C::PlayerAnimatorOverride::RunnerBo:
+            return AttackClipsOf(C::RunnerBoPlayerAttackAnimationClips);
+    }
+    return {};
+}
+
 }  // namespace
 
 bool LoopsByName(std::string_view stateName) {
@@ -102,7 +138,7 @@ float PlayerRootVelocity(std::string_view stateName) {
         return PlayerFastRunVelocity;
     }
     if (stateName.ends_with("Run") || stateName.ends_with("RunLookBack") || stateName.ends_with("GoToRunSet") ||
-        stateName.ends_with("GoRunSet")) {
+        stateName.ends_with("GoRunSet") || stateName.ends_with("Run1") || stateName.ends_with("Run2")) {
         return PlayerRunVelocity;
     }
     // A dodge carries the player on through what it dodges.
@@ -113,10 +149,21 @@ float PlayerRootVelocity(std::string_view stateName) {
     if (stateName.ends_with("Walk") || stateName.ends_with("WalkInto") || stateName.ends_with("StopWalking")) {
         return PlayerWalkVelocity;
     }
-    return 0.0f;
+    return FightStepVelocity(stateName);
 }
 
 }  // namespace
+
+// A fighter steps into its place by walking forward or backward until the gap to the place is small enough.
+float FightStepVelocity(std::string_view stateName) {
+    if (stateName == "ForwardFightSetForward") {
+        return FightStepSpeed;
+    }
+    if (stateName == "BackwardFightSetBackward") {
+        return -FightStepSpeed;
+    }
+    return 0.0f;
+}
 
 Controller PlayerAnimatorController() {
     static const Controller controller = [] {
@@ -125,6 +172,10 @@ Controller PlayerAnimatorController() {
         for (auto& state : built->states) {
             state.rootVelocity = PlayerRootVelocity(state.name);
         }
+        // The turns flip the player's direction along the path as they start; the root turns with them, or the
+        // run that follows would carry the player on the old way.
+        TurnOnTheSpot(*built, {"FailWallSetTurnInStandUp", "StartPointSetTurn", "DeadEndSetTurnInRun",
+                               "PropSetTurnInStandUp"});
         // Each follows on from the one before by itself, as the character's own clips do: no command reaches the
         // later state, and the code below waits for it. The later state is current before the earlier one reports
         // its animation finished (at 80 % of its clip, or when it is left), so that what a reaction commands once
@@ -209,6 +260,7 @@ Controller HoboAnimatorController() {
         // A hobo's runs move it by root motion, a little faster than the player's run: its kills wait for it to
         // come within reach of the player, who stands still or runs away.
         for (auto& state : built->states) {
+            state.rootVelocity = FightStepVelocity(state.name);
             for (const auto* run : {"FightSetRunToAttack", "ChasmKillSet", "DownhillKillSet", "FootballKillSet",
                                     "RivalSet", "RivalSetRun", "InitialSetRun", "AttackRivalSet", "BrutalKillSet"}) {
                 if (state.name == run) {
@@ -216,6 +268,8 @@ Controller HoboAnimatorController() {
                 }
             }
         }
+        // Likewise the hobo's turns towards the player.
+        TurnOnTheSpot(*built, {"RivalSetTurn", "FailAttackRivalSetTurn"});
         // The chasm kill strikes with `Attack` from the fall, which no command reaches: the jump falls on by itself.
         built->transitions.push_back(
             {.from = "ChasmKillSetJump", .to = "ChasmKillSetFall", .conditions = {}, .exitTime = 1.0f, .duration = 0.1f});
@@ -248,15 +302,36 @@ Controller ScorpionBossAnimatorController() {
         // flight outlasts its clip falls on in BuildingSetFall, so that the landing still finds a set that leads to
         // the hard landing.
         built->transitions.push_back({.from = "BuildingSetJump", .to = "BuildingSetFall", .exitTime = 1.0f});
+        // The boss moves by root motion in the states its handlers give a velocity: the player's reach of the boss
+        // placed ahead of it at the dead end waits for the boss to walk up, and the boss's own strike in a fight
+        // waits for its run-up to bring it within its attack gap.
+        namespace Handlers = Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Animations::StateHandlers;
+        for (auto& state : built->states) {
+            if (state.name == "RivalSetRun" || state.name == "ForwardFightSetForward") {
+                state.rootVelocity = Handlers::WalkScorpionBossAnimatorStateHandler::WalkVelocity;
+            } else if (state.name == "FightSetRunToAttack") {
+                state.rootVelocity = Handlers::RunScorpionBossAnimatorStateHandler::RunVelocity;
+            }
+        }
         return built;
     }();
     return controller;
 }
 
 Controller GiantBossAnimatorController() {
-    static const Controller controller =
-        BuildAnimatorController<S::GiantBossAnimatorState, B::GiantBossAnimatorBehavior>(
+    static const Controller controller = [] {
+        auto built = BuildAnimatorController<S::GiantBossAnimatorState, B::GiantBossAnimatorBehavior>(
             "GiantBossAnimatorController", S::GiantBossAnimatorState::RunSet);
+        // The girl's scene awaits the giant's turn, whose Turn command plays the threat at her: the threat turns on
+        // by itself into RunSetTurnInIdle, which faces the giant toward the player.
+        built->transitions.push_back(
+            {.from = "RunSetThreatenGirl", .to = "RunSetTurnInIdle", .exitTime = 1.0f, .duration = 0.1f});
+        // The runner kill's second strike waits for the player within the reach of KillRivalSetMoveToKill's attack
+        // and strikes from there: the Kill command's victory pose moves on into it.
+        built->transitions.push_back(
+            {.from = "KillRivalSetIdleVictory", .to = "KillRivalSetMoveToKill", .exitTime = 0.5f, .duration = 0.1f});
+        return built;
+    }();
     return controller;
 }
 
@@ -343,7 +418,7 @@ Controller SafeSpacePlayerAnimatorController() {
 }
 
 void RegisterAnimatorOverrides() {
-    RegisterVariants<C::PlayerAnimatorOverride>(PlayerAnimatorController(), "PlayerOverride");
+    RegisterVariants<C::PlayerAnimatorOverride>(PlayerAnimatorController(), "PlayerOverride", &PlayerAttackClips);
     RegisterVariants<C::HoboAnimatorOverride>(HoboAnimatorController(), "HoboOverride", &HoboAttackClips);
     RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride");
     RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride");

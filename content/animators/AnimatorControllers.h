@@ -43,6 +43,9 @@ inline constexpr float PlayerRunVelocity = 4.0f;
 inline constexpr float PlayerFastRunVelocity = 6.0f;
 inline constexpr float PlayerWalkVelocity = 1.5f;
 inline constexpr float HoboRunVelocity = 5.0f;
+inline constexpr float FightStepSpeed = 1.5f;
+// The root velocity of a fighter's step forward or back into its place: backward is negative.
+float FightStepVelocity(std::string_view stateName);
 // Where in its clip a state of the player's that moves on by itself leaves for the next.
 inline constexpr float PlayerFollowOnExitTime = 0.75f;
 

@@ -86,6 +86,16 @@ std::vector<SpawnerTemplate> ExtraSpawners() {
                                              "Shack2", "Ruin3", "DeadTree3", "Grave3", "Shack3"})),
         SpawnerOfVariants(SpawnerKey::ExtraStuffEpisode2,
                           ExtraTemplates("ExtraStuffEpisode2", {"Bones", "Cages", "Sacks"})),
+        // The factory yard of the scorpion episodes: an extra and a stuff item (billboards in the first scorpion
+        // episode) before each of their three items after the boss, so a look each is enough.
+        SpawnerOfVariants(SpawnerKey::ExtraEpisode3,
+                          ExtraTemplates("ExtraEpisode3", {"Warehouse", "Crane", "Chimney"})),
+        SpawnerOfVariants(SpawnerKey::ExtraEpisode3Billboards,
+                          ExtraTemplates("ExtraEpisode3Billboards", {"Billboard", "Billboard2", "Billboard3"})),
+        SpawnerOfVariants(SpawnerKey::ExtraStuffEpisode3,
+                          ExtraTemplates("ExtraStuffEpisode3", {"Pipes", "Drums", "Crates"})),
+        // The building the boss stands on, at the boss's own distance.
+        SpawnerOf(SpawnerKey::ExtraEpisode3Tower, ExtraTemplate("ExtraEpisode3Tower")),
     };
 }
 
@@ -93,7 +103,9 @@ std::vector<SpawnerTemplate> ContinuousSpawners() {
     return {SpawnerOf(SpawnerKey::GroundEpisode1,
                       ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode1", AddGround)),
             SpawnerOf(SpawnerKey::GroundEpisode2,
-                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode2", AddGround))};
+                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode2", AddGround)),
+            SpawnerOf(SpawnerKey::GroundEpisode3,
+                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode3", AddGround))};
 }
 
 }  // namespace Kavu::Content::Items

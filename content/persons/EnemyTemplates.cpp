@@ -7,6 +7,7 @@
 #include "animation/overrides/AnimatorOverridesController.h"
 #include "app/audio/KavuAudioSourceController.h"
 #include "content/animators/AnimatorControllers.h"
+#include "content/persons/GiantBossTemplates.h"
 #include "content/persons/HoboTemplates.h"
 #include "content/persons/PersonParts.h"
 #include "content/persons/ScorpionBossTemplates.h"
@@ -86,6 +87,7 @@ std::vector<SpawnerTemplate> EnemySpawners() {
     std::vector<SpawnerTemplate> spawners = HoboSpawners();
     spawners.push_back(EnemySpawnerOf(SpawnerKey::ZombieDog, ZombieDogItemTemplate()));
     spawners.push_back(ScorpionBossSpawnerTemplate());
+    spawners.push_back(GiantBossSpawnerTemplate());
     return spawners;
 }
 

@@ -11,7 +11,10 @@ std::vector<GameplayGroupTemplate>& GameplayGroupTemplates() {
 }
 
 void PutGameplayGroupTemplate(GameplayGroupTemplate group) {
-    auto& table = GameplayGroupTemplates();
+    PutGroupTemplate(GameplayGroupTemplates(), std::move(group));
+}
+
+void PutGroupTemplate(std::vector<GameplayGroupTemplate>& table, GameplayGroupTemplate group) {
     const auto same =
         std::find_if(table.begin(), table.end(), [&group](const auto& entry) { return entry.Key() == group.Key(); });
     if (same != table.end()) {

@@ -16,5 +16,7 @@ std::vector<GameplayGroupTemplate>& GameplayGroupTemplates();
 // Puts `group` into the table: in place of the entry of its key, or at the end. Every engine registers all content
 // again, so registering replaces rather than adds.
 void PutGameplayGroupTemplate(GameplayGroupTemplate group);
+// The same on a scene's own copy of the table.
+void PutGroupTemplate(std::vector<GameplayGroupTemplate>& table, GameplayGroupTemplate group);
 
 }  // namespace Kavu::Content::Scenes

@@ -1,5 +1,6 @@
 #include "content/scenes/GameplayScene.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "app/ui/buttons/KavuButtonController.h"
 #include "app/ui/screens/ScreenController.h"
 #include "app/ui/texts/KavuTextController.h"
+#include "content/persons/PlayerTemplates.h"
 #include "content/scenes/GameplayGroups.h"
 #include "content/scenes/SceneParts.h"
 #include "gameplay/cameras/CameraKind.h"
@@ -164,13 +166,12 @@ void AddScreens(Eng::SceneObject& root) {
     cover->AddComponent<Gameplay::UI::Fading::FadingScreenController>();
 }
 
-}  // namespace
-
-void BuildGameplayScene(Eng::Scene& scene) {
+// The episode scene over `groups`.
+void BuildEpisodeScene(Eng::Scene& scene, std::vector<GameplayGroupTemplate> groups) {
     const auto root = scene.CreateChild("GameplayScope");
     const auto spawners = root->AddComponent<Gameplay::Installations::GameplaySpawnersController>(
-        [](Gameplay::Installations::GameplaySpawnersController& controller) {
-            controller._spawnerGroupScopes = GameplayGroupTemplates();
+        [&groups](Gameplay::Installations::GameplaySpawnersController& controller) {
+            controller._spawnerGroupScopes = std::move(groups);
         });
     AddCameras(*root);
     AddScreens(*root);
@@ -179,12 +180,36 @@ void BuildGameplayScene(Eng::Scene& scene) {
         [&](Gameplay::Installations::GameplayScope& scope) { scope._gameplaySpawnersController = spawners; });
 }
 
-void BuildHorrorGameplayScene(Eng::Scene& scene) {
-    BuildGameplayScene(scene);
-    const auto scenery = scene.FirstRoot()->CreateChild("HorrorScenery");
-    for (const char* part : {"Fog", "Moon"}) {
+// The shared groups with the player's in place of the shared one: a boss episode shows no keys, no score and no
+// bar tutorial.
+std::vector<GameplayGroupTemplate> BossEpisodeGroupTemplates() {
+    auto groups = GameplayGroupTemplates();
+    PutGroupTemplate(groups, Persons::PlayerGroupTemplate(
+                                 Persons::BossEpisodePlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+    return groups;
+}
+
+void AddScenery(Eng::SceneObject& root, const char* name, std::initializer_list<const char*> parts) {
+    const auto scenery = root.CreateChild(name);
+    for (const char* part : parts) {
         scenery->CreateChild(part)->AddComponent<Eng::Renderer>();
     }
+}
+
+}  // namespace
+
+void BuildGameplayScene(Eng::Scene& scene) {
+    BuildEpisodeScene(scene, GameplayGroupTemplates());
+}
+
+void BuildHorrorGameplayScene(Eng::Scene& scene) {
+    BuildGameplayScene(scene);
+    AddScenery(*scene.FirstRoot(), "HorrorScenery", {"Fog", "Moon"});
+}
+
+void BuildIndustrialGameplayScene(Eng::Scene& scene) {
+    BuildEpisodeScene(scene, BossEpisodeGroupTemplates());
+    AddScenery(*scene.FirstRoot(), "IndustrialScenery", {"Smog", "Floodlights"});
 }
 
 }  // namespace Kavu::Content::Scenes

@@ -130,6 +130,8 @@ private:
         const State* state = nullptr;
         double time = 0.0;
         bool advanced = false;
+        // Whether the root has made this visit's turn on the spot, if its state has one.
+        bool turned = false;
     };
     enum class CommandKind { None, Play, CrossFade };
     struct Command {

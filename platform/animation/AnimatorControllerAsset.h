@@ -52,6 +52,8 @@ struct AnimatorStateDefinition {
     float speed = 1.0f;
     // Metres per second along the facing, offered as root motion.
     float rootVelocity = 0.0f;
+    // Degrees of yaw the root turns by, once, at the first root motion of a visit: a turn on the spot.
+    float rootTurnDegrees = 0.0f;
     std::vector<BehaviourFactory> behaviours{};
 };
 

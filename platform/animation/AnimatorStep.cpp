@@ -255,8 +255,17 @@ void Animator::MoveRoot(const Runtime& runtime, float dt) {
             _blendDuration > 0.0 ? static_cast<float>(std::min(_blendElapsed / _blendDuration, 1.0)) : 1.0f;
         velocity = _source.state->definition->rootVelocity * (1.0f - fraction) + velocity * fraction;
     }
-    _deltaPosition = (_rootRotation * Engine::Vector3::Forward()) * (velocity * dt * _speed);
     _deltaRotation = Engine::Quaternion::Identity();
+    // A turn on the spot is the first move of its visit: what the step's callbacks did to the root (a root set from
+    // the path as root motion starts) comes first, and the turn is made from there.
+    if (!_current.turned) {
+        _current.turned = true;
+        if (const float turn = _current.state->definition->rootTurnDegrees; turn != 0.0f) {
+            _deltaRotation = Engine::Quaternion::AngleAxis(turn, Engine::Vector3::Up());
+            _rootRotation = _rootRotation * _deltaRotation;
+        }
+    }
+    _deltaPosition = (_rootRotation * Engine::Vector3::Forward()) * (velocity * dt * _speed);
     _rootPosition += _deltaPosition;
     auto& engine = Engine::HeadlessEngine::Current();
     const auto& components = SceneObject().Components();

@@ -157,6 +157,12 @@ public:
     void ScheduleInput(std::int64_t atUs, std::string kind, std::string path) {
         _scriptedInput.Schedule(atUs, std::move(kind), std::move(path));
     }
+    void SetInputValueRoute(std::string kind, ScriptedInput::ValueRoute route) {
+        _scriptedInput.SetValueRoute(std::move(kind), std::move(route));
+    }
+    void ScheduleInputValue(std::int64_t atUs, std::string kind, std::string path, float value) {
+        _scriptedInput.ScheduleValue(atUs, std::move(kind), std::move(path), value);
+    }
     void SchedulePause(std::int64_t atUs, bool paused) { _scriptedInput.SchedulePause(atUs, paused); }
 
     // ---- The engine guard

@@ -16,6 +16,11 @@ public:
     static void ClickAt(std::int64_t atUs, const std::string& path) {
         HeadlessEngine::Current().ScheduleInput(atUs, "click", path);
     }
+    // A drag of the slider at `path` to `value`, in the slider's own units.
+    static void DragSlider(const std::string& path, float value) { DragSliderAt(Now(), path, value); }
+    static void DragSliderAt(std::int64_t atUs, const std::string& path, float value) {
+        HeadlessEngine::Current().ScheduleInputValue(atUs, "slider", path, value);
+    }
     static void PressCollider(const std::string& path) { PressColliderAt(Now(), path); }
     static void PressColliderAt(std::int64_t atUs, const std::string& path) {
         HeadlessEngine::Current().ScheduleInput(atUs, "collider", path);

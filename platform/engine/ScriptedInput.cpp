@@ -18,12 +18,20 @@ void ScriptedInput::SetRoute(std::string kind, Route route) {
     _routes[std::move(kind)] = std::move(route);
 }
 
+void ScriptedInput::SetValueRoute(std::string kind, ValueRoute route) {
+    _valueRoutes[std::move(kind)] = std::move(route);
+}
+
 void ScriptedInput::Schedule(std::int64_t atUs, std::string kind, std::string path) {
-    _scheduled.push_back(Entry{atUs, ++_sequence, std::move(kind), std::move(path), false});
+    _scheduled.push_back(Entry{atUs, ++_sequence, std::move(kind), std::move(path), false, std::nullopt});
+}
+
+void ScriptedInput::ScheduleValue(std::int64_t atUs, std::string kind, std::string path, float value) {
+    _scheduled.push_back(Entry{atUs, ++_sequence, std::move(kind), std::move(path), false, value});
 }
 
 void ScriptedInput::SchedulePause(std::int64_t atUs, bool paused) {
-    _scheduled.push_back(Entry{atUs, ++_sequence, std::string(PauseKind), std::string(), paused});
+    _scheduled.push_back(Entry{atUs, ++_sequence, std::string(PauseKind), std::string(), paused, std::nullopt});
 }
 
 void ScriptedInput::RunPhase(std::int64_t nowUs) {
@@ -59,12 +67,25 @@ void ScriptedInput::Deliver(const Entry& input) {
         DeliverPause(input.paused);
         return;
     }
+    if (input.value) {
+        DeliverValue(input);
+        return;
+    }
     const auto route = _routes.find(input.kind);
     if (route == _routes.end()) {
         _engine.Record("input", input.path, "Ignored", {{"kind", input.kind}});
         return;
     }
     _engine.Guard("input " + input.kind, input.path, "Input", [&] { route->second(input.path); });
+}
+
+void ScriptedInput::DeliverValue(const Entry& input) {
+    const auto route = _valueRoutes.find(input.kind);
+    if (route == _valueRoutes.end()) {
+        _engine.Record("input", input.path, "Ignored", {{"kind", input.kind}});
+        return;
+    }
+    _engine.Guard("input " + input.kind, input.path, "Input", [&] { route->second(input.path, *input.value); });
 }
 
 void ScriptedInput::DeliverPause(bool paused) {

@@ -1,8 +1,5 @@
 #include "platform/ui/Button.h"
 
-#include <memory>
-
-#include "platform/engine/SceneObject.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRecord.h"
 
@@ -14,17 +11,7 @@ void Button::SetInteractable(bool value) {
 }
 
 bool Button::CanBeClicked() const {
-    if (!IsAlive() || !IsActiveAndEnabled() || !_interactable) {
-        return false;
-    }
-    for (auto object = SceneObjectPtr(); object; object = object->Parent()) {
-        for (const auto& group : object->FindComponents<UiGroup>()) {
-            if (!group->Interactable() || !group->BlocksTouches()) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return _interactable && TouchesReach(*this);
 }
 
 void Button::Press() {

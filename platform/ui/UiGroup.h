@@ -24,4 +24,8 @@ private:
     bool _blocksTouches = true;
 };
 
+// Whether a touch reaches `component`: it is alive, enabled and active in the hierarchy, and every UiGroup on its
+// object and above it is interactable and blocks touches.
+bool TouchesReach(const Engine::Component& component);
+
 }  // namespace Kavu::Platform::UI

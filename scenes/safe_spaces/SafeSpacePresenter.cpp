@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/utils/logs/GameLog.h"
 #include "platform/async/Waits.h"
 
 namespace Kavu::Brask::SafeSpaces {
@@ -85,13 +86,20 @@ void SafeSpacePresenter::SubscribeTvSet() {
     if (!_tvSetClick && !_switching && !_inSettings) {
         _tvSetClick = _parts.tvSetController->Clicked().Subscribe(
             Platform::Engine::BindWeak(this, &SafeSpacePresenter::OnTvSetClicked));
+        RecordTvSetTaps(true);
     }
 }
 
 void SafeSpacePresenter::UnsubscribeTvSet() {
     if (const auto id = std::exchange(_tvSetClick, std::nullopt)) {
         _parts.tvSetController->Clicked().Unsubscribe(*id);
+        RecordTvSetTaps(false);
     }
+}
+
+void SafeSpacePresenter::RecordTvSetTaps(bool taken) const {
+    Kavu::Brask::Core::Utils::Logs::GameLog::Record(_parts.tvSetController->TapPath(), TvSetTapsVerb,
+                                                    {{"taken", taken ? "True" : "False"}});
 }
 
 }  // namespace Kavu::Brask::SafeSpaces

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/ads/managers/IAdsManager.h"
@@ -59,6 +60,9 @@ public:
         std::shared_ptr<Application::Progresses::Storages::IProgressStorage>>;
 
     static constexpr std::int64_t SettleMs = 2000;
+    // Recorded on the game channel whenever the visit starts or stops taking taps on the TV set: the subject is the
+    // set's tap path, the field "taken" True or False.
+    static constexpr std::string_view TvSetTapsVerb = "TvSetTaps";
 
     // The collaborators, in the order of `Inject`.
     struct Parts {
@@ -121,6 +125,7 @@ private:
     Platform::Async::Task<> SwitchChannelAsync();
     void SubscribeTvSet();
     void UnsubscribeTvSet();
+    void RecordTvSetTaps(bool taken) const;
 
     Parts _parts;
     Platform::Async::CancellationToken _token;

@@ -30,6 +30,7 @@ std::string Refusal(const std::function<void()>& call) {
 
 TEST(HostOptionsTest, GoalsParseWithTheirCountsAndTimes) {
     EXPECT_EQ(ParseGoal("hub").kind, GoalKind::Hub);
+    EXPECT_EQ(ParseGoal("hub:3").count, 3);
     EXPECT_EQ(ParseGoal("first-scene").kind, GoalKind::FirstScene);
     const auto episodes = ParseGoal("episode-end:3");
     EXPECT_EQ(episodes.kind, GoalKind::EpisodeEnd);
@@ -39,7 +40,7 @@ TEST(HostOptionsTest, GoalsParseWithTheirCountsAndTimes) {
     EXPECT_EQ(ParseGoal("time:2.5").timeUs, 2500000);
     EXPECT_EQ(ParseMaxTime("1e9"), 1000000000LL * 1000000);
     EXPECT_EQ(ParseSeed("18446744073709551615"), 18446744073709551615ULL);
-    for (const char* bad : {"", "hubs", "hub:2", "death:x", "time:", "time:-1", "time:1s2", "time:nan", "time: 5"}) {
+    for (const char* bad : {"", "hubs", "hub:0", "death:x", "time:", "time:-1", "time:1s2", "time:nan", "time: 5"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(ParseGoal(bad), std::invalid_argument);
     }
@@ -114,7 +115,7 @@ TEST(HostOptionsTest, TimesAndCountsAreRefusedQuotingTheTextAsWritten) {
         {.call = [] { ParseGoal("episode-end:"); }, .message = "--until episode-end: not a whole number: ''"},
         {.call = [] { ParseGoal("death:"); }, .message = "--until death: not a whole number: ''"},
         {.call = [] { ParseGoal("time"); },
-         .message = "--until: unknown goal 'time' (first-scene, hub, episode-end[:n], death[:n], time:S)"},
+         .message = "--until: unknown goal 'time' (first-scene, hub[:n], episode-end[:n], death[:n], time:S)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

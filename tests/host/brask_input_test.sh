@@ -110,6 +110,19 @@ expect 0 "error lines: 0" play
   { echo "FAILED: stale temporary files: $(ls "$work/data/Progress")" >&2; failures=$((failures + 1)); }
 rm -f "$work/data/Progress/"*
 
+# A --menu choice the hub does not offer ends the run with exit 1 and changes nothing; a malformed one is refused
+# before --fresh deletes anything.
+hub='{"AudioSettingsProgress":{"MusicVolume":100,"SoundVolume":100},"KeysProgress":{"SavedKeys":0},'
+hub+='"PlaythroughProgress":{"Playthrough":10,"TeleportKind":1},"UpgradeProgress":{"Health":{"Value":100,"Level":0},'
+hub+='"DamagePerHit":{"Value":40,"Level":0},"Reaction":{"Value":0,"Level":0}},"ScoreProgress":{"Score":5000}}'
+echo "$hub" >"$work/data/Progress/progress.json"
+expect 1 "brask: --menu play:9: the hub's Main menu does not offer it; it offers play, play:1, upgrade:NAME" \
+  "$brask" play --data-dir "$work/data" --until hub:2 --log "" --menu play:9
+same "$work/data/Progress/progress.json" "$hub"
+refused "--menu: unknown choice" play --fresh --menu Play
+same "$work/data/Progress/progress.json" "$hub"
+rm -f "$work/data/Progress/"*
+
 # Refusals of the options name the text as written, one line each.
 refused "--taps: not a time in seconds: '1ss'" play --taps 1ss
 refused "--max-time: not a time in seconds: '5ss'" play --max-time 5ss

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/episodes/configs/base/IEpisodeSkin.h"
+#include "app/episodes/managers/INextEpisodeLoader.h"
 #include "app/keys/IKeysProvider.h"
 #include "app/upgrades/upgradables/IUpgradable.h"
 #include "core/di/installers/KavuInstallerParameters.h"
@@ -12,6 +13,7 @@
 #include "platform/async/Task.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Managed.h"
 #include "reactions/reached/kinds/check_points/DoorState.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/gameplay/scene/SceneFakes.h"
@@ -55,8 +57,20 @@ private:
     Platform::Engine::Event<> _collectedEvent;
 };
 
+// The application's next-episode loader: counts the loads a won boss fight starts.
+class CountingNextEpisodeLoader : public virtual Brask::Application::Episodes::Managers::INextEpisodeLoader,
+                                  public virtual Platform::Engine::Managed {
+public:
+    Platform::Async::Task<> LoadNextEpisodeAsync() override {
+        ++loads;
+        return Platform::Async::CompletedTask();
+    }
+
+    int loads = 0;
+};
+
 // What the application scope gives an episode scene whose spawner spawns the real player: the scene's fakes, the
-// balances, a fresh player's upgrades (health 3, damage 1, reaction 0) and a keys provider.
+// balances, a fresh player's upgrades (health 3, damage 1, reaction 0), a keys provider and the next-episode loader.
 class PlayerApplicationStandIn : public SceneApplicationStandIn<SkinnedEpisodeManager> {
 public:
     template <class TUpgradable>
@@ -69,6 +83,7 @@ public:
     std::shared_ptr<Upgradable<Brask::Application::Upgrades::Upgradables::IReactionUpgradable>> reaction =
         AtLevel<Brask::Application::Upgrades::Upgradables::IReactionUpgradable>(0);
     std::shared_ptr<Episodes::RecordingKeysProvider> keys = std::make_shared<Episodes::RecordingKeysProvider>(1, 3, 0);
+    std::shared_ptr<CountingNextEpisodeLoader> nextEpisode = std::make_shared<CountingNextEpisodeLoader>();
 
     void Configure(Platform::DI::ContainerBuilder& builder) override {
         namespace Upgradables = Brask::Application::Upgrades::Upgradables;
@@ -80,6 +95,7 @@ public:
         Reader<Upgradables::IHealthUpgradable>(builder, health);
         Reader<Upgradables::IDamagePerHitUpgradable>(builder, damage);
         Reader<Upgradables::IReactionUpgradable>(builder, reaction);
+        Reader<Brask::Application::Episodes::Managers::INextEpisodeLoader>(builder, nextEpisode);
     }
 
 private:

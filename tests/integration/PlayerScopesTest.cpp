@@ -208,9 +208,9 @@ TEST_F(PlayerScopesTest, EveryReactionOfThePlayersTableComposesInThePlayersScope
     const auto gaps = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
     for (const auto kind :
          {Gameplay::Items::ItemKind::Wall, Gameplay::Items::ItemKind::StartPoint, Gameplay::Items::ItemKind::Hobo,
-          Gameplay::Items::ItemKind::Dog, Gameplay::Items::ItemKind::ElectricFence,
-          Gameplay::Items::ItemKind::BrokenElectricFence, Gameplay::Items::ItemKind::Downhill,
-          Gameplay::Items::ItemKind::DeadEnd, Gameplay::Items::ItemKind::Chasm}) {
+          Gameplay::Items::ItemKind::Dog, Gameplay::Items::ItemKind::ScorpionBoss,
+          Gameplay::Items::ItemKind::ElectricFence, Gameplay::Items::ItemKind::BrokenElectricFence,
+          Gameplay::Items::ItemKind::Downhill, Gameplay::Items::ItemKind::DeadEnd, Gameplay::Items::ItemKind::Chasm}) {
         SCOPED_TRACE(Kavu::Platform::Text::EnumName(kind));
         EXPECT_NO_THROW((void)handlers->Create(kind));
         EXPECT_NO_THROW((void)gaps->Create(kind));
@@ -222,8 +222,12 @@ TEST_F(PlayerScopesTest, EveryReactionOfThePlayersTableComposesInThePlayersScope
     const auto attackings = playerScope->Resolve<ByKey::IFightingAttackingFactory>();
     EXPECT_EQ(attackings->Create(Gameplay::Items::ItemKind::Hobo),
               attackings->Create(Gameplay::Items::ItemKind::GiantBoss));
-    EXPECT_NO_THROW(
-        (void)playerScope->Resolve<ByKey::IFightingKillingFactory>()->Create(Gameplay::Items::ItemKind::Hobo));
+    EXPECT_NO_THROW((void)attackings->Create(Gameplay::Items::ItemKind::ScorpionBoss));
+    for (const auto kind : {Gameplay::Items::ItemKind::Hobo, Gameplay::Items::ItemKind::ScorpionBoss,
+                            Gameplay::Items::ItemKind::GiantBoss}) {
+        SCOPED_TRACE(Kavu::Platform::Text::EnumName(kind));
+        EXPECT_NO_THROW((void)playerScope->Resolve<ByKey::IFightingKillingFactory>()->Create(kind));
+    }
     EXPECT_NE(playerScope->Resolve<Players::Reached::Kinds::Enemies::Scenarios::ITimingHandler>(), nullptr);
     EXPECT_NE(playerScope->Resolve<Gameplay::Items::Persons::Fightings::IFightingFactory>(), nullptr);
     RunFrames(2);

@@ -10,12 +10,10 @@
 #include <memory>
 #include <string>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/audio/providers/IAudioSettingsProvider.h"
 #include "app/scores/IScoreProvider.h"
-#include "content/scenes/SafeSpaceScene.h"
 #include "host/Driver.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/NameHash.h"
@@ -30,6 +28,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiGroup.h"
 #include "scenes/safe_spaces/installations/SafeSpaceScope.h"
+#include "tests/integration/HubProgress.h"
 
 namespace {
 
@@ -41,8 +40,7 @@ using Kavu::Host::GoalKind;
 
 constexpr std::string_view Canvas = "SafeSpaceScene/SafeSpaceScope/Canvas/";
 
-// The content's hub loaded by the real start-up in place of the stand-in, over a saved progress; each test plays
-// the hub's flows itself.
+// The content's hub loaded by the real start-up over a saved progress; each test plays the hub's flows itself.
 class SafeSpaceSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,8 +60,6 @@ protected:
         options.maxTimeUs = 20LL * 1000000;
         options.localWallClock = false;
         driver = std::make_unique<Driver>(options);
-        Kavu::Platform::Scenes::SceneLoading::RegisterScene(
-            {"SafeSpaceScene", &Kavu::Content::Scenes::BuildSafeSpaceScene});
         const auto summary = driver->Run();
         ASSERT_TRUE(summary.goalReached);
         ASSERT_EQ(summary.lastScene, "SafeSpaceScene");
@@ -87,12 +83,7 @@ protected:
 
     // After the tutorial, with a score of 5000, arriving by a normal teleport.
     static std::string Progress(int health, int healthLevel) {
-        return fmt::format(
-            R"({{"AudioSettingsProgress":{{"MusicVolume":100,"SoundVolume":100}},"KeysProgress":{{"SavedKeys":0}},)"
-            R"("PlaythroughProgress":{{"Playthrough":10,"TeleportKind":1}},"UpgradeProgress":{{"Health":{{)"
-            R"("Value":{0},"Level":{1}}},"DamagePerHit":{{"Value":40,"Level":0}},"Reaction":{{"Value":0,"Level":0}}}},)"
-            R"("ScoreProgress":{{"Score":5000}}}})",
-            health, healthLevel);
+        return Kavu::Testing::HubProgress(5000, health, healthLevel);
     }
 
     nlohmann::json SavedHealth() const { return Saved().at("Health"); }

@@ -7,12 +7,7 @@
 #include "animation/IAnimatorStateProvider.h"
 #include "animation/handlers/IAnimatorStateHandler.h"
 #include "animation_tables/factories/by_key/IItemHandlerFactory.h"
-#include "app/episodes/built/IBuiltEpisode.h"
-#include "content/Content.h"
 #include "content/persons/ScorpionBossTemplates.h"
-#include "content/scenes/GameplayGroups.h"
-#include "core/di/installers/KavuInstallerParameters.h"
-#include "core/di/instances/IInstanceSetter.h"
 #include "enemies/bosses/scorpion/IScorpion.h"
 #include "enemies/bosses/scorpion/animations/state_handlers/ScorpionBossAnimatorStateHandlers.h"
 #include "enemies/bosses/scorpion/chasers/ScorpionBossChaserImpl.h"
@@ -20,122 +15,38 @@
 #include "enemies/bosses/scorpion/reached/players/ScorpionBossPlayerHandler.h"
 #include "enemies/bosses/scorpion/timings/ScorpionBossFightingTimingActions.h"
 #include "gameplay/items/traps/electric/effects/controllers/surface/ElectricSurfaceEffectController.h"
-#include "gameplay/scene/installations/GameplayScope.h"
-#include "gameplay/spawning/installations/custom/EnemySpawnerGroupScope.h"
-#include "gameplay/spawning/installations/scopes/ISpawnerScope.h"
-#include "gameplay/spawning/installations/scopes/SpawnerScope.h"
-#include "gameplay/spawning/path_items/factories/common/ISpawnerPathItemFactory.h"
 #include "gameplay/spawning/path_items/factories/scorpion_bosses/ScorpionBossParameters.h"
-#include "gameplay/spawning/providers/scopes/ISpawnerScopeProvider.h"
-#include "gameplay/spawning/providers/scopes/groups/ISpawnerGroupScopeProvider.h"
 #include "persons/attack/parameters/IAttackParameters.h"
-#include "persons/health/balances/HealthBalance.h"
-#include "persons/health/balances/installations/BalanceInstaller.h"
 #include "persons/health/damage/IDamagePerHitFactory.h"
 #include "persons/health/health/EnemyHealthMaxValueProvider.h"
-#include "persons/health/health/HealthDisplayController.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/UiGroup.h"
 #include "reactions/reached/kinds/enemies/scenarios/ITimingActionsFactory.h"
-#include "tests/app/WidgetFixture.h"
 #include "tests/enemies/EnemyRig.h"
-#include "tests/integration/GameplaySceneComposition.h"
+#include "tests/integration/EnemyScopeFixture.h"
 
 namespace {
 
 namespace Boss = Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion;
-namespace DI = Kavu::Platform::DI;
 namespace Gameplay = Kavu::Brask::Gameplay;
 namespace Persons = Kavu::Brask::Gameplay::Items::Persons;
 using Gameplay::Spawning::PathItems::Factories::ScorpionBosses::ScorpionBossParameters;
 using Gameplay::Spawning::PathItems::Setup::Persons::Enemies::ScorpionBossPosition;
-using Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
-using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
 using ScorpionState = Kavu::Brask::Generated::Enums::Animators::States::ScorpionBossAnimatorState;
 
-// An episode with nothing on its path.
-class EmptyEpisode : public Kavu::Brask::Application::Episodes::Built::IBuiltEpisode {
-public:
-    const std::vector<Kavu::Brask::Application::Episodes::Built::BuiltItemSetup>& GetItemSetups() const override {
-        return _setups;
-    }
-    std::vector<Kavu::Brask::Application::Episodes::Built::BuiltItemSetup> GetKeys() const override { return {}; }
-
-private:
-    std::vector<Kavu::Brask::Application::Episodes::Built::BuiltItemSetup> _setups;
-};
-
-// An episode scene with nothing to play, under an application that gives the balances.
-class ApplicationStandIn : public Kavu::Testing::Integration::SceneApplicationStandIn<> {
-public:
-    void Configure(DI::ContainerBuilder& builder) override {
-        SceneApplicationStandIn::Configure(builder);
-        Persons::Balances::Installations::BalanceInstaller(
-            Kavu::Brask::Core::DI::Installers::KavuInstallerParameters(builder, Transform()))
-            .Register();
-    }
-};
-
-// The enemies' health bar, which a fight fills.
-void AddHealthBar(Kavu::Platform::Engine::SceneObject& root) {
-    const auto bar = root.CreateChild("HealthBar");
-    bar->AddComponent<Kavu::Platform::UI::UiGroup>()->SetAlpha(0.0f);
-    const auto fill = bar->CreateChild("Fill");
-    fill->AddComponent<Kavu::Platform::UI::Image>();
-    const auto slider = bar->AddComponent<Kavu::Platform::UI::Slider>();
-    slider->fillRect = fill;
-    bar->AddComponent<Persons::Health::HealthDisplayController>([&](auto& display) { display._healthSlider = slider; });
-}
-
 // The boss spawned from the content's template through its own spawner, in the episode scene.
-class ScorpionBossScopeTest : public Kavu::Testing::WidgetFixture {
+class ScorpionBossScopeTest : public Kavu::Testing::Integration::EnemyScopeFixture {
 protected:
-    void SetUp() override {
-        WidgetFixture::SetUp();
-        Kavu::Content::RegisterAll(Engine());
-        keptGroups = Kavu::Content::Scenes::GameplayGroupTemplates();
-        application = scene->CreateChild("Application")->AddComponent<ApplicationStandIn>([](ApplicationStandIn& s) {
-            s.manager->builtEpisode = std::make_shared<EmptyEpisode>();
-        });
-        // No remote values: the defaults.
-        application->Resolve<Kavu::Brask::Core::DI::Instances::IInstanceSetter<Persons::Balances::IHealthBalance>>()
-            ->Set(std::make_shared<Persons::Balances::HealthBalance>());
-        const Kavu::Content::Scenes::GameplayGroupTemplate enemies{
-            SpawnerGroupKey::Enemy, "EnemyGroup", [](Kavu::Platform::Engine::SceneObject& root) {
-                AddHealthBar(root);
-                root.AddComponent<Gameplay::Spawning::Installations::Custom::EnemySpawnerGroupScope>()
-                    ->_spawnerScopes = {Kavu::Content::Persons::ScorpionBossSpawnerTemplate()};
-            }};
-        gameplay = Kavu::Testing::Integration::ComposeGameplayScene(application, {enemies});
-    }
-    void TearDown() override {
-        Kavu::Content::Scenes::GameplayGroupTemplates() = keptGroups;
-        WidgetFixture::TearDown();
+    SpawnerTemplate SpawnerOfTheEnemy() const override {
+        return Kavu::Content::Persons::ScorpionBossSpawnerTemplate();
     }
 
     std::shared_ptr<Boss::IScorpion> Spawn(ScorpionBossPosition position) {
-        const auto groups =
-            gameplay->Resolve<Gameplay::Spawning::Providers::Scopes::Groups::ISpawnerGroupScopeProvider>();
-        spawner =
-            groups->GetOrAdd(SpawnerGroupKey::Enemy)->GetSpawnerScopeProvider()->GetOrAdd(SpawnerKey::ScorpionBoss);
-        const auto created = spawner->GetPathItemFactory<ScorpionBossParameters>()->CreateAsync(
-            ScorpionBossParameters(30.0F, 0, 1, position));
-        RunUntil([&] { return created.IsCompleted(); }, 1000);
-        // The empty episode has no player for the scene's start to spawn; the boss is spawned by the test.
-        ExpectErrorLine("SpawnPlayerAsync failed");
-        const auto boss = std::dynamic_pointer_cast<Boss::IScorpion>(Await(created));
-        bossScope = std::dynamic_pointer_cast<Kavu::Platform::Engine::Component>(spawner)
-                        ->SceneObject()
-                        .FindComponentUnder<Boss::Installations::ScorpionBossScope>(true);
+        auto [boss, scope] = SpawnEnemy<Boss::IScorpion, Boss::Installations::ScorpionBossScope>(
+            SpawnerKey::ScorpionBoss, ScorpionBossParameters(30.0F, 0, 1, position));
+        bossScope = scope;
         return boss;
     }
 
-    std::vector<Kavu::Content::Scenes::GameplayGroupTemplate> keptGroups;
-    std::shared_ptr<ApplicationStandIn> application;
-    std::shared_ptr<Gameplay::Installations::GameplayScope> gameplay;
-    std::shared_ptr<Gameplay::Spawning::Installations::Scopes::SpawnerScope> spawner;
     std::shared_ptr<Boss::Installations::ScorpionBossScope> bossScope;
 };
 

@@ -2,6 +2,10 @@
 
 #include "animation_tables/animators/transitions/groups/GiantBossAnimatorAnimationGroups.h"
 #include "animation_tables/animators/transitions/thresholds/GiantBossAnimatorTransitionThresholds.h"
+#include "enemies/hobos/shared/parameters/HoboAttackParameters.h"
+#include "scenes/hospital_street/persons/giants/animations/common/GiantBossAnimatorStateHandlers.h"
+#include "scenes/hospital_street/persons/giants/attack/parameters/GiantBossAttackParameters.h"
+#include "scenes/hospital_street/persons/giants/attack/parameters/PunchDownAttackParameters.h"
 
 namespace Kavu::Brask::Generated::Animators::Installers {
 
@@ -13,10 +17,20 @@ GiantBossAnimatorInstaller::GiantBossAnimatorInstaller(const Core::DI::Installer
                                  Transitions::Groups::Giant::GiantBossAnimatorAnimationGroups) {}
 
 void GiantBossAnimatorInstaller::RegisterCharacterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
-    // The giant boss's attack parameters and state handlers join here with the classes they name. Its fast-run
-    // handler for FightSetRunToAttack stays out: no list of the giant's classes names it, so that state has no
-    // hand-written handler.
-    static_cast<void>(registrar);
+    namespace Giants = HospitalStreet::Persons::Giants;
+    namespace Records = Giants::Attack::Parameters;
+    namespace Handlers = Giants::Animations::Common;
+    // The fast-run handler for FightSetRunToAttack stays out, so that state has no hand-written handler and the
+    // giant's run-up is silent.
+    registrar.RegisterSingleton<Records::GiantClapAttackParameters>()
+        .RegisterSingleton<Records::GiantKickAttackParameters>()
+        .RegisterSingleton<Records::GiantKickKneeAttackParameters>()
+        .RegisterSingleton<Records::GiantPunchFastAttackParameters>()
+        .RegisterSingleton<Records::GiantUppercutAttackParameters>()
+        .RegisterSingleton<Records::PunchDownAttackParameters>()
+        .RegisterSingleton<Gameplay::Items::Persons::Enemies::Hobos::Shared::Parameters::KickZombieAttackParameters>()
+        .RegisterSingleton<Handlers::RunSetGiantBossAnimatorStateHandler>()
+        .RegisterSingleton<Handlers::TurnRootMotionHoboAnimatorStateHandler>();
 }
 
 }  // namespace Kavu::Brask::Generated::Animators::Installers

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/async/Task.h"
 #include "platform/engine/Event.h"
 #include "scenes/safe_spaces/tv_sets/TvStationKind.h"
@@ -15,6 +17,8 @@ struct ITvSetController {
     virtual Platform::Async::Task<> TurnOffAsync() = 0;
     // The taps on the set.
     virtual Platform::Engine::EventView<> Clicked() = 0;
+    // The path of the collider a tap on the set presses.
+    virtual std::string TapPath() const = 0;
 };
 
 }  // namespace Kavu::Brask::SafeSpaces::TvSets

@@ -14,6 +14,11 @@ void TvSetController::OnWake() {
     light->SetEnabled(false);
 }
 
+// The set's collider is on its own object.
+std::string TvSetController::TapPath() const {
+    return SceneObject().Path();
+}
+
 void TvSetController::OnDestroy() {
     _destroyed.Cancel();
     _audioSource.reset();

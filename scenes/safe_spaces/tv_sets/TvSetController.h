@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/audio/KavuAudioSourceController.h"
@@ -35,6 +36,7 @@ public:
     void ShowTVStation(TvStationKind currentTVStationKind) override;
     Platform::Async::Task<> TurnOffAsync() override;
     Platform::Engine::EventView<> Clicked() override { return userInputController->ButtonClicked(); }
+    std::string TapPath() const override;
 
     void OnWake() override;
     void OnDestroy() override;

@@ -413,6 +413,24 @@ TEST_F(AnimatorTest, RootMotionIsOfferedAfterTheBehavioursAndNeverMovesTheObject
     EXPECT_FLOAT_EQ(animator->RootPosition().x, 5.0f);
 }
 
+// A turn on the spot turns the root once, at the first root motion of its visit, after the step's callbacks have set
+// the root, and the root then moves along its new facing.
+TEST_F(AnimatorTest, AStateThatTurnsTheRootTurnsItOnceAtItsFirstMoveAfterTheCallbacks) {
+    controller->states[1].rootTurnDegrees = 180.0f;
+    controller->states[1].rootVelocity = 2.0f;
+    const auto animator = AddAnimator(controller);
+    RunFrames(1);
+    animator->SetRootRotation(Eng::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    animator->Play(B);
+    RunFrames(1);
+    const auto facing = animator->RootRotation() * Eng::Vector3::Forward();
+    EXPECT_NEAR(facing.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(facing.z, 0.0f, 1e-5f);
+    const float x = animator->RootPosition().x;
+    RunFrames(3);
+    EXPECT_NEAR(animator->RootPosition().x, x - 0.06f, 1e-5f) << "only the entry turns it";
+}
+
 TEST_F(AnimatorTest, AnimatorsStepInPreOrderOfTheirObjects) {
     const auto first = scene->CreateChild("First");
     const auto child = first->CreateChild("Child");

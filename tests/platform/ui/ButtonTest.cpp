@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiGroup.h"
 #include "tests/support/EngineFixture.h"
 
@@ -27,6 +29,8 @@ protected:
             buttonObject = panel->CreateChild("Play");
             ownGroup = buttonObject->AddComponent<UI::UiGroup>();
             button = buttonObject->AddComponent<UI::Button>();
+            slider = panel->CreateChild("Volume")->AddComponent<UI::Slider>();
+            slider->SetMaxValue(100.0f);
         });
         button->OnClick().Subscribe([this] { ++clicks; });
     }
@@ -44,6 +48,7 @@ public:
     std::shared_ptr<UI::UiGroup> panelGroup;
     std::shared_ptr<UI::UiGroup> ownGroup;
     std::shared_ptr<UI::Button> button;
+    std::shared_ptr<UI::Slider> slider;
     int clicks = 0;
 };
 
@@ -104,6 +109,26 @@ TEST_F(ButtonTest, AThrowingListenerBecomesAnErrorLineAndTheFrameGoesOn) {
     button->OnClick().Subscribe([] { throw std::runtime_error("listener failed"); });
     EXPECT_EQ(ClickOnce(), 1);
     ExpectErrorLine("Exception in OnClick of Menu/Panel/Play (Button): runtime_error: listener failed");
+}
+
+// A drag goes where touches reach, as a click does, and sets the value through the slider, which clamps it and
+// tells its listeners.
+TEST_F(ButtonTest, ADragSetsTheSliderAtItsPathOnlyWhereTouchesReachIt) {
+    std::vector<float> changes;
+    slider->ValueChanged().Subscribe([&](float value) { changes.push_back(value); });
+    Eng::Input::DragSlider("Menu/Panel/Volume", 50.0f);
+    RunFrames(1);
+    Eng::Input::DragSliderAt(Engine().NowUs() + 20'000, "Menu/Panel/Volume", 150.0f);
+    RunFrames(3);
+    EXPECT_EQ(changes, (std::vector<float>{50.0f, 100.0f}));
+    ExpectLogged({"input", "Menu/Panel/Volume", "Drag", {{"value", "50"}}});
+
+    panelGroup->SetInteractable(false);
+    Eng::Input::DragSlider("Menu/Panel/Volume", 10.0f);
+    Eng::Input::DragSlider("Menu/Panel/Play", 10.0f);
+    RunFrames(1);
+    EXPECT_EQ(slider->Value(), 100.0f);
+    EXPECT_EQ(Engine().Events().Find({"input", "", "Ignored", {{"kind", "slider"}}}).size(), 2u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/di/instances/ReachedFunc.h"
 #include "core/di/registrars/KavuInstallerRegistrar.h"
 #include "core/utils/types/CheckedCast.h"
+#include "enemies/bosses/scorpion/IScorpion.h"
 #include "gameplay/positioning/gaps/GapAwaiter.h"
 #include "gameplay/positioning/gaps/GapCalculatorImpl.h"
 #include "gameplay/spawning/deactivation/ChaserProvider.h"
@@ -83,6 +84,7 @@ void ReactionRig::RegisterFakes(DI::ContainerBuilder& builder) {
         .As<Brask::Application::Audio::Controllers::IAudioController<Brask::Gameplay::Audio::FightingSoundKind>>();
     RegisterReader<Persons::Enemies::IEnemy>(builder);
     RegisterReader<Persons::Enemies::Hobos::IHobo>(builder);
+    RegisterReader<Persons::Enemies::Bosses::Scorpion::IScorpion>(builder);
     builder.RegisterInstance(atmosphere)
         .As<Brask::Application::Audio::Controllers::IAudioController<Brask::Gameplay::Audio::AtmosphereSoundKind>>();
 }

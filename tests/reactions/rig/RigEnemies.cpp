@@ -28,19 +28,19 @@ Async::Task<std::shared_ptr<Scenarios::DodgeRivalAnimations>> RigEnemy::Fighting
         Async::CompletedTask(), _clock->After(ms, "Enemy", "DodgeAnimationDone"), dodgePlace);
 }
 
-Async::Task<> RigHobo::GoToFightingAsync(float) {
+Async::Task<> RigUnmovedFighter::GoToFightingAsync(float) {
     throw NotImplementedError();
 }
-Async::Task<> RigHobo::GoToFightingAsync(std::shared_ptr<const Brask::Gameplay::IHasDistanceAndDirection>) {
+Async::Task<> RigUnmovedFighter::GoToFightingAsync(std::shared_ptr<const Brask::Gameplay::IHasDistanceAndDirection>) {
     throw NotImplementedError();
 }
-Async::Task<> RigHobo::GoToFightingAsync() {
+Async::Task<> RigUnmovedFighter::GoToFightingAsync() {
     throw NotImplementedError();
 }
-Async::Task<> RigHobo::FinishFightingAsync() {
+Async::Task<> RigUnmovedFighter::FinishFightingAsync() {
     throw NotImplementedError();
 }
-Brask::Gameplay::Timings::Pendulum::PendulumKind RigHobo::IssueNext(
+Brask::Gameplay::Timings::Pendulum::PendulumKind RigUnmovedFighter::IssueNext(
     const std::vector<Brask::Gameplay::Timings::Pendulum::Timings::Timing>&) {
     throw NotImplementedError();
 }
@@ -76,7 +76,7 @@ Async::Task<Scenarios::Outcome> RigFights::FightAsync(
     provider = std::move(fightingPendulumKindProvider);
     const auto ended = _clock->After(ms, "Fight", "Ended");
     co_await ended;
-    co_return Scenarios::Outcome::PlayerWin;
+    co_return outcome;
 }
 void RigHobo::SlowMotion(std::int32_t) {
     Write("Enemy", "SlowMotion");

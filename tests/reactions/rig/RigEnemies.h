@@ -11,6 +11,7 @@
 #include "persons/attack/gaps/IAttackGapAwaiterFactory.h"
 #include "persons/attack/gaps/IFightingAttackGapAwaiterFactory.h"
 #include "persons/attack/presenters/ICanAttack.h"
+#include "persons/fightings/IFighter.h"
 #include "persons/fightings/IFightingFactory.h"
 #include "persons/health/damage/IDamagePerHitFactory.h"
 #include "platform/engine/Managed.h"
@@ -60,14 +61,10 @@ private:
     float _distance;
 };
 
-// The hobo as the runner dodge reads it: an enemy that can chase; what no exchange uses throws.
-class RigHobo : public virtual Brask::Gameplay::Items::Persons::Enemies::Hobos::IHobo, public RigEnemy {
+// A fought enemy's own moves into and out of a fight and its bar kinds, which no reaction of the rig reaches: each
+// throws.
+class RigUnmovedFighter : public virtual Brask::Gameplay::Items::Persons::Fightings::IFighter {
 public:
-    RigHobo(std::shared_ptr<RigClock> clock, float distance)
-        : RigEnemy(std::move(clock), Brask::Gameplay::Items::ItemKind::Hobo, distance) {}
-
-    Platform::Async::Task<> AwaitNextItemHandledAsync() override { return Act("AwaitNextItemHandledAsync"); }
-
     Platform::Async::Task<> GoToFightingAsync(float) override;
     Platform::Async::Task<> GoToFightingAsync(
         std::shared_ptr<const Brask::Gameplay::IHasDistanceAndDirection>) override;
@@ -75,6 +72,18 @@ public:
     Platform::Async::Task<> FinishFightingAsync() override;
     Brask::Gameplay::Timings::Pendulum::PendulumKind IssueNext(
         const std::vector<Brask::Gameplay::Timings::Pendulum::Timings::Timing>&) override;
+};
+
+// The hobo as the runner dodge reads it: an enemy that can chase; what no exchange uses throws.
+class RigHobo : public virtual Brask::Gameplay::Items::Persons::Enemies::Hobos::IHobo,
+                public RigEnemy,
+                public RigUnmovedFighter {
+public:
+    RigHobo(std::shared_ptr<RigClock> clock, float distance)
+        : RigEnemy(std::move(clock), Brask::Gameplay::Items::ItemKind::Hobo, distance) {}
+
+    Platform::Async::Task<> AwaitNextItemHandledAsync() override { return Act("AwaitNextItemHandledAsync"); }
+
     Platform::Async::Task<> KillPlayerNearChasmAsync() override;
     Platform::Async::Task<> KillPlayerNearDownhillAsync() override;
     Platform::Async::Task<> KillNearPropAsync() override;
@@ -104,13 +113,15 @@ public:
     }
 };
 
-// The fight a reaction hands over: `Fight FightAsync` at the call, `Fight Ended` after `ms`.
+// The fight a reaction hands over: `Fight FightAsync` at the call, `Fight Ended` after `ms` with `outcome`.
 class RigFights : public virtual Brask::Gameplay::Items::Persons::Fightings::IFightingFactory,
                   public virtual Platform::Engine::Managed {
 public:
     explicit RigFights(std::shared_ptr<RigClock> clock) : _clock(std::move(clock)) {}
 
     std::int64_t ms = 1000;
+    Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::Outcome outcome =
+        Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::Outcome::PlayerWin;
     std::shared_ptr<Brask::Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProvider> provider;
 
     Platform::Async::Task<Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Scenarios::Outcome>

@@ -30,6 +30,7 @@ public:
         return Platform::Async::Delay(300);
     }
     Platform::Engine::EventView<> Clicked() override { return Platform::Engine::EventView(_clicked); }
+    std::string TapPath() const override { return "TvSet"; }
 
 private:
     Platform::Engine::Event<> _clicked;

@@ -42,6 +42,9 @@ Async::Task<> ScorpionBossChaserImpl::PlaceAsync(bool behind) {
     co_await played;
     auto placed = _chaserPositioner->PositionAsync(State::RivalSetRun, GapToPlayer, behind);
     co_await placed;
+    // The boss has jumped along the path past other items; until the registry re-sorts, the player's loop looks
+    // for it where it stood and passes it by (the spawner's own re-sort may already have run for this step).
+    _itemProvider->ReorderItems();
 }
 
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Chasers

@@ -4,6 +4,7 @@
 #include "core/di/registrars/IKavuSingletonRegistrar.h"
 #include "reactions/generated/factories/by_key/FightingAttackingFactory.h"
 #include "reactions/reached/kinds/enemies/attackings/FightingAttacking.h"
+#include "reactions/reached/kinds/enemies/bosses/scorpion/attackings/ScorpionBossFightingAttacking.h"
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
@@ -13,8 +14,11 @@ void FightingAttackingFactoryInstaller::RegisterSingletons(Core::DI::Registrars:
 
 void FightingAttackingFactoryInstaller::RegisterSingletonsAsSelf(
     Core::DI::Registrars::IKavuSingletonAsSelfRegistrar& registrar) {
-    registrar.RegisterSingletonAsSelf<
-        Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Attackings::FightingAttacking>();
+    registrar
+        .RegisterSingletonAsSelf<
+            Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Attackings::FightingAttacking>()
+        .RegisterSingletonAsSelf<Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Bosses::Scorpion::
+                                     Attackings::ScorpionBossFightingAttacking>();
 }
 
 }  // namespace Kavu::Brask::Generated::Factories::ByKey

@@ -4,7 +4,6 @@
 
 namespace Kavu::Brask::Generated::Factories::ByKey {
 
-// The two bosses' rows join with their handlers, at their places in this order (after the dog).
 std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory::ImplementationsByKey() const {
     using Gameplay::Items::ItemKind;
     using Platform::DI::Impl;
@@ -18,6 +17,8 @@ std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> PlayerItemHandlerFactory
         {ItemKind::Hydrant, Impl::Of<Kinds::Hydrants::HydrantHandler>()},
         {ItemKind::Hobo, Impl::Of<Kinds::Enemies::Hobos::HoboHandler>()},
         {ItemKind::Dog, Impl::Of<Kinds::Enemies::Dogs::DogHandler>()},
+        {ItemKind::ScorpionBoss, Impl::Of<Kinds::Enemies::Bosses::Scorpion::ScorpionBossHandler>()},
+        {ItemKind::GiantBoss, Impl::Of<Kinds::Enemies::Bosses::Giant::GiantBossHandler>()},
         {ItemKind::ElectricFence, Impl::Of<Kinds::Electric::Fences::ElectricFenceHandler>()},
         {ItemKind::BrokenElectricFence, Impl::Of<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()},
         {ItemKind::Downhill, Impl::Of<Kinds::Downhills::DownhillHandler>()},

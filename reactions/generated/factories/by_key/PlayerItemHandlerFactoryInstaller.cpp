@@ -23,6 +23,8 @@ void PlayerItemHandlerFactoryInstaller::RegisterSingletonsAsSelf(
         .RegisterSingletonAsSelf<Kinds::Hydrants::HydrantHandler>()
         .RegisterSingletonAsSelf<Kinds::Enemies::Hobos::HoboHandler>()
         .RegisterSingletonAsSelf<Kinds::Enemies::Dogs::DogHandler>()
+        .RegisterSingletonAsSelf<Kinds::Enemies::Bosses::Scorpion::ScorpionBossHandler>()
+        .RegisterSingletonAsSelf<Kinds::Enemies::Bosses::Giant::GiantBossHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::Fences::ElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Electric::BrokenFences::BrokenElectricFenceHandler>()
         .RegisterSingletonAsSelf<Kinds::Downhills::DownhillHandler>()

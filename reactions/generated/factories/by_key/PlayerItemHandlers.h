@@ -7,6 +7,8 @@
 #include "reactions/reached/kinds/downhills/DownhillHandler.h"
 #include "reactions/reached/kinds/electric/broken_fences/BrokenElectricFenceHandler.h"
 #include "reactions/reached/kinds/electric/fences/ElectricFenceHandler.h"
+#include "reactions/reached/kinds/enemies/bosses/giant/GiantBossHandler.h"
+#include "reactions/reached/kinds/enemies/bosses/scorpion/ScorpionBossHandler.h"
 #include "reactions/reached/kinds/enemies/dogs/DogHandler.h"
 #include "reactions/reached/kinds/enemies/hobos/HoboHandler.h"
 #include "reactions/reached/kinds/hydrants/HydrantHandler.h"

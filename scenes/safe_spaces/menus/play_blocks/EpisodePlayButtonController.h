@@ -27,6 +27,8 @@ public:
     Platform::Async::Task<bool> ShowAsync(bool value);
     Platform::Async::Task<Application::UI::Buttons::ButtonClick> AwaitClickAsync();
     Platform::Async::Task<> SetTextAsync(Application::Texts::TextKey key);
+    // What a tap on the slot touches.
+    const Application::UI::Buttons::KavuButtonController& TapTarget() const { return Button(); }
 
     void OnWake() override;
     void OnDestroy() override;

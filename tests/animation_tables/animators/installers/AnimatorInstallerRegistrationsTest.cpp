@@ -108,7 +108,8 @@ TEST_F(AnimatorInstallersTest, EachInstallerRegistersTheAnimatorTheHeadAndItsCha
                                      Gen::StateProviders::GiantBossAnimatorStateProvider,
                                      Gen::Behaviors::GiantBossAnimatorBehavior>(
         *this, *holder, Thresholds::GiantBoss::GiantBossAnimatorTransitionThresholds,
-        Groups::Giant::GiantBossAnimatorAnimationGroups, 61, States::GiantBossAnimatorState::RunSet);
+        // The giant boss's 70 are 3 + 32 + 26 and its 9 hand-written classes.
+        Groups::Giant::GiantBossAnimatorAnimationGroups, 70, States::GiantBossAnimatorState::RunSet);
     ExpectInstallerBindsItsCharacter<Gen::Installers::DogAnimatorInstaller,
                                      Gen::StateProviders::DogAnimatorStateProvider,
                                      Gen::Behaviors::DogAnimatorBehavior>(

@@ -245,7 +245,7 @@ TEST_F(ScorpionTest, AnIssuedBossIsNeverDestroyed) {
     EXPECT_EQ(Engine().Events().Find(Logged("Item", "Destroy")).size(), 1U);
 }
 
-TEST_F(ScorpionTest, TheChaseBehindPlacesTheBossRunningTwelveBehindAndShinesOnlyWhileCharged) {
+TEST_F(ScorpionTest, TheChaseBehindPlacesTheBossRunningTwelveBehindReSortsThePathAndShinesOnlyWhileCharged) {
     for (const bool electric : {true, false}) {
         presenter->electric = electric;
         positioner->started = {};
@@ -256,13 +256,16 @@ TEST_F(ScorpionTest, TheChaseBehindPlacesTheBossRunningTwelveBehindAndShinesOnly
             {Logged("Person", "PlayAsync"), Logged("ChaserPositioner", "PositionAsync",
                                                    {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "true"}})});
         EXPECT_FALSE(chased.IsCompleted());
+        EXPECT_TRUE(Engine().Events().Find(Logged("Items", "ReorderItems"), from).empty());
         positioner->started.TrySetResult();
         ASSERT_TRUE(chased.IsCompletedSuccessfully());
+        // Placed across the path, it has the registry re-sort so that the player's loop finds it where it is.
+        EXPECT_EQ(Engine().Events().Find(Logged("Items", "ReorderItems"), from).size(), 1U);
         EXPECT_EQ(Engine().Events().Find(Logged("Scorpion", "ShowElectricSurface"), from).size(), electric ? 1U : 0U);
     }
 }
 
-TEST_F(ScorpionTest, ForTheFightTheBossStandsTwelveAheadAndItIsSentIntoTheHydrantByItsOwnLoop) {
+TEST_F(ScorpionTest, ForTheFightTheBossStandsTwelveAheadReSortedAndItIsSentIntoTheHydrantByItsOwnLoop) {
     const auto boss = Make();
     const auto fight = boss->FightAsync();
     RunFrames(1);
@@ -271,8 +274,11 @@ TEST_F(ScorpionTest, ForTheFightTheBossStandsTwelveAheadAndItIsSentIntoTheHydran
     positioner->started.TrySetResult();
     EXPECT_TRUE(fight.IsCompletedSuccessfully());
     ExpectNotLogged(Logged("Scorpion", "ShowElectricSurface"));
+    ExpectSequence({Logged("ChaserPositioner", "PositionAsync"), Logged("Items", "ReorderItems")});
 
+    const auto beforeHydrant = Engine().Events().Mark();
     const auto hydrant = boss->InteractWithHydrantAsync();
+    EXPECT_EQ(Engine().Events().Find(Logged("Items", "ReorderItems"), beforeHydrant).size(), 1U);
     ExpectSequence({Logged("Items", "ReorderItems"), Logged("Loop", "AwaitNextItemPassedAsync")});
     EXPECT_FALSE(hydrant.IsCompleted());
     loop->passed.TrySetResult(std::make_shared<Brask::Gameplay::Items::Handling::NoAward>());

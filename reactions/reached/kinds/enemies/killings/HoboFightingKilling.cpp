@@ -2,15 +2,11 @@
 
 #include <utility>
 
-#include "platform/async/Waits.h"
+#include "reactions/reached/kinds/enemies/killings/KillRunIn.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Players::Reached::Kinds::Enemies::Killings {
 
 namespace Async = Platform::Async;
-
-namespace {
-constexpr std::int64_t HoboKillGapPollMs = 10;
-}  // namespace
 
 HoboFightingKilling::HoboFightingKilling(
     std::shared_ptr<Core::Animations::Presenters::IAnimationPresenter> animationPresenter,
@@ -28,21 +24,9 @@ HoboFightingKilling::HoboFightingKilling(
 
 Async::Task<> HoboFightingKilling::KillEnemyAsync(std::shared_ptr<IHasDistance> enemy,
                                                   std::shared_ptr<Application::Scores::ICanShowScore> award) {
-    const auto stepBack = _animationPresenter->Backward()->Started();
-    co_await stepBack;
-    const auto steppedBack =
-        _animatorStateAwaiter->AwaitForStateAnimationFinish(PlayerState::BackwardFightSetBackward, _scopeCancellation);
-    co_await steppedBack;
-    const auto killGap = _attackGapAwaiterFactory->Create(PlayerState::KillFightSetRun1);
-    // The run-in needs room: it starts only once the step back has put the hobo out of the kill's reach.
-    while (killGap->IsGapMatch(*enemy)) {
-        const auto poll = Async::Delay(HoboKillGapPollMs, _scopeCancellation);
-        co_await poll;
-    }
-    const auto runIn = _animationPresenter->Kill(false)->Started();
+    const auto runIn = StepBackAndRunInAsync(_animationPresenter, _animatorStateAwaiter, _attackGapAwaiterFactory,
+                                             std::move(enemy), _scopeCancellation);
     co_await runIn;
-    const auto inReach = killGap->AwaitGapAsync(enemy);
-    co_await inReach;
     const auto strike = _canAttackImpl->Attack();
     const auto hit = strike.Hit();
     co_await hit;

@@ -1,6 +1,9 @@
 #include "scenes/safe_spaces/menus/main/controllers/MainMenuController.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/ui/buttons/AwaitClickAsyncExtensions.h"
@@ -8,6 +11,7 @@
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/safe_spaces/SceneSetting.h"
+#include "scenes/safe_spaces/menus/MenuOffer.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Main::Controllers {
 
@@ -52,7 +56,8 @@ Platform::Async::Task<MainMenuItemSelected> MainMenuController::AwaitUserInput(
     const Selection selection;
     _selection = selection;
     // A menu that is switched off offers no episode; the upgrade and settings buttons still answer.
-    if (IsActiveAndEnabled()) {
+    const bool episodesOffered = IsActiveAndEnabled();
+    if (episodesOffered) {
         Offer(SceneSetting(_currentEpisodeButton, "current episode button", SceneObject()),
               episodesToSelect.CurrentEpisodeButton(), selection);
         Offer(SceneSetting(_previousEpisodeButton, "previous episode button", SceneObject()),
@@ -63,9 +68,28 @@ Platform::Async::Task<MainMenuItemSelected> MainMenuController::AwaitUserInput(
     Offer(SceneSetting(_upgradeButton, "upgrade button", SceneObject()), MainMenuItemSelected::Upgrade(), selection);
     Offer(SceneSetting(_settingsButton, "settings button", SceneObject()), MainMenuItemSelected::Settings(), selection);
     co_await Screen().ShowAsync(true);
+    if (IsAlive()) {
+        RecordOffer(episodesToSelect, episodesOffered);
+    }
     const auto answer = co_await selection.GetTask();
     co_await Screen().ShowAsync(false);
     co_return answer;
+}
+
+void MainMenuController::RecordOffer(const Episodes::EpisodesToSelect& episodesToSelect, bool episodesOffered) const {
+    MenuOffer offer(SceneObject(), MenuOffer::Main);
+    const auto addSlot = [&](std::string_view kind, const std::shared_ptr<EpisodePlayButtonController>& slot,
+                             const std::optional<Episodes::EpisodePlayButton>& episodePlayButton) {
+        if (episodesOffered && episodePlayButton) {
+            offer.Add(kind, slot->TapTarget());
+        }
+    };
+    addSlot(MenuOffer::CurrentEpisode, _currentEpisodeButton, episodesToSelect.CurrentEpisodeButton());
+    addSlot(MenuOffer::PreviousEpisode, _previousEpisodeButton, episodesToSelect.PreviousEpisodeButton());
+    addSlot(MenuOffer::WakeUpEpisode, _wakeUpEpisodeButton, episodesToSelect.WakeUpEpisodeButton());
+    offer.Add(MenuOffer::Upgrade, SceneSetting(_upgradeButton, "upgrade button", SceneObject()))
+        .Add(MenuOffer::SettingsButton, SceneSetting(_settingsButton, "settings button", SceneObject()))
+        .Record();
 }
 
 // An absent button's slot stays hidden for the visit and is not offered: it could never be clicked.

@@ -40,6 +40,7 @@ private:
     static void Offer(Application::UI::Buttons::KavuButtonController& button, MainMenuItemSelected answer,
                       Selection selection);
     Application::UI::Screens::IScreenController& Screen() const;
+    void RecordOffer(const Episodes::EpisodesToSelect& episodesToSelect, bool episodesOffered) const;
 
     std::shared_ptr<Application::UI::Screens::IScreenController> _screenController;
     // The open question, cancelled with the menu so that nobody waits on a menu that is gone.

@@ -6,6 +6,7 @@
 #include "app/ui/screens/ScreenController.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/safe_spaces/SceneSetting.h"
+#include "scenes/safe_spaces/menus/MenuOffer.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Settings::Controllers {
 
@@ -66,6 +67,14 @@ Platform::Async::Task<SettingsMenuItemKind> SettingsMenuController::AwaitUserInp
         answer.TrySetResult(SettingsMenuItemKind::ResetProgress);
     });
     co_await Screen().ShowAsync(true);
+    if (IsAlive()) {
+        MenuOffer(SceneObject(), MenuOffer::Settings)
+            .Add(MenuOffer::ResetProgress, resetButton)
+            .Add(MenuOffer::Cancel, cancelButton)
+            .Add(MenuOffer::MusicSlider, *_musicVolumeSlider)
+            .Add(MenuOffer::SoundSlider, *_soundVolumeSlider)
+            .Record();
+    }
     const auto kind = co_await answer.GetTask();
     co_await Screen().ShowAsync(false);
     co_return kind;

@@ -15,6 +15,7 @@
 #include "platform/engine/Event.h"
 #include "platform/tween/Tweens.h"
 #include "scenes/safe_spaces/SceneSetting.h"
+#include "scenes/safe_spaces/menus/MenuOffer.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Upgrades::Controllers::Details {
 
@@ -94,6 +95,8 @@ Platform::Async::Task<UpgradeResult> UpgradeDetailsMenuController::AwaitUserInpu
         }
     }
     std::weak_ptr<Platform::Engine::Managed> weak = weak_from_this();
+    // A disabled upgrade button answers nothing: its tap only shakes the score.
+    MenuOffer offer(SceneObject(), MenuOffer::UpgradeDetails);
     if (IsAvailable(upgradeParameters)) {
         auto& upgradeButton = SceneSetting(_upgradeButton, "upgrade button", SceneObject());
         upgradeButton.SetEnabled(score >= cost);
@@ -102,14 +105,17 @@ Platform::Async::Task<UpgradeResult> UpgradeDetailsMenuController::AwaitUserInpu
                 OnUpgradeClick(click);
             }
         });
+        if (score >= cost) {
+            offer.Add(MenuOffer::Upgrade, upgradeButton);
+        }
     }
-    SceneSetting(_cancelButton, "cancel button", SceneObject())
-        .AwaitClickAsync(true)
-        .ContinueWith([weak, this](ButtonClick click) {
-            if (weak.lock()) {
-                OnCancelClick(click);
-            }
-        });
+    auto& cancelButton = SceneSetting(_cancelButton, "cancel button", SceneObject());
+    cancelButton.AwaitClickAsync(true).ContinueWith([weak, this](ButtonClick click) {
+        if (weak.lock()) {
+            OnCancelClick(click);
+        }
+    });
+    offer.Add(MenuOffer::Cancel, cancelButton).Record();
     const auto result = co_await completionSource.GetTask();
     if (!result.Succeeded()) {
         co_await Screen().ShowAsync(false);

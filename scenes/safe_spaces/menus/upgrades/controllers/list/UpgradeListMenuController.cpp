@@ -3,11 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "app/texts/TextProvider.h"
 #include "app/ui/buttons/AwaitClickAsyncExtensions.h"
 #include "app/ui/screens/ScreenController.h"
+#include "app/upgrades/kinds/IUpgrade.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/safe_spaces/SceneSetting.h"
+#include "scenes/safe_spaces/menus/MenuOffer.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Upgrades::Controllers::List {
 
@@ -49,9 +52,22 @@ Platform::Async::Task<SelectedUpgrade> UpgradeListMenuController::AwaitUserInput
     AwaitClickAsyncExtensions::OnClick(cancelButton.AwaitClickAsync(true),
                                        [selection]() mutable { selection.TrySetResult(SelectedUpgrade::Canceled()); });
     co_await Screen().ShowAsync(true);
+    if (IsAlive()) {
+        RecordOffer(upgrades);
+    }
     const auto answer = co_await selection.GetTask();
     co_await Screen().ShowAsync(false);
     co_return answer;
+}
+
+void UpgradeListMenuController::RecordOffer(
+    const std::vector<std::shared_ptr<Application::Upgrades::Kinds::IUpgrade>>& upgrades) const {
+    MenuOffer offer(SceneObject(), MenuOffer::UpgradeList);
+    const auto& texts = *Application::Texts::TextProvider::Instance();
+    for (std::size_t i = 0; i < upgrades.size(); ++i) {
+        offer.Add(texts.GetText(upgrades[i]->TextKey()), *_upgradeButtons[i]);
+    }
+    offer.Add(MenuOffer::Cancel, SceneSetting(_cancelButton, "cancel button", SceneObject())).Record();
 }
 
 }  // namespace Kavu::Brask::SafeSpaces::Menus::Upgrades::Controllers::List

@@ -32,6 +32,7 @@ public:
 
 private:
     Application::UI::Screens::IScreenController& Screen() const;
+    void RecordOffer(const std::vector<std::shared_ptr<Application::Upgrades::Kinds::IUpgrade>>& upgrades) const;
 
     std::shared_ptr<Application::UI::Screens::IScreenController> _screenController;
     std::optional<Platform::Async::CompletionSource<Upgrades::List::SelectedUpgrade>> _selection;

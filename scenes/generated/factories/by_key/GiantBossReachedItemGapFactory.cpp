@@ -1,0 +1,14 @@
+#include "scenes/generated/factories/by_key/GiantBossReachedItemGapFactory.h"
+
+#include "scenes/generated/factories/by_key/GiantBossReachedItemKinds.h"
+#include "scenes/hospital_street/persons/giants/reached/GiantBossReached.h"
+
+namespace Kavu::Brask::Generated::Factories::ByKey {
+
+namespace Reached = HospitalStreet::Persons::Giants::Reached;
+
+std::map<Gameplay::Items::ItemKind, Platform::DI::Impl> GiantBossReachedItemGapFactory::ImplementationsByKey() const {
+    return GiantBossReachedItemTable<Reached::Players::GiantBossPlayerGap, Reached::Other::GiantBossOtherGap>();
+}
+
+}  // namespace Kavu::Brask::Generated::Factories::ByKey

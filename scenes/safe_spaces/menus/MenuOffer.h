@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/EventLog.h"
+
+namespace Kavu::Platform::Engine {
+class Component;
+class SceneObject;
+}  // namespace Kavu::Platform::Engine
+
+namespace Kavu::Brask::SafeSpaces::Menus {
+
+// A question of the hub's menus, recorded on the game channel once its screen is up and its answers are armed, so
+// that whoever answers it (the host's menu player, a test) reads what is offered from the game and taps through the
+// platform's input. The record's subject is the menu's object; its first field names the menu, each further field
+// is one answer: its kind (an upgrade row's kind is its quality's visible name) and the path of what to touch.
+class MenuOffer {
+public:
+    static constexpr std::string_view OfferedVerb = "MenuOffered";
+    static constexpr std::string_view MenuField = "menu";
+
+    // The menus.
+    static constexpr std::string_view Main = "Main";
+    static constexpr std::string_view UpgradeList = "UpgradeList";
+    static constexpr std::string_view UpgradeDetails = "UpgradeDetails";
+    static constexpr std::string_view Settings = "Settings";
+
+    // The answers' kinds, besides the upgrade rows.
+    static constexpr std::string_view CurrentEpisode = "CurrentEpisode";
+    static constexpr std::string_view PreviousEpisode = "PreviousEpisode";
+    static constexpr std::string_view WakeUpEpisode = "WakeUpEpisode";
+    static constexpr std::string_view Upgrade = "Upgrade";
+    static constexpr std::string_view SettingsButton = "Settings";
+    static constexpr std::string_view Cancel = "Cancel";
+    static constexpr std::string_view ResetProgress = "ResetProgress";
+    static constexpr std::string_view MusicSlider = "Music";
+    static constexpr std::string_view SoundSlider = "Sound";
+
+    MenuOffer(const Platform::Engine::SceneObject& menu, std::string_view name);
+
+    // One answer: touching `touched`'s object.
+    MenuOffer& Add(std::string_view kind, const Platform::Engine::Component& touched);
+    void Record();
+
+private:
+    std::string _subject;
+    Platform::Engine::LogFields _fields;
+};
+
+}  // namespace Kavu::Brask::SafeSpaces::Menus
