@@ -359,8 +359,27 @@ Controller DogAnimatorController() {
 }
 
 Controller GirlAnimatorController() {
-    static const Controller controller = BuildAnimatorController<S::GirlAnimatorState, B::GirlAnimatorBehavior>(
-        "GirlAnimatorController", S::GirlAnimatorState::StreetSet);
+    static const Controller controller = [] {
+        // She starts in her street set (the default state) and stands in it, crying for help, until the giant is
+        // close: her first Fail is taken from it. The block is held while the giant turns to the player, so that her
+        // second Fail finds it; her final set is held while the player comes near, so that Forward finds it and
+        // cross-fades to the walk to the stop. No follow-on transition is needed: the code takes each step.
+        auto built = BuildAnimatorController<S::GirlAnimatorState, B::GirlAnimatorBehavior>(
+            "GirlAnimatorController", S::GirlAnimatorState::StreetSet);
+        for (auto& state : built->states) {
+            if (state.name == "StreetSet" || state.name == "StreetSetBlock" || state.name == "FinalSet") {
+                state.clip.loop = true;
+            }
+            if (state.name == "StreetSet") {
+                state.clip.events = {{.normalizedTime = 0.5f, .function = "Help"}};
+            }
+            // Her scene with the giant ends when the stumble has finished: it plays once, falling at its end.
+            if (state.name == "StreetSetStumbleBack") {
+                state.clip.events = {{.normalizedTime = 0.8f, .function = "Fall"}};
+            }
+        }
+        return built;
+    }();
     return controller;
 }
 

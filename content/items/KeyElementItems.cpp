@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/items/ItemParts.h"
+#include "content/persons/GirlTemplates.h"
 #include "gameplay/items/check_points/CheckPointScope.h"
 #include "gameplay/items/check_points/doors/controllers/DoorsController.h"
 #include "gameplay/items/check_points/padlocks/controllers/PadlockController.h"
@@ -222,6 +223,8 @@ std::vector<SpawnerTemplate> KeyElementSpawners() {
                                                      PropTemplate("PropEpisode1Barrel", PlaceToBreak::Bottom)}),
         SpawnerOfVariants(SpawnerKey::PropEpisode2, {PropTemplate("PropEpisode2Coffin", PlaceToBreak::Top),
                                                      PropTemplate("PropEpisode2Crate", PlaceToBreak::Bottom)}),
+        // The girl is the street's key element, as the episode's setups file her.
+        Persons::GirlSpawnerTemplate(),
     };
 }
 

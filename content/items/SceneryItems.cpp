@@ -105,7 +105,9 @@ std::vector<SpawnerTemplate> ContinuousSpawners() {
             SpawnerOf(SpawnerKey::GroundEpisode2,
                       ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode2", AddGround)),
             SpawnerOf(SpawnerKey::GroundEpisode3,
-                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode3", AddGround))};
+                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode3", AddGround)),
+            SpawnerOf(SpawnerKey::GroundEpisode4,
+                      ItemScopeTemplate<Items::Continuous::GroundScope>("GroundEpisode4", AddGround))};
 }
 
 }  // namespace Kavu::Content::Items

@@ -205,12 +205,6 @@ PlayerVariant Variant(void (*addRunSounds)(Eng::SceneObject&)) {
     };
 }
 
-void AddCameraTarget(Eng::SceneObject& root) {
-    const auto target = root.CreateChild("CameraTarget");
-    target->AddComponent<Gameplay::PositionableController>();
-    target->AddComponent<Gameplay::Items::Persons::CameraLookAtAndFollowController>();
-}
-
 void AddBarPanel(Eng::SceneObject& root) {
     const auto panel = root.CreateChild("PendulumUI");
     panel->AddComponent<UI::UiGroup>();
@@ -300,6 +294,12 @@ void AddSpawnerScope(Eng::SceneObject& root, const TemplatePtr& playerItem) {
 }
 
 }  // namespace
+
+void AddCameraTarget(Eng::SceneObject& root) {
+    const auto target = root.CreateChild("CameraTarget");
+    target->AddComponent<Gameplay::PositionableController>();
+    target->AddComponent<Gameplay::Items::Persons::CameraLookAtAndFollowController>();
+}
 
 void AddHealthBar(Eng::SceneObject& root) {
     const auto bar = root.CreateChild("HealthBar");

@@ -32,6 +32,9 @@ TemplatePtr OrdinaryPlayerItemTemplate();
 TemplatePtr TutorialPlayerItemTemplate();
 TemplatePtr HospitalStreetPlayerItemTemplate();
 
+// The camera target of the persons of a spawner's scope, which their camera presenters keep with them.
+void AddCameraTarget(Platform::Engine::SceneObject& root);
+
 // A hidden health bar over the persons of a spawner's scope; their health presenter shows it.
 void AddHealthBar(Platform::Engine::SceneObject& root);
 

@@ -1,5 +1,7 @@
+#include "content/persons/PlayerTemplates.h"
 #include "content/scenes/GameplayScene.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -14,7 +16,6 @@
 #include "app/ui/buttons/KavuButtonController.h"
 #include "app/ui/screens/ScreenController.h"
 #include "app/ui/texts/KavuTextController.h"
-#include "content/persons/PlayerTemplates.h"
 #include "content/scenes/GameplayGroups.h"
 #include "content/scenes/SceneParts.h"
 #include "gameplay/cameras/CameraKind.h"
@@ -62,7 +63,9 @@ namespace {
 
 using Items::Blip;
 
-void AddSounds(Eng::SceneObject& root) {
+}  // namespace
+
+void AddGameplaySounds(Eng::SceneObject& root, const std::function<void(Eng::SceneObject& audio)>& characterSounds) {
     const auto audio = root.CreateChild("Audio");
     // The game-over clip's end is when a death takes the run's score and keys.
     AddSoundController<App::Audio::Music::MusicController, MusicKind>(*audio, "Music",
@@ -90,16 +93,7 @@ void AddSounds(Eng::SceneObject& root) {
     // KeyFound stays well under the 1 s before the next key can be found.
     AddSoundController<Gameplay::Audio::RunnerSoundController, RunnerSoundKind>(
         *audio, "RunnerSound", {{RunnerSoundKind::KeyFound, Blip}, {RunnerSoundKind::DropKey, Blip}});
-    AddSoundController<Gameplay::Audio::ScorpionSoundController, ScorpionSoundKind>(
-        *audio, "ScorpionSound", {{ScorpionSoundKind::Rage, 1.0f}, {ScorpionSoundKind::Disappointment, 1.0f}});
-    AddSoundController<Gameplay::Audio::HoboSoundController, HoboSoundKind>(
-        *audio, "HoboSound",
-        {{HoboSoundKind::FemaleRage, 1.0f},
-         {HoboSoundKind::FemaleDisappointment, 1.0f},
-         {HoboSoundKind::MonsterRage, 1.0f},
-         {HoboSoundKind::MonsterDisappointment, 1.0f},
-         {HoboSoundKind::BifaceDisappointment, 1.0f},
-         {HoboSoundKind::BifaceRage, 1.0f}});
+    characterSounds(*audio);
     AddSoundController<Gameplay::Audio::AtmosphereSoundController, AtmosphereSoundKind>(
         *audio, "AtmosphereSound",
         {{AtmosphereSoundKind::Tension, 3.0f},
@@ -110,16 +104,11 @@ void AddSounds(Eng::SceneObject& root) {
          {AtmosphereSoundKind::ScorpionLand, 1.0f}});
 }
 
-void AddCameras(Eng::SceneObject& root) {
+void AddGameplayCameras(Eng::SceneObject& root, const std::vector<CameraKind>& kinds) {
     root.CreateChild("CameraBrain")->AddComponent<Platform::Cameras::CameraBrain>();
     const auto rig = root.CreateChild("Cameras");
     std::vector<std::shared_ptr<Gameplay::Cameras::RunnerCameraItemController>> items;
-    // A preset for every kind: the reactions switch among nearly all of them, and a missing one fails the switch.
-    for (const auto& member : Platform::Text::EnumMembers<CameraKind>()) {
-        const auto kind = member.value;
-        if (kind == CameraKind::None) {
-            continue;
-        }
+    for (const auto kind : kinds) {
         const auto preset = rig->CreateChild(Platform::Text::EnumName(kind) + "Camera");
         preset->AddComponent<Platform::Cameras::VirtualCamera>();
         items.push_back(preset->AddComponent<Gameplay::Cameras::RunnerCameraItemController>(
@@ -131,7 +120,7 @@ void AddCameras(Eng::SceneObject& root) {
         });
 }
 
-void AddScreens(Eng::SceneObject& root) {
+void AddGameplayScreens(Eng::SceneObject& root) {
     const auto canvas = root.CreateChild("GameplayCanvas");
     const auto tapZone = canvas->CreateChild("TapZone")->AddComponent<Platform::UI::Button>();
     canvas->AddComponent<Gameplay::Timings::Input::Controllers::CanvasUserInputController>(
@@ -166,6 +155,21 @@ void AddScreens(Eng::SceneObject& root) {
     cover->AddComponent<Gameplay::UI::Fading::FadingScreenController>();
 }
 
+namespace {
+
+void AddEpisodeCharacterSounds(Eng::SceneObject& audio) {
+    AddSoundController<Gameplay::Audio::ScorpionSoundController, ScorpionSoundKind>(
+        audio, "ScorpionSound", {{ScorpionSoundKind::Rage, 1.0f}, {ScorpionSoundKind::Disappointment, 1.0f}});
+    AddSoundController<Gameplay::Audio::HoboSoundController, HoboSoundKind>(
+        audio, "HoboSound",
+        {{HoboSoundKind::FemaleRage, 1.0f},
+         {HoboSoundKind::FemaleDisappointment, 1.0f},
+         {HoboSoundKind::MonsterRage, 1.0f},
+         {HoboSoundKind::MonsterDisappointment, 1.0f},
+         {HoboSoundKind::BifaceDisappointment, 1.0f},
+         {HoboSoundKind::BifaceRage, 1.0f}});
+}
+
 // The episode scene over `groups`.
 void BuildEpisodeScene(Eng::Scene& scene, std::vector<GameplayGroupTemplate> groups) {
     const auto root = scene.CreateChild("GameplayScope");
@@ -173,9 +177,9 @@ void BuildEpisodeScene(Eng::Scene& scene, std::vector<GameplayGroupTemplate> gro
         [&groups](Gameplay::Installations::GameplaySpawnersController& controller) {
             controller._spawnerGroupScopes = std::move(groups);
         });
-    AddCameras(*root);
-    AddScreens(*root);
-    AddSounds(*root);
+    AddGameplayCameras(*root, EveryCameraKind());
+    AddGameplayScreens(*root);
+    AddGameplaySounds(*root, &AddEpisodeCharacterSounds);
     root->AddComponent<Gameplay::Installations::GameplayScope>(
         [&](Gameplay::Installations::GameplayScope& scope) { scope._gameplaySpawnersController = spawners; });
 }
@@ -197,6 +201,17 @@ void AddScenery(Eng::SceneObject& root, const char* name, std::initializer_list<
 }
 
 }  // namespace
+
+// A preset for every kind: the reactions switch among nearly all of them, and a missing one fails the switch.
+std::vector<CameraKind> EveryCameraKind() {
+    std::vector<CameraKind> kinds;
+    for (const auto& member : Platform::Text::EnumMembers<CameraKind>()) {
+        if (member.value != CameraKind::None) {
+            kinds.push_back(member.value);
+        }
+    }
+    return kinds;
+}
 
 void BuildGameplayScene(Eng::Scene& scene) {
     BuildEpisodeScene(scene, GameplayGroupTemplates());

@@ -58,7 +58,11 @@ Player::Player(const PersonParameters& parameters, PathItems::IPersonImplFactory
       _animationSoundController(std::move(animationSoundController)),
       _scoreProviderFunc(std::move(scoreProviderFunc)),
       _weaponController(std::move(weaponController)),
-      _scopeToken(std::move(scopeToken)) {}
+      _scopeToken(std::move(scopeToken)) {
+    // A gate still shut when the scope ends (the street's player, never called in) ends cancelled, so that the loops
+    // waiting at it stop with the scene rather than hold it, and the player that holds the gate, for good.
+    _scopeToken.OnCancel([gate = _playedCompletionSource]() mutable { gate.TrySetCanceled(); });
+}
 
 bool Player::IsInState(State state) const {
     return _animatorStateProvider->CurrentState() == state;

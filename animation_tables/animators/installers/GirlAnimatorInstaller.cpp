@@ -2,6 +2,8 @@
 
 #include "animation_tables/animators/transitions/groups/GirlAnimatorAnimationGroups.h"
 #include "animation_tables/animators/transitions/thresholds/GirlAnimatorTransitionThresholds.h"
+#include "scenes/hospital_street/persons/girls/animations/sets/street/StreetSetGirlAnimatorStateHandler.h"
+#include "scenes/hospital_street/persons/girls/attack/parameters/GirlKickAttackParameters.h"
 
 namespace Kavu::Brask::Generated::Animators::Installers {
 
@@ -13,8 +15,9 @@ GirlAnimatorInstaller::GirlAnimatorInstaller(const Core::DI::Installers::KavuIns
                                  Transitions::Groups::Girl::GirlAnimatorAnimationGroups) {}
 
 void GirlAnimatorInstaller::RegisterCharacterSingletons(Core::DI::Registrars::IKavuSingletonRegistrar& registrar) {
-    // The girl's attack parameters and street-set handler join here with the classes they name.
-    static_cast<void>(registrar);
+    namespace Girls = HospitalStreet::Persons::Girls;
+    registrar.RegisterSingleton<Girls::Attack::Parameters::GirlKickAttackParameters>()
+        .RegisterSingleton<Girls::Animations::Sets::Street::StreetSetGirlAnimatorStateHandler>();
 }
 
 }  // namespace Kavu::Brask::Generated::Animators::Installers

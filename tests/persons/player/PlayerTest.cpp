@@ -161,6 +161,24 @@ TEST_F(PlayerTest, APlayerDroppedBeforeItCameIntoPlayTakesTheWaitForItsGateAlong
     ExpectNotLogged(Fake("Person", "AwaitNextItemPassedAsync"));
 }
 
+TEST_F(PlayerTest, TheEndOfItsScopeEndsTheWaitAtAGateStillShutCancelled) {
+    Platform::Async::CancellationSource scope;
+    const auto scoped = std::dynamic_pointer_cast<Player>(
+        std::make_shared<PlayerFactory>(
+            animator, stateAwaiter, stateProvider, lookAt, canFight, fall, std::make_shared<FakeSceneObject>(object),
+            itemSetter, personFactory, runner,
+            Platform::DI::Func<IScoreProvider>([weak = std::weak_ptr(score)] { return weak.lock(); }), weapon, sounds,
+            scope.Token())
+            ->Create(PersonParameters(40.0f, 0, false, 2)));
+    const auto passed = scoped->AwaitNextItemPassedAsync();
+    RunFrames(1);
+    EXPECT_FALSE(passed.IsCompleted());
+    scope.Cancel();
+    RunFrames(1);
+    EXPECT_TRUE(passed.IsCanceled());
+    ExpectNotLogged(Fake("Person", "AwaitNextItemPassedAsync"));
+}
+
 TEST_F(PlayerTest, TheGirlsRescueShowsThePlayerAndPlaysItsStateThenOpensTheGateAtOnce) {
     player->SaveGirlAsync();
     ExpectSequence({Fake("SceneObject", "SetSceneObjectActive", {{"value", "true"}}),

@@ -118,8 +118,9 @@ TEST_F(AnimatorInstallersTest, EachInstallerRegistersTheAnimatorTheHeadAndItsCha
     ExpectInstallerBindsItsCharacter<Gen::Installers::GirlAnimatorInstaller,
                                      Gen::StateProviders::GirlAnimatorStateProvider,
                                      Gen::Behaviors::GirlAnimatorBehavior>(
+        // The girl's 11 are 3 + 3 + 3 and her kick's record and street-set handler.
         *this, *holder, Thresholds::Girl::GirlAnimatorTransitionThresholds, Groups::Girl::GirlAnimatorAnimationGroups,
-        9, States::GirlAnimatorState::StreetSet);
+        11, States::GirlAnimatorState::StreetSet);
     ExpectInstallerBindsItsCharacter<Gen::Installers::HospitalWardPlayerAnimatorInstaller,
                                      Gen::StateProviders::HospitalWardPlayerAnimatorStateProvider,
                                      Gen::Behaviors::HospitalWardPlayerAnimatorBehavior>(

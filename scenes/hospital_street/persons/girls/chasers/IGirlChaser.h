@@ -13,4 +13,9 @@ struct IGirlChaser : public virtual Gameplay::Items::Persons::Enemies::IChaser {
     virtual Platform::Async::Task<> ComeToPlayerAsync() = 0;
 };
 
+// The registration under which the girl's facade and her handler take her chaser part.
+struct IGirlChaserImpl : public virtual IGirlChaser {
+    using Bases = Platform::DI::List<IGirlChaser>;
+};
+
 }  // namespace Kavu::Brask::HospitalStreet::Persons::Girls::Chasers
