@@ -14,6 +14,7 @@
 #include "content/Content.h"
 #include "core/utils/logs/GameLog.h"
 #include "core/utils/logs/KavuLogger.h"
+#include "host/AutoPlayer.h"
 #include "host/MenuPlayer.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Log.h"
@@ -73,6 +74,7 @@ Driver::Driver(HostOptions options, const LockedHook& whenLocked) : _options(std
     _engine = std::make_unique<Eng::HeadlessEngine>(
         Eng::EngineOptions{_options.StepUs(), _options.seed, _options.dataDir, _options.localWallClock});
     Content::RegisterAll(*_engine);
+    _player = MakePlayer(_options);
 }
 
 void Driver::DeleteProgress() const {
@@ -105,6 +107,9 @@ Driver::~Driver() = default;
 void Driver::Flush() {
     const auto& records = _engine->Events().Records();
     for (; _flushed < records.size(); ++_flushed) {
+        if (_player) {
+            _player->Observe(records[_flushed]);
+        }
         if (_listener) {
             _listener(records[_flushed]);
         }
@@ -179,6 +184,9 @@ RunSummary Driver::Run() {
     Scenes::SceneLoading::LoadAdditiveAsync(std::string(Content::ApplicationSceneName)).Forget();
     const auto wallStart = std::chrono::steady_clock::now();
     while (true) {
+        if (_player) {
+            ScheduleTaps(*_player, _engine->NowUs() + _options.StepUs());
+        }
         _engine->Step();
         Flush();
         if (GoalReached(summary)) {

@@ -18,6 +18,7 @@ class HeadlessEngine;
 
 namespace Kavu::Host {
 
+class HostPlayer;
 class MenuPlayer;
 
 struct RunSummary {
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<Platform::Engine::HeadlessEngine> _engine;
     std::unique_ptr<MenuPlayer> _menu;
     std::function<void(const Platform::Engine::LogRecord&)> _listener;
+    // --play or --taps; none without them.
+    std::unique_ptr<HostPlayer> _player;
     std::size_t _flushed = 0;
     std::size_t _scanned = 0;
 };

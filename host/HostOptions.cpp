@@ -208,9 +208,17 @@ AdsMode ParseAds(const std::string& text) {
 }
 
 std::vector<std::int64_t> ParseTaps(const std::string& text) {
+    return ParseTapsWithin(text, std::numeric_limits<std::int64_t>::max());
+}
+
+std::vector<std::int64_t> ParseTapsWithin(const std::string& text, std::int64_t maxTimeUs) {
     std::vector<std::int64_t> taps;
     for (const auto& item : SplitList(text)) {
         taps.push_back(ParseSeconds(item, "--taps"));
+        if (taps.back() > maxTimeUs) {
+            Refuse(fmt::format("--taps: after the end of the run (--max-time {} seconds): '{}'",
+                               static_cast<double>(maxTimeUs) / 1e6, item));
+        }
     }
     return taps;
 }

@@ -70,6 +70,8 @@ std::uint64_t ParseSeed(const std::string& text);
 PlayMode ParsePlay(const std::string& text);
 AdsMode ParseAds(const std::string& text);
 std::vector<std::int64_t> ParseTaps(const std::string& text);
+// As ParseTaps, and a tap after the end of the run (beyond `maxTimeUs`) is refused too.
+std::vector<std::int64_t> ParseTapsWithin(const std::string& text, std::int64_t maxTimeUs);
 std::vector<std::string> SplitList(const std::string& text);
 // A file of JSON ({"origin": ..., "delayMs": ..., "fail": ..., "failInitialize": ..., "failSignIn": ...,
 // "values": {...}}) or an inline list "Health_Player=0,origin=Cached,delayMs=500". A file must be a regular file of

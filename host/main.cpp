@@ -18,9 +18,30 @@ constexpr const char* Examples = R"(Runs the game on the headless engine in virt
 
 Examples:
   brask play --fresh --seed 7 --until hub --play auto:perfect        # fresh start, tutorial, then the hub
+  brask play --fresh --play auto:bad --until death                  # the first trap ends the run
   brask play --taps 3.2s,5.0s,9.75s --until episode-end:1 --log scene,sdk,file --out run.jsonl
   brask play --menu upgrade:Health,cancel,settings:music=50 --until hub:3   # the shop, then the settings
   brask play --remote Health_Player=0 --until first-scene           # an unusable remote value: the fatal-error screen
+)";
+
+// One example for each option of `brask play`, shown beneath the options by `brask play --help`.
+constexpr const char* PlayExamples = R"(
+Examples, one for each option:
+  --data-dir build/brask-data    keep the progress under build/brask-data/Progress
+  --seed 7                       the engine's random seed, and the random player's
+  --fps 30                       frames of 33 333 us of virtual time
+  --until hub                    also first-scene, hub:2, episode-end:2, death, time:90s
+  --max-time 120                 give up (exit 2) after 120 s of virtual time
+  --play auto:perfect            the automatic player: auto:perfect, auto:normal, auto:bad or auto:random
+  --taps 14.35s,21.7s            a tap at each virtual time, on the bar's tap zone (not with --play)
+  --menu upgrade:Health,cancel   hub choices: play, play:N, upgrade:NAME, cancel, settings:..., reset, tv
+  --remote Health_Player=0       a remote value (or a JSON file): here the fatal-error screen
+  --ads ready                    the fake ad network: never, ready or decline
+  --log scene,game               the channels printed
+  --out run.jsonl                the whole event log as JSON lines
+  --realtime                     watch the run at wall-clock speed
+  --fresh                        delete the progress and its backup first
+  --allow-fatal                  a fatal line does not fail the run
 )";
 
 // The notes on what the game will not see of --remote; they change nothing of the run.
@@ -39,10 +60,6 @@ void WarnAboutRemote(const HostOptions& options) {
 }
 
 int Play(const HostOptions& options) {
-    // The automatic player taps the timing bar, which does not exist in the game yet.
-    if (options.play != PlayMode::None) {
-        std::cerr << "brask: --play and --taps have no effect yet: the game has no timing bar\n";
-    }
     WarnAboutRemote(options);
     // Opened once the data directory is locked, and before the driver deletes anything for --fresh.
     std::unique_ptr<OutputFile> out;
@@ -97,6 +114,7 @@ int main(int argc, char** argv) {
         [](const CLI::App*, const CLI::Error& error) { return "brask: " + std::string(error.what()) + "\n"; });
     app.require_subcommand(1);
     auto* play = app.add_subcommand("play", "play the game until a goal");
+    play->footer(PlayExamples);
 
     HostOptions options;
     std::string until = "hub";
@@ -148,7 +166,7 @@ int main(int argc, char** argv) {
         }
         if (!taps.empty()) {
             options.play = PlayMode::Taps;
-            options.tapsUs = ParseTaps(taps);
+            options.tapsUs = ParseTapsWithin(taps, options.maxTimeUs);
         }
         options.menu = SplitList(menu);
         if (!remote.empty()) {

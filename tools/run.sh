@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # The main job: installs what is missing, builds the host program of the default preset (only what it needs: no
-# tests, no benchmarks) and plays a fresh start on the headless engine.
-# The goal is the first game scene for now: the tutorial's episode cannot be played through to the hub yet.
+# tests, no benchmarks) and plays a fresh start on the headless engine: the tutorial with the automatic player,
+# on to the hub. Options given are passed on; a goal (--until) or a player (--play, --taps) given takes the place
+# of the default one, e.g. `tools/run.sh --play auto:bad --until death`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target brask
-exec build/default/host/brask play --fresh --data-dir build/brask-data --seed 1 --until first-scene "$@"
+goal=(--until hub)
+player=(--play auto:perfect)
+for option in "$@"; do
+  case "$option" in
+    --until | --until=*) goal=() ;;
+    --play | --play=* | --taps | --taps=*) player=() ;;
+  esac
+done
+exec build/default/host/brask play --fresh --data-dir build/brask-data --seed 1 "${goal[@]}" "${player[@]}" "$@"

@@ -1,6 +1,10 @@
 #include "app/keys/KeysProvider.h"
 
+#include <string>
 #include <utility>
+
+#include "core/utils/logs/GameLog.h"
+#include "platform/text/ToText.h"
 
 namespace Kavu::Brask::Application::Keys {
 
@@ -18,10 +22,21 @@ std::int32_t KeysProvider::RequiredCount() const {
 
 void KeysProvider::Collect() {
     ++_collectedCount;
+    Core::Utils::Logs::GameLog::Record(std::string(Subject), KeyCollectedVerb,
+                                       {{std::string(CollectedField), std::to_string(_collectedCount)}});
     _collected.Raise();
 }
 
 KeysProvider::DoorState KeysProvider::Save() {
+    const auto state = BankCollected();
+    Core::Utils::Logs::GameLog::Record(std::string(Subject), DoorStateVerb,
+                                       {{std::string(StateField), Platform::Text::ToText(state)},
+                                        {std::string(SavedField), std::to_string(_savedKeys)},
+                                        {std::string(RequiredField), std::to_string(RequiredCount())}});
+    return state;
+}
+
+KeysProvider::DoorState KeysProvider::BankCollected() {
     if (_noKeysMode) {
         return DoorState::Opened;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "app/episodes/playthrough/IPlaythroughProvider.h"
 #include "app/keys/IKeysIssuer.h"
@@ -19,6 +20,16 @@ class KeysProvider : public virtual IKeysProvider, public virtual Platform::Engi
 public:
     using Interfaces = Platform::DI::List<IKeysProvider>;
     using DoorState = Gameplay::Items::Persons::Players::Reached::Kinds::CheckPoints::DoorState;
+
+    // The game's records (core/utils/logs/GameLog.h): a key collected (the run's count so far), and the check
+    // point's door state once the run's keys are banked there (the state, the keys banked and the keys required).
+    static constexpr std::string_view Subject = "KeysProvider";
+    static constexpr std::string_view KeyCollectedVerb = "KeyCollected";
+    static constexpr std::string_view DoorStateVerb = "CheckPointDoor";
+    static constexpr std::string_view CollectedField = "collected";
+    static constexpr std::string_view StateField = "state";
+    static constexpr std::string_view SavedField = "saved";
+    static constexpr std::string_view RequiredField = "required";
 
     KeysProvider(std::int32_t requiredCount, std::int32_t savedKeys,
                  Platform::DI::Func<Episodes::Playthrough::IPlaythroughProvider> playthroughProvider,
@@ -40,6 +51,8 @@ public:
     std::shared_ptr<IKeysIssuer> CreateKeysIssuer(Episodes::Configs::Base::EpisodeKind episodeKind) override;
 
 private:
+    DoorState BankCollected();
+
     std::int32_t _requiredCount;
     std::int32_t _savedKeys;
     std::int32_t _collectedCount = 0;

@@ -1,9 +1,13 @@
 #include "persons/fightings/Fighting.h"
 
+#include <string>
 #include <utility>
+
+#include "core/utils/logs/GameLog.h"
 
 #include "gameplay/positioning/HasDistanceAndDirection.h"
 #include "platform/async/WhenAll.h"
+#include "platform/text/ToText.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Fightings {
 
@@ -47,6 +51,8 @@ Async::Task<Outcome> Fighting::FightAsync() {
     const std::shared_ptr<const IHasDistanceAndDirection> start =
         std::make_shared<HasDistanceAndDirection>(player->BackwardDirection(), player->Distance());
     const auto enemy = _fighterFunc.Create();
+    Core::Utils::Logs::GameLog::Record(std::string(Subject), BegunVerb,
+                                       {{std::string(EnemyField), Platform::Text::ToText(enemy->ItemKind())}});
     // The player stands at the start already, so its first approach only takes the stance.
     auto playerApproach = player->GoToFightingAsync(start->Distance());
     auto enemyApproach = enemy->GoToFightingAsync(start);
@@ -73,6 +79,9 @@ Async::Task<Outcome> Fighting::FightAsync() {
         player->FinishFightingAsync().Forget();
         enemy->FinishFightingAsync().Forget();
     }
+    Core::Utils::Logs::GameLog::Record(std::string(Subject), EndedVerb,
+                                       {{std::string(OutcomeField), Platform::Text::ToText(outcome)},
+                                        {std::string(ExchangesField), std::to_string(timings.size())}});
     co_return outcome;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/di/instances/ReachedFunc.h"
@@ -40,6 +41,15 @@ struct FightingParts {
 class Fighting : public virtual IFighting, public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<IFighting>;
+
+    // The game's records (core/utils/logs/GameLog.h) of a fight: begun (the enemy's kind) and ended, its finishing
+    // kill included (the outcome and the number of exchanges).
+    static constexpr std::string_view Subject = "Fighting";
+    static constexpr std::string_view BegunVerb = "FightBegun";
+    static constexpr std::string_view EndedVerb = "FightEnded";
+    static constexpr std::string_view EnemyField = "enemy";
+    static constexpr std::string_view OutcomeField = "outcome";
+    static constexpr std::string_view ExchangesField = "exchanges";
 
     Fighting(FightingParts parts,
              std::shared_ptr<Timings::Pendulum::Providers::IFightingPendulumKindProvider> fightingPendulumKindProvider);

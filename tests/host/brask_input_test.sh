@@ -138,4 +138,15 @@ refused "A subcommand is required" "$brask"
 refused "--play excludes --taps" play --play auto:perfect --taps 1s
 refused "The following argument was not expected: extra" play extra
 
+# The players' refusals come before the run: no progress is touched, --fresh included.
+echo main >"$work/data/Progress/progress.json"
+refused "--taps: not a time in seconds: 'soon'" play --fresh --taps 1s,soon
+refused "--taps: not a time in seconds: '-1s'" play --fresh --taps=-1s
+refused "--taps: after the end of the run (--max-time 600 seconds): '600.5s'" play --fresh --taps 3s,600.5s
+refused "--taps: after the end of the run (--max-time 20 seconds): '21'" play --fresh --max-time 20 --taps 21
+refused "--play: unknown player 'auto:other'" play --fresh --play auto:other
+refused "--play excludes --taps" play --fresh --taps 1s --play auto:bad
+same "$work/data/Progress/progress.json" main
+rm -f "$work/data/Progress/"*
+
 exit $((failures > 0))

@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "core/utils/logs/GameLog.h"
 #include "core/utils/logs/KavuException.h"
 #include "gameplay/positioning/gaps/LessThanGapInterval.h"
 #include "persons/path_items/IPerson.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Managed.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/ToText.h"
 
 namespace Kavu::Brask::Gameplay::Items::Handling {
 
@@ -45,6 +48,7 @@ Async::Task<std::shared_ptr<Application::Scores::IAward>> HandlerProcessorImpl::
     const auto item = co_await HandleNextItemAsync(step.Source());
     co_await _gapAwaiter->AwaitGapAsync(_gapToPassInterval, item, _scopeToken);
     _scopeToken.ThrowIfCancellationRequested();
+    Record(PassedVerb, item);
     _lastHandledItem = item;
     co_return item;
 }
@@ -72,11 +76,21 @@ Async::Task<HandlerProcessorImpl::DetectableItem> HandlerProcessorImpl::HandleNe
     }
     const auto item = co_await AwaitReachedAsync(std::move(source));
     const auto handler = _reachedItemHandlerFactory->Create(item->ItemKind());
+    Record(ReachedVerb, item);
     _instanceSetter->SetReached(item);
     co_await handler->HandleAsync(item);
     // A reaction may end its own scene (an episode's end loads the next one): the step ends with it.
     _scopeToken.ThrowIfCancellationRequested();
     co_return item;
+}
+
+void HandlerProcessorImpl::Record(std::string_view verb, const DetectableItem& item) const {
+    if (!_person) {
+        return;
+    }
+    Core::Utils::Logs::GameLog::Record(Platform::Text::ToText(_person->ItemKind()), verb,
+                                       {{std::string(ItemField), Platform::Text::ToText(item->ItemKind())},
+                                        {std::string(DistanceField), Platform::Text::FormatFloat(item->Distance())}});
 }
 
 Async::Task<HandlerProcessorImpl::DetectableItem> HandlerProcessorImpl::AwaitReachedAsync(

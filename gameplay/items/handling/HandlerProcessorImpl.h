@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "animation_tables/factories/by_key/IItemHandlerFactory.h"
 #include "animation_tables/factories/by_key/IReachedItemGapFactory.h"
@@ -45,6 +46,13 @@ public:
     // The pass interval's maximum: an item is passed once it is this far behind.
     static constexpr float GapToPass = -2.0F;
 
+    // The game's records (core/utils/logs/GameLog.h) of the loop, under the person's kind: an item reached, before
+    // its reaction, and passed, once it is behind (the item's kind and its distance on the path).
+    static constexpr std::string_view ReachedVerb = "ItemReached";
+    static constexpr std::string_view PassedVerb = "ItemPassed";
+    static constexpr std::string_view ItemField = "item";
+    static constexpr std::string_view DistanceField = "distance";
+
     HandlerProcessorImpl(
         std::shared_ptr<IItemAwaiterProviderFactory> itemAwaiterProviderFactory,
         std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter,
@@ -81,6 +89,7 @@ private:
     // Reach, then handle: the item handled.
     Platform::Async::Task<DetectableItem> HandleNextItemAsync(Platform::Async::CancellationSource source);
     Platform::Async::Task<DetectableItem> AwaitReachedAsync(Platform::Async::CancellationSource source);
+    void Record(std::string_view verb, const DetectableItem& item) const;
 
     std::shared_ptr<Gaps::IGapAwaiter> _gapAwaiter;
     std::shared_ptr<const Gaps::IGapInterval> _gapToPassInterval;

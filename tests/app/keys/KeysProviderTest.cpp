@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/episodes/playthrough/PlaythroughProvider.h"
@@ -40,7 +43,10 @@ struct Recorder {
     std::vector<std::int32_t> lost;
 };
 
-TEST(KeysProviderTest, TheCheckPointBanksTheRunsKeysAndUnlocksOnceTheRequiredCountIsReached) {
+// The provider records what it counts, so it runs on an engine.
+class KeysProviderTest : public Kavu::Testing::EngineFixture {};
+
+TEST_F(KeysProviderTest, TheCheckPointBanksTheRunsKeysAndUnlocksOnceTheRequiredCountIsReached) {
     const auto provider = Provider(3, 1);
     Recorder recorder(*provider);
     provider->Collect();
@@ -54,9 +60,17 @@ TEST(KeysProviderTest, TheCheckPointBanksTheRunsKeysAndUnlocksOnceTheRequiredCou
     closed->Collect();
     EXPECT_EQ(closed->Save(), DoorState::Closed);
     EXPECT_EQ(closed->SavedKeys(), 1);
+
+    const auto record = [](std::string_view verb, Kavu::Platform::Engine::LogFields fields) {
+        return Kavu::Platform::Engine::LogQuery{"game", "KeysProvider", std::string(verb), std::move(fields)};
+    };
+    ExpectSequence({record("KeyCollected", {{"collected", "1"}}), record("KeyCollected", {{"collected", "2"}}),
+                    record("CheckPointDoor", {{"state", "Unlocked"}, {"saved", "3"}, {"required", "3"}}),
+                    record("KeyCollected", {{"collected", "1"}}),
+                    record("CheckPointDoor", {{"state", "Closed"}, {"saved", "1"}, {"required", "3"}})});
 }
 
-TEST(KeysProviderTest, NoKeysModeOpensTheDoorAndLeavesTheCounts) {
+TEST_F(KeysProviderTest, NoKeysModeOpensTheDoorAndLeavesTheCounts) {
     const auto provider = Provider(3, 1);
     provider->SetNoKeysMode(true);
     provider->Collect();
@@ -68,7 +82,7 @@ TEST(KeysProviderTest, NoKeysModeOpensTheDoorAndLeavesTheCounts) {
     EXPECT_EQ(provider->RequiredCount(), 3);
 }
 
-TEST(KeysProviderTest, LooseLosesOnlyTheRunsKeysAndRaisesOnlyWhenThereWereSome) {
+TEST_F(KeysProviderTest, LooseLosesOnlyTheRunsKeysAndRaisesOnlyWhenThereWereSome) {
     const auto provider = Provider(3, 1);
     Recorder recorder(*provider);
     provider->Loose();

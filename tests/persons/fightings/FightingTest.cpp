@@ -251,6 +251,10 @@ TEST_F(FightingTest, DrawDrawWinShowsThreeBarsOverTheGrowingQueueAndKillsTheReac
     ASSERT_TRUE(fight.IsCompleted());
     EXPECT_EQ(fight.Result(), Outcome::PlayerWin);
     EXPECT_EQ(mode->GameplayMode(), Gameplay::GameplayMode::Fighting);
+    // Recorded once each: begun at the start, ended once the kill is done.
+    ExpectSequence({{"game", "Fighting", "FightBegun", {{"enemy", "Hobo"}}},
+                    {"game", "Fighting", "FightEnded", {{"outcome", "PlayerWin"}, {"exchanges", "3"}}}});
+    EXPECT_EQ(Engine().Events().Find({"game", "Fighting", "", {}}).size(), 2u);
 }
 
 TEST_F(FightingTest, AFirstExchangeLostEndsAtOnceWithoutKillOrReApproach) {
@@ -261,6 +265,7 @@ TEST_F(FightingTest, AFirstExchangeLostEndsAtOnceWithoutKillOrReApproach) {
                               "camera.SetFightPendulumCamera", "player.FinishFighting", "enemy.FinishFighting"}));
     ASSERT_TRUE(fight.IsCompleted());
     EXPECT_EQ(fight.Result(), Outcome::PlayerLose);
+    ExpectLogged({"game", "Fighting", "FightEnded", {{"outcome", "PlayerLose"}, {"exchanges", "1"}}});
     handler->parts[0].player.TrySetResult();
     handler->parts[0].enemy.TrySetResult();
     EXPECT_TRUE(Since().empty());

@@ -52,6 +52,7 @@ public:
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool value) override { enabled = value; }
     Platform::Engine::EventView<> ButtonClicked() override { return Platform::Engine::EventView(_clicked); }
+    std::string TapPath() const override { return {}; }
 
     bool enabled = false;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/async/Waits.h"
 #include "platform/engine/Event.h"
@@ -73,6 +74,7 @@ class TapSource : public virtual Brask::Gameplay::Timings::Input::Controllers::I
                   public virtual Platform::Engine::Managed {
 public:
     Platform::Engine::EventView<> ButtonClicked() override { return Platform::Engine::EventView(_clicked); }
+    std::string TapPath() const override { return {}; }
     bool Enabled() const override { return _enabled; }
     void SetEnabled(bool value) override {
         _enabled = value;

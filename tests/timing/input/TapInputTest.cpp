@@ -109,6 +109,9 @@ TEST_F(CanvasTapTest, TapsReachTheHandlerOncePerTapFromTheGatesOpeningUntilUnsub
 
     subscriber->Unsubscribe();
     EXPECT_EQ(Tap(), 0);
+    // The canvas's zone is armed once, when the gate opened, under the path a click goes to.
+    ExpectLogged({"game", "GameplayScene/GameplayScope/Canvas/TapArea", "TapZoneArmed", {{"zone", "Canvas"}}});
+    EXPECT_EQ(Engine().Events().Find({"game", "", "TapZoneArmed", {}}).size(), 1u);
 }
 
 TEST_F(CanvasTapTest, AGateOpenedBeforeTheStartSubscribesAtTheStart) {
@@ -185,6 +188,8 @@ TEST_F(ItemTapTest, EachRegistrationDeliversOnlyTheFirstPressAfterIt) {
     subscriber->RegisterUserInputHandler(handler);
     EXPECT_EQ(Press(), 1) << "a second registration while armed still delivers one press";
     EXPECT_EQ(Press(), 0);
+    // Each registration arms the item's own zone for the bar to come, under the collider's path.
+    EXPECT_EQ(Engine().Events().Find({"game", "GameplayScene/Prop", "TapZoneArmed", {{"zone", "Item"}}}).size(), 3u);
 }
 
 TEST_F(ItemTapTest, ADisabledItemRaisesNoTap) {

@@ -27,6 +27,13 @@ void CanvasUserInputController::Dispose() {
     _listeners.clear();
 }
 
+std::string CanvasUserInputController::TapPath() const {
+    if (_buttons.empty() || !_buttons.front().Button()) {
+        return {};
+    }
+    return _buttons.front().Button()->SceneObject().Path();
+}
+
 void CanvasUserInputController::OnClick() {
     if (_enabled) {
         _buttonClicked.Raise();

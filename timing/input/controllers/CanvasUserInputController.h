@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/di/KavuComponent.h"
@@ -24,6 +25,8 @@ public:
 
     Platform::Engine::EventView<> ButtonClicked() override { return Platform::Engine::EventView(_buttonClicked); }
     // The controller's own tap switch; the engine's switch of the component is another thing.
+    // The first button's.
+    std::string TapPath() const override;
     bool Enabled() const override { return _enabled; }
     void SetEnabled(bool value) override { _enabled = value; }
 

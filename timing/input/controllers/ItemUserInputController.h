@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/di/KavuComponent.h"
 #include "core/utils/ICanBeEnabled.h"
 #include "platform/di/List.h"
@@ -17,6 +19,8 @@ public:
 
     Platform::Engine::EventView<> ButtonClicked() override { return Platform::Engine::EventView(_buttonClicked); }
     // The controller's own tap switch; the engine's switch of the component is another thing.
+    // The object of the collider a press goes to: the controller's own.
+    std::string TapPath() const override;
     bool Enabled() const override { return _enabled; }
     void SetEnabled(bool value) override { _enabled = value; }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Errors.h"
+#include "timing/input/subscription/TapZoneRecord.h"
 
 namespace Kavu::Brask::Gameplay::Timings::Input::Subscription {
 
@@ -12,6 +13,7 @@ PathItemUserInputSubscriber::PathItemUserInputSubscriber(
 
 void PathItemUserInputSubscriber::RegisterUserInputHandler(std::shared_ptr<IUserInputHandler> userInputHandler) {
     _userInputHandler = std::move(userInputHandler);
+    RecordTapZoneArmed(*_userInputController, ItemZone);
     // Armed already: the newer handler takes the one pending tap, which must not reach two handlers.
     if (_clickedSubscription != 0) {
         return;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/utils/logs/KavuException.h"
+#include "timing/input/subscription/TapZoneRecord.h"
 
 namespace Kavu::Brask::Gameplay::Timings::Input::Subscription {
 
@@ -32,6 +33,7 @@ void UserInputSubscriber::Subscribe() {
     }
     _clickedSubscription = _userInputController->ButtonClicked().Subscribe(
         Platform::Engine::BindWeak(this, &UserInputSubscriber::UserInputControllerOnButtonClicked));
+    RecordTapZoneArmed(*_userInputController, CanvasZone);
 }
 
 void UserInputSubscriber::Unsubscribe() {

@@ -3,8 +3,12 @@
 #include <utility>
 
 #include "core/utils/Argument.h"
+#include "core/utils/logs/GameLog.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Time.h"
+#include "platform/text/Enum.h"
+#include "platform/text/NumberText.h"
+#include "timing/pendulum/timings/TimingZonesText.h"
 
 namespace Kavu::Brask::Gameplay::Timings::Pendulum::Launchers {
 
@@ -16,6 +20,14 @@ namespace {
 
 Async::Task<> WithoutResult(Async::Task<Timing> result) {
     co_await result;
+}
+
+void RecordBar(std::string_view verb, Platform::Engine::LogFields fields) {
+    Core::Utils::Logs::GameLog::Record(std::string(PendulumLauncher::Subject), verb, std::move(fields));
+}
+
+std::string BarField(std::string_view name) {
+    return std::string(name);
 }
 
 }  // namespace
@@ -39,6 +51,10 @@ Async::Task<Timing> PendulumLauncher::StartAsync(PendulumKind kind, bool hide) {
     _pendulumTimings = _pendulum->Get();
     _perfectTimingPercent = GetPerfectTimingPercent();
     auto result = _resultCompletionSource.GetTask();
+    RecordBar(ShownVerb, {{BarField(KindField), Platform::Text::EnumName(kind)},
+                          {BarField(ModeField), Platform::Text::EnumName(_mode)},
+                          {BarField(PeriodField), Platform::Text::FormatFloat(_periodSeconds)},
+                          {BarField(ZonesField), Timings::ZonesText(_pendulumTimings)}});
     _started.Raise(_mode);
     if (generation == _generation) {
         _perfectTimingCompletionSource = Async::CompletionSource<>();
@@ -58,6 +74,9 @@ void PendulumLauncher::Stop() {
     // members, and that bar keeps its own sources and percent.
     auto resultSource = _resultCompletionSource;
     auto perfectSource = _perfectTimingCompletionSource;
+    RecordBar(JudgedVerb, {{BarField(JudgementField), Platform::Text::EnumName(result.UI())},
+                           {BarField(ActionField), Platform::Text::EnumName(result.Action())},
+                           {BarField(PercentField), std::to_string(_currentPercentOfPeriod)}});
     _currentPercentOfPeriod = 0;
     _stopped.Raise(result.UI());
     resultSource.TrySetResult(result.Action());
@@ -71,6 +90,12 @@ void PendulumLauncher::SlowMotion(std::int32_t percentage) {
     }
     _periodSeconds = _pendulum->PeriodSeconds() * 100.0f / static_cast<float>(percentage);
     _startTime = Time::GameTime() - _periodSeconds * static_cast<float>(_currentPercentOfPeriod) / 100.0f;
+    if (!_isStarted) {
+        return;
+    }
+    RecordBar(SlowedVerb, {{BarField(PercentageField), std::to_string(percentage)},
+                           {BarField(PeriodField), Platform::Text::FormatFloat(_periodSeconds)},
+                           {BarField(PercentField), std::to_string(_currentPercentOfPeriod)}});
 }
 
 Async::Task<> PendulumLauncher::AwaitFinishAsync() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/async/Cancellation.h"
@@ -26,6 +27,23 @@ public:
     static constexpr std::int64_t UpdateDelayMilliseconds = 10;
     // The perfect percent of a bar with a single zone.
     static constexpr std::int32_t DefaultPerfectTimingPercent = 80;
+
+    // The game's records of each bar (core/utils/logs/GameLog.h), what the host's automatic player decides from:
+    // shown at its start (kind, mode, period in seconds, zones as ZonesText), slowed when its period is stretched
+    // (percentage, the new period, the percent it goes on from), judged when it stops, by a tap or by expiry
+    // (judgement shown, action, percent). A bar replaced by the next start is never judged.
+    static constexpr std::string_view Subject = "PendulumLauncher";
+    static constexpr std::string_view ShownVerb = "BarShown";
+    static constexpr std::string_view SlowedVerb = "BarSlowed";
+    static constexpr std::string_view JudgedVerb = "BarJudged";
+    static constexpr std::string_view KindField = "kind";
+    static constexpr std::string_view ModeField = "mode";
+    static constexpr std::string_view PeriodField = "period";
+    static constexpr std::string_view ZonesField = "zones";
+    static constexpr std::string_view PercentageField = "percentage";
+    static constexpr std::string_view PercentField = "percent";
+    static constexpr std::string_view JudgementField = "judgement";
+    static constexpr std::string_view ActionField = "action";
 
     using Inject = Platform::DI::Args<std::shared_ptr<Generated::Factories::ByKey::IPendulumFactory>,
                                       Platform::Async::CancellationToken>;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Time.h"
@@ -253,6 +255,28 @@ TEST_F(PendulumLauncherTest, ABarStartedFromTheResultOfAStopRunsIntact) {
     RunToPercent(50);
     EXPECT_FALSE(second.IsCompleted());
     EXPECT_EQ(Await(second, 1000), Timing::Bad);
+}
+
+// What the host's players read: the bar at its start, each stretch while it runs, and its judgement, both faces of
+// it; a slow-down of a bar that has stopped changes nothing and says nothing.
+TEST_F(PendulumLauncherTest, TheGameRecordsEachBarsStartStretchesAndJudgement) {
+    using Launcher = Pendulum::Launchers::PendulumLauncher;
+    const auto bar = [](std::string_view verb, Kavu::Platform::Engine::LogFields fields) {
+        return Kavu::Platform::Engine::LogQuery{"game", "PendulumLauncher", std::string(verb), std::move(fields)};
+    };
+    const auto result = Start(PendulumKind::Bad60Normal2000, true);
+    launcher->SlowMotion(50);
+    RunToPercent(70);
+    launcher->Stop();
+    launcher->SlowMotion(10);
+    ExpectSequence({bar(Launcher::ShownVerb, {{"kind", "Bad60Normal2000"},
+                                              {"mode", "Invisible"},
+                                              {"period", "2"},
+                                              {"zones", "Bad:60,Perfect:100"}}),
+                    bar(Launcher::SlowedVerb, {{"percentage", "50"}, {"period", "4"}, {"percent", "0"}}),
+                    bar(Launcher::JudgedVerb, {{"judgement", "Perfect"}, {"action", "Normal"}, {"percent", "70"}})});
+    EXPECT_EQ(Engine().Events().Find({"game", "", std::string(Launcher::SlowedVerb), {}}).size(), 1u);
+    EXPECT_EQ(result.Result(), Timing::Normal);
 }
 
 TEST_F(PendulumLauncherTest, AKindWithoutABarThrowsBeforeAnythingChanges) {
