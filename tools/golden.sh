@@ -12,9 +12,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 golden="$root/tests/golden/golden-run.jsonl"
-# The command of the golden run. Until a fresh start reaches the hub it is the furthest run the game plays
-# through: the tutorial with the perfect player until its first death.
-command=(play --fresh --seed 7 --play auto:perfect --until death)
+# The command of the golden run: a fresh start, the tutorial played by the perfect player, into the hub.
+command=(play --fresh --seed 7 --play auto:perfect --until hub)
 
 # run BRASK OUT: the golden command into OUT; fails with the program's messages when the run fails.
 run() {

@@ -192,6 +192,8 @@ Controller PlayerAnimatorController() {
         follows("InitialSet", "InitialSetStandUp");
         follows("InitialSetStandUp", "InitialSetIdleLookBack");
         follows("InitialSetIdleLookBack", "InitialSetRunLookBack");
+        // ...and goes on into the run, whose start lets the player's taps in.
+        follows("InitialSetRunLookBack", "InitialSetGoToRunSet");
         // The wall's failure waits for the turn that stands the player up again.
         follows("FailWallSetStop", "FailWallSetTurnInStandUp");
         // A dodge over the chasm finds the fall, from which it reaches the hang.

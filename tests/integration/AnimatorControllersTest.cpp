@@ -105,6 +105,7 @@ TEST_F(AnimatorControllersTest, EveryStateThePlayersReactionsAwaitFollowsOnFromT
     };
     const std::vector<Case> cases{
         {.commanded = "InitialSet", .awaited = "InitialSetRunLookBack", .wait = "the tutorial's intro"},
+        {.commanded = "InitialSetRunLookBack", .awaited = "InitialSetGoToRunSet", .wait = "the taps let in"},
         {.commanded = "FailWallSetStop", .awaited = "FailWallSetTurnInStandUp", .wait = "the wall's failure"},
         {.commanded = "ChasmSetJump", .awaited = "ChasmSetFall", .wait = "the chasm's landing and hang"},
         {.commanded = "DownhillSetJumpDown", .awaited = "DownhillSetFall", .wait = "the downhill's landing"},
