@@ -245,7 +245,7 @@ void HeadlessEngine::RunTicks() {
 void HeadlessEngine::RunUpdates() {
     _index.All().ForEach<Component>([this](Component& component) {
         // Each component's turn tests its state at that moment: an earlier update may have disabled it.
-        if (component._started && component.IsActiveAndEnabled()) {
+        if (component._started && component._updates && component.IsActiveAndEnabled()) {
             Guard("OnUpdate", component, [&] { component.OnUpdate(); });
         }
     });
