@@ -250,6 +250,14 @@ Controller PlayerAnimatorController() {
                 state.clip.loop = false;
             }
         }
+        // The hydrant's kick and the road sign's strike make what they hit react half way through, before the run
+        // that follows: the hydrant's break, which makes it a target for the chasing boss and starts the music
+        // after it, and the sign's fall, whose hiding hands the player the staff.
+        for (auto& state : built->states) {
+            if (state.name == "HydrantSetAttackDropKick" || state.name == "RoadSignSetBreakDown") {
+                state.clip.events = {{.normalizedTime = 0.5f, .function = "Collide", .text = {}}};
+            }
+        }
         // A flying blow ends in the taunt.
         follows("AttackRivalSetPunchFlying", "AttackRivalSetTaunt");
         follows("AttackRivalSetKickFlying", "AttackRivalSetTaunt");
@@ -315,11 +323,14 @@ Controller ScorpionBossAnimatorController() {
         built->transitions.push_back({.from = "BuildingSetJump", .to = "BuildingSetFall", .exitTime = 1.0f});
         // The boss moves by root motion in the states its handlers give a velocity: the player's reach of the boss
         // placed ahead of it at the dead end waits for the boss to walk up, and the boss's own strike in a fight
-        // waits for its run-up to bring it within its attack gap.
+        // waits for its run-up to bring it within its attack gap. Its return to its place after a strike walks
+        // back at the same pace: the fight's next exchange waits for the boss to stand in its place again.
         namespace Handlers = Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Animations::StateHandlers;
         for (auto& state : built->states) {
             if (state.name == "RivalSetRun" || state.name == "ForwardFightSetForward") {
                 state.rootVelocity = Handlers::WalkScorpionBossAnimatorStateHandler::WalkVelocity;
+            } else if (state.name == "BackwardFightSetBackward") {
+                state.rootVelocity = -Handlers::WalkScorpionBossAnimatorStateHandler::WalkVelocity;
             } else if (state.name == "FightSetRunToAttack") {
                 state.rootVelocity = Handlers::RunScorpionBossAnimatorStateHandler::RunVelocity;
             }
