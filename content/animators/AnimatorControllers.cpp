@@ -24,6 +24,9 @@
 #include "animation_tables/animators/clips/FightingScorpionBossBoPlayerAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/FightingElectricScorpionBossPlayerAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/ScorpionBossAnimatorOverride.h"
+#include "animation_tables/animators/clips/BoScorpionBossAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/ElectricScorpionBossAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/NoBoScorpionBossAttackAnimationClipsByStates.h"
 #include "enemies/bosses/scorpion/animations/state_handlers/ScorpionBossAnimatorStateHandlers.h"
 #include "platform/animation/AnimatorOverrideAsset.h"
 #include "platform/scenes/Resources.h"
@@ -84,6 +87,19 @@ std::vector<A::ClipOverride> HoboAttackClips(C::HoboAnimatorOverride variant) {
             return AttackClipsOf(C::HeadgutHoboAttackAnimationClips);
         case C::HoboAnimatorOverride::Predator:
             return AttackClipsOf(C::PredatorHoboAttackAnimationClips);
+    }
+    return {};
+}
+
+// The scorpion boss's strikes land, and can be dodged, as the hobo's do: its fights wait for these events.
+std::vector<A::ClipOverride> ScorpionBossAttackClips(C::ScorpionBossAnimatorOverride variant) {
+    switch (variant) {
+        case C::ScorpionBossAnimatorOverride::Bo:
+            return AttackClipsOf(C::BoScorpionBossAttackAnimationClips);
+        case C::ScorpionBossAnimatorOverride::Electric:
+            return AttackClipsOf(C::ElectricScorpionBossAttackAnimationClips);
+        case C::ScorpionBossAnimatorOverride::NoBo:
+            return AttackClipsOf(C::NoBoScorpionBossAttackAnimationClips);
     }
     return {};
 }
@@ -461,7 +477,8 @@ Controller SafeSpacePlayerAnimatorController() {
 void RegisterAnimatorOverrides() {
     RegisterVariants<C::PlayerAnimatorOverride>(PlayerAnimatorController(), "PlayerOverride", &PlayerAttackClips);
     RegisterVariants<C::HoboAnimatorOverride>(HoboAnimatorController(), "HoboOverride", &HoboAttackClips);
-    RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride");
+    RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride",
+                                                      &ScorpionBossAttackClips);
     RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride");
     RegisterVariants<C::DogAnimatorOverride>(DogAnimatorController(), "DogOverride");
     RegisterVariants<C::GirlAnimatorOverride>(GirlAnimatorController(), "GirlOverride");

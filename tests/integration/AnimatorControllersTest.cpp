@@ -9,6 +9,7 @@
 #include <string_view>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "animation_tables/animators/behaviors/AnimatorBehaviors.h"
@@ -237,6 +238,28 @@ TEST_F(AnimatorControllersTest, EachFightersStepsIntoItsPlaceMoveItForwardAndBac
         ASSERT_NE(backward, nullptr);
         EXPECT_GT(forward->rootVelocity, 0.0f);
         EXPECT_LT(backward->rootVelocity, 0.0f);
+    }
+}
+
+// The boss's strike at the player lands through its clip's Hit, and the fight waits for the player's hit reaction
+// after it: each variant's attack and kill states carry the dodge and the hit naming their clip.
+TEST_F(AnimatorControllersTest, TheScorpionBosssVariantsStrikeThroughTheirClipTablesHits) {
+    Kavu::Content::RegisterAll(Engine());
+    for (const auto* name : {"NoBoScorpionBossOverride", "BoScorpionBossOverride", "ElectricScorpionBossOverride"}) {
+        SCOPED_TRACE(name);
+        const auto variant = Kavu::Platform::Scenes::Resources::Find<const A::AnimatorOverrideAsset>(
+            std::string("AnimatorOverrides/") + name);
+        ASSERT_NE(variant, nullptr);
+        EXPECT_EQ(variant->clips.size(), 8U);
+        for (const auto& [state, clip] : {std::pair{"AttackFightSetPunch2", "ScorpPunch2"},
+                                          std::pair{"KillFightSetKill", "ScorpKick"}}) {
+            const auto found = std::ranges::find_if(variant->clips, [&](const auto& each) { return each.state == state; });
+            ASSERT_NE(found, variant->clips.end()) << state;
+            ASSERT_EQ(found->clip.events.size(), 2U) << state;
+            EXPECT_EQ(found->clip.events[0].function, "Dodge");
+            EXPECT_EQ(found->clip.events[1].function, "Hit");
+            EXPECT_EQ(found->clip.events[1].text, clip);
+        }
     }
 }
 
