@@ -24,6 +24,9 @@
 #include "animation_tables/animators/clips/FightingScorpionBossBoPlayerAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/FightingElectricScorpionBossPlayerAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/ScorpionBossAnimatorOverride.h"
+#include "animation_tables/animators/clips/BoScorpionBossAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/ElectricScorpionBossAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/NoBoScorpionBossAttackAnimationClipsByStates.h"
 #include "enemies/bosses/scorpion/animations/state_handlers/ScorpionBossAnimatorStateHandlers.h"
 #include "platform/animation/AnimatorOverrideAsset.h"
 #include "platform/scenes/Resources.h"
@@ -84,6 +87,19 @@ std::vector<A::ClipOverride> HoboAttackClips(C::HoboAnimatorOverride variant) {
             return AttackClipsOf(C::HeadgutHoboAttackAnimationClips);
         case C::HoboAnimatorOverride::Predator:
             return AttackClipsOf(C::PredatorHoboAttackAnimationClips);
+    }
+    return {};
+}
+
+// The scorpion boss's strikes land, and can be dodged, as the hobo's do: its fights wait for these events.
+std::vector<A::ClipOverride> ScorpionBossAttackClips(C::ScorpionBossAnimatorOverride variant) {
+    switch (variant) {
+        case C::ScorpionBossAnimatorOverride::Bo:
+            return AttackClipsOf(C::BoScorpionBossAttackAnimationClips);
+        case C::ScorpionBossAnimatorOverride::Electric:
+            return AttackClipsOf(C::ElectricScorpionBossAttackAnimationClips);
+        case C::ScorpionBossAnimatorOverride::NoBo:
+            return AttackClipsOf(C::NoBoScorpionBossAttackAnimationClips);
     }
     return {};
 }
@@ -253,6 +269,14 @@ Controller PlayerAnimatorController() {
                 state.clip.loop = false;
             }
         }
+        // The hydrant's kick and the road sign's strike make what they hit react half way through, before the run
+        // that follows: the hydrant's break, which makes it a target for the chasing boss and starts the music
+        // after it, and the sign's fall, whose hiding hands the player the staff.
+        for (auto& state : built->states) {
+            if (state.name == "HydrantSetAttackDropKick" || state.name == "RoadSignSetBreakDown") {
+                state.clip.events = {{.normalizedTime = 0.5f, .function = "Collide", .text = {}}};
+            }
+        }
         // A flying blow ends in the taunt.
         follows("AttackRivalSetPunchFlying", "AttackRivalSetTaunt");
         follows("AttackRivalSetKickFlying", "AttackRivalSetTaunt");
@@ -318,11 +342,14 @@ Controller ScorpionBossAnimatorController() {
         built->transitions.push_back({.from = "BuildingSetJump", .to = "BuildingSetFall", .exitTime = 1.0f});
         // The boss moves by root motion in the states its handlers give a velocity: the player's reach of the boss
         // placed ahead of it at the dead end waits for the boss to walk up, and the boss's own strike in a fight
-        // waits for its run-up to bring it within its attack gap.
+        // waits for its run-up to bring it within its attack gap. Its return to its place after a strike walks
+        // back at the same pace: the fight's next exchange waits for the boss to stand in its place again.
         namespace Handlers = Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Animations::StateHandlers;
         for (auto& state : built->states) {
             if (state.name == "RivalSetRun" || state.name == "ForwardFightSetForward") {
                 state.rootVelocity = Handlers::WalkScorpionBossAnimatorStateHandler::WalkVelocity;
+            } else if (state.name == "BackwardFightSetBackward") {
+                state.rootVelocity = -Handlers::WalkScorpionBossAnimatorStateHandler::WalkVelocity;
             } else if (state.name == "FightSetRunToAttack") {
                 state.rootVelocity = Handlers::RunScorpionBossAnimatorStateHandler::RunVelocity;
             }
@@ -453,7 +480,8 @@ Controller SafeSpacePlayerAnimatorController() {
 void RegisterAnimatorOverrides() {
     RegisterVariants<C::PlayerAnimatorOverride>(PlayerAnimatorController(), "PlayerOverride", &PlayerAttackClips);
     RegisterVariants<C::HoboAnimatorOverride>(HoboAnimatorController(), "HoboOverride", &HoboAttackClips);
-    RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride");
+    RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride",
+                                                      &ScorpionBossAttackClips);
     RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride");
     RegisterVariants<C::DogAnimatorOverride>(DogAnimatorController(), "DogOverride");
     RegisterVariants<C::GirlAnimatorOverride>(GirlAnimatorController(), "GirlOverride");
