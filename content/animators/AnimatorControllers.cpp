@@ -239,6 +239,9 @@ Controller PlayerAnimatorController() {
         follows("ScorpionBossSetTurnToRun", "ScorpionBossSetGoToRunSet");
         // The boss's landing stumbles the player, whose flight from the roof waits for the run that follows.
         follows("ScorpionBossSetStumble", "ScorpionBossSetGoToRunSet");
+        // Called in to save the girl, the player stands in the street and runs off at the giant, whose reach
+        // waits for that run.
+        follows("HospitalStreetSet", "HospitalStreetSetGoToRunSet");
         // A blow taken in a fight leads on to the reaction the fighting waits to see finish.
         follows("HitReactFightSetBody", "HitReactFightSetIdleAggressive");
         follows("HitReactFightSetLegs", "HitReactFightSetLegsAfter");
@@ -341,6 +344,20 @@ Controller GiantBossAnimatorController() {
         // and strikes from there: the Kill command's victory pose moves on into it.
         built->transitions.push_back(
             {.from = "KillRivalSetIdleVictory", .to = "KillRivalSetMoveToKill", .exitTime = 0.5f, .duration = 0.1f});
+        // The giant moves by root motion: the girl's scene waits for it, let loose in its run set, to close in on
+        // her; the runner exchange's strikes wait for its run at the player and its move to the kill to bring it
+        // within reach; a fight waits for its steps into place and for its run-ups.
+        for (auto& state : built->states) {
+            state.rootVelocity = FightStepVelocity(state.name);
+            for (const auto* run :
+                 {"RunSet", "RivalSetRun", "KillRivalSetMoveToKill", "FightSetRunToAttack", "KillFightSetRun"}) {
+                if (state.name == run) {
+                    state.rootVelocity = GiantRunVelocity;
+                }
+            }
+        }
+        // Its turn from the girl flips its way along the path as it starts; the root turns with it.
+        TurnOnTheSpot(*built, {"RunSetTurnInIdle"});
         return built;
     }();
     return controller;
@@ -387,6 +404,10 @@ Controller GirlAnimatorController() {
             // Her scene with the giant ends when the stumble has finished: it plays once, falling at its end.
             if (state.name == "StreetSetStumbleBack") {
                 state.clip.events = {{.normalizedTime = 0.8f, .function = "Fall"}};
+            }
+            // After the fight she comes back to the player, who prays for her and waits for her to walk up.
+            if (state.name == "FinalSet") {
+                state.rootVelocity = PlayerWalkVelocity;
             }
         }
         return built;

@@ -136,6 +136,7 @@ TEST_F(AnimatorControllersTest, EveryStateThePlayersReactionsAwaitFollowsOnFromT
         {.commanded = "ScorpionBossSetStumble",
          .awaited = "ScorpionBossSetGoToRunSet",
          .wait = "the flight from the boss's landing"},
+        {.commanded = "HospitalStreetSet", .awaited = "HospitalStreetSetGoToRunSet", .wait = "the run at the giant"},
     };
     constexpr float FinishReported = 0.8f;
     constexpr std::int64_t LimitUs = 4'000'000;
