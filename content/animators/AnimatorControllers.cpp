@@ -9,6 +9,7 @@
 
 #include "animation_tables/animators/behaviors/AnimatorBehaviors.h"
 #include "animation_tables/animators/clips/DogAnimatorOverride.h"
+#include "animation_tables/animators/clips/DefaultGiantBossAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/GiantBossAnimatorOverride.h"
 #include "animation_tables/animators/clips/GirlAnimatorOverride.h"
 #include "animation_tables/animators/clips/BifaceHoboAttackAnimationClipsByStates.h"
@@ -84,6 +85,16 @@ std::vector<A::ClipOverride> HoboAttackClips(C::HoboAnimatorOverride variant) {
             return AttackClipsOf(C::HeadgutHoboAttackAnimationClips);
         case C::HoboAnimatorOverride::Predator:
             return AttackClipsOf(C::PredatorHoboAttackAnimationClips);
+    }
+    return {};
+}
+
+// The giant's blows land through its clips' hits as the hobos' do: the runner exchange's strikes and its fight's
+// attacks wait for them.
+std::vector<A::ClipOverride> GiantBossAttackClips(C::GiantBossAnimatorOverride variant) {
+    switch (variant) {
+        case C::GiantBossAnimatorOverride::Default:
+            return AttackClipsOf(C::DefaultGiantBossAttackAnimationClips);
     }
     return {};
 }
@@ -472,7 +483,8 @@ void RegisterAnimatorOverrides() {
     RegisterVariants<C::PlayerAnimatorOverride>(PlayerAnimatorController(), "PlayerOverride", &PlayerAttackClips);
     RegisterVariants<C::HoboAnimatorOverride>(HoboAnimatorController(), "HoboOverride", &HoboAttackClips);
     RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride");
-    RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride");
+    RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride",
+                                                   &GiantBossAttackClips);
     RegisterVariants<C::DogAnimatorOverride>(DogAnimatorController(), "DogOverride");
     RegisterVariants<C::GirlAnimatorOverride>(GirlAnimatorController(), "GirlOverride");
 }
