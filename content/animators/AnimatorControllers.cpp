@@ -401,8 +401,8 @@ Controller GirlAnimatorController() {
     static const Controller controller = [] {
         // She starts in her street set (the default state) and stands in it, crying for help, until the giant is
         // close: her first Fail is taken from it. The block is held while the giant turns to the player, so that her
-        // second Fail finds it; her final set is held while the player comes near, so that Forward finds it and
-        // cross-fades to the walk to the stop. No follow-on transition is needed: the code takes each step.
+        // second Fail finds it; her final set is held while she walks up to the player, so that Forward finds it
+        // and cross-fades to the walk to the stop. No follow-on transition is needed: the code takes each step.
         auto built = BuildAnimatorController<S::GirlAnimatorState, B::GirlAnimatorBehavior>(
             "GirlAnimatorController", S::GirlAnimatorState::StreetSet);
         for (auto& state : built->states) {
