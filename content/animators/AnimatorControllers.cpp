@@ -9,6 +9,7 @@
 
 #include "animation_tables/animators/behaviors/AnimatorBehaviors.h"
 #include "animation_tables/animators/clips/DogAnimatorOverride.h"
+#include "animation_tables/animators/clips/DefaultGiantBossAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/GiantBossAnimatorOverride.h"
 #include "animation_tables/animators/clips/GirlAnimatorOverride.h"
 #include "animation_tables/animators/clips/BifaceHoboAttackAnimationClipsByStates.h"
@@ -100,6 +101,16 @@ std::vector<A::ClipOverride> ScorpionBossAttackClips(C::ScorpionBossAnimatorOver
             return AttackClipsOf(C::ElectricScorpionBossAttackAnimationClips);
         case C::ScorpionBossAnimatorOverride::NoBo:
             return AttackClipsOf(C::NoBoScorpionBossAttackAnimationClips);
+    }
+    return {};
+}
+
+// The giant's blows land through its clips' hits as the hobos' do: the runner exchange's strikes and its fight's
+// attacks wait for them.
+std::vector<A::ClipOverride> GiantBossAttackClips(C::GiantBossAnimatorOverride variant) {
+    switch (variant) {
+        case C::GiantBossAnimatorOverride::Default:
+            return AttackClipsOf(C::DefaultGiantBossAttackAnimationClips);
     }
     return {};
 }
@@ -258,6 +269,9 @@ Controller PlayerAnimatorController() {
         follows("ScorpionBossSetTurnToRun", "ScorpionBossSetGoToRunSet");
         // The boss's landing stumbles the player, whose flight from the roof waits for the run that follows.
         follows("ScorpionBossSetStumble", "ScorpionBossSetGoToRunSet");
+        // Called in to save the girl, the player stands in the street and runs off at the giant, whose reach
+        // waits for that run.
+        follows("HospitalStreetSet", "HospitalStreetSetGoToRunSet");
         // A blow taken in a fight leads on to the reaction the fighting waits to see finish.
         follows("HitReactFightSetBody", "HitReactFightSetIdleAggressive");
         follows("HitReactFightSetLegs", "HitReactFightSetLegsAfter");
@@ -371,6 +385,20 @@ Controller GiantBossAnimatorController() {
         // and strikes from there: the Kill command's victory pose moves on into it.
         built->transitions.push_back(
             {.from = "KillRivalSetIdleVictory", .to = "KillRivalSetMoveToKill", .exitTime = 0.5f, .duration = 0.1f});
+        // The giant moves by root motion: the girl's scene waits for it, let loose in its run set, to close in on
+        // her; the runner exchange's strikes wait for its run at the player and its move to the kill to bring it
+        // within reach; a fight waits for its steps into place and for its run-ups.
+        for (auto& state : built->states) {
+            state.rootVelocity = FightStepVelocity(state.name);
+            for (const auto* run :
+                 {"RunSet", "RivalSetRun", "KillRivalSetMoveToKill", "FightSetRunToAttack", "KillFightSetRun"}) {
+                if (state.name == run) {
+                    state.rootVelocity = GiantRunVelocity;
+                }
+            }
+        }
+        // Its turn from the girl flips its way along the path as it starts; the root turns with it.
+        TurnOnTheSpot(*built, {"RunSetTurnInIdle"});
         return built;
     }();
     return controller;
@@ -403,8 +431,8 @@ Controller GirlAnimatorController() {
     static const Controller controller = [] {
         // She starts in her street set (the default state) and stands in it, crying for help, until the giant is
         // close: her first Fail is taken from it. The block is held while the giant turns to the player, so that her
-        // second Fail finds it; her final set is held while the player comes near, so that Forward finds it and
-        // cross-fades to the walk to the stop. No follow-on transition is needed: the code takes each step.
+        // second Fail finds it; her final set is held while she walks up to the player, so that Forward finds it
+        // and cross-fades to the walk to the stop. No follow-on transition is needed: the code takes each step.
         auto built = BuildAnimatorController<S::GirlAnimatorState, B::GirlAnimatorBehavior>(
             "GirlAnimatorController", S::GirlAnimatorState::StreetSet);
         for (auto& state : built->states) {
@@ -417,6 +445,10 @@ Controller GirlAnimatorController() {
             // Her scene with the giant ends when the stumble has finished: it plays once, falling at its end.
             if (state.name == "StreetSetStumbleBack") {
                 state.clip.events = {{.normalizedTime = 0.8f, .function = "Fall"}};
+            }
+            // After the fight she comes back to the player, who prays for her and waits for her to walk up.
+            if (state.name == "FinalSet") {
+                state.rootVelocity = PlayerWalkVelocity;
             }
         }
         return built;
@@ -482,7 +514,8 @@ void RegisterAnimatorOverrides() {
     RegisterVariants<C::HoboAnimatorOverride>(HoboAnimatorController(), "HoboOverride", &HoboAttackClips);
     RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride",
                                                       &ScorpionBossAttackClips);
-    RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride");
+    RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride",
+                                                   &GiantBossAttackClips);
     RegisterVariants<C::DogAnimatorOverride>(DogAnimatorController(), "DogOverride");
     RegisterVariants<C::GirlAnimatorOverride>(GirlAnimatorController(), "GirlOverride");
 }

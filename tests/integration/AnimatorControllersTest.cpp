@@ -152,6 +152,7 @@ TEST_F(AnimatorControllersTest, EveryStateThePlayersReactionsAwaitFollowsOnFromT
         {.commanded = "ScorpionBossSetStumble",
          .awaited = "ScorpionBossSetGoToRunSet",
          .wait = "the flight from the boss's landing"},
+        {.commanded = "HospitalStreetSet", .awaited = "HospitalStreetSetGoToRunSet", .wait = "the run at the giant"},
     };
     constexpr float FinishReported = 0.8f;
     constexpr std::int64_t LimitUs = 4'000'000;
@@ -368,6 +369,34 @@ TEST_F(AnimatorControllersTest, TheSixteenVariantsResolveUnderTheirNamesOverThei
         ASSERT_NE(variant, nullptr);
         EXPECT_EQ(variant->name, each.name);
         EXPECT_EQ(variant->baseController.get(), each.controller.get());
+    }
+}
+
+// An enemy's blows land only through its clips' hits: the strikes of a runner exchange and of a fight wait for them,
+// and the hit names the clip whose record it reads.
+TEST_F(AnimatorControllersTest, AnEnemysVariantStrikesThroughAHitNamingItsClip) {
+    Kavu::Content::RegisterAll(Engine());
+    struct Case {
+        const char* variant;
+        const char* state;
+        const char* clip;
+    };
+    for (const auto& each : std::vector<Case>{
+             {.variant = "MaraHoboOverride", .state = "AttackRivalSetAttack1", .clip = "PunchZombie"},
+             {.variant = "DefaultGiantBossOverride", .state = "AttackRivalSetUppercut", .clip = "GiantUppercut"},
+             {.variant = "DefaultGiantBossOverride", .state = "KillRivalSetPunchDown", .clip = "PunchDown"},
+             {.variant = "DefaultGiantBossOverride", .state = "AttackFightSetKickKnee", .clip = "GiantKickKnee"},
+         }) {
+        SCOPED_TRACE(std::string(each.variant) + " " + each.state);
+        const auto variant = Kavu::Platform::Scenes::Resources::Find<const A::AnimatorOverrideAsset>(
+            std::string("AnimatorOverrides/") + each.variant);
+        ASSERT_NE(variant, nullptr);
+        const auto clip =
+            std::ranges::find_if(variant->clips, [&](const A::ClipOverride& o) { return o.state == each.state; });
+        ASSERT_NE(clip, variant->clips.end());
+        const auto& events = clip->clip.events;
+        EXPECT_TRUE(std::ranges::any_of(
+            events, [&](const A::AnimationEventDefinition& e) { return e.function == "Hit" && e.text == each.clip; }));
     }
 }
 
