@@ -21,7 +21,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/scenes/SceneLoading.h"
 #include "platform/sdk/SdkServices.h"
-#include "scenes/safe_spaces/menus/MenuOffer.h"
+#include "app/ui/menus/MenuOffer.h"
 
 namespace Kavu::Host {
 namespace Eng = Kavu::Platform::Engine;
@@ -42,7 +42,7 @@ struct Queries {
     Eng::LogQuery hubMenuOffered = MainMenuOffered();
 
     static Eng::LogQuery MainMenuOffered() {
-        using Offer = Kavu::Brask::SafeSpaces::Menus::MenuOffer;
+        using Offer = Kavu::Brask::Application::UI::Menus::MenuOffer;
         auto query = Logs::GameLog::Query(Offer::OfferedVerb);
         query.fields = {{std::string(Offer::MenuField), std::string(Offer::Main)}};
         return query;

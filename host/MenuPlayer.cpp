@@ -13,13 +13,13 @@
 #include "core/utils/logs/GameLog.h"
 #include "platform/engine/Input.h"
 #include "scenes/safe_spaces/SafeSpacePresenter.h"
-#include "scenes/safe_spaces/menus/MenuOffer.h"
+#include "app/ui/menus/MenuOffer.h"
 
 namespace Kavu::Host {
 namespace {
 
 namespace Eng = Kavu::Platform::Engine;
-using Offer = Kavu::Brask::SafeSpaces::Menus::MenuOffer;
+using Offer = Kavu::Brask::Application::UI::Menus::MenuOffer;
 using Kind = MenuChoice::Kind;
 
 constexpr std::string_view ChoiceForms = "play, play:N, upgrade:NAME, cancel, settings:music=N,sfx=N, reset, tv";
@@ -116,13 +116,23 @@ std::vector<MenuChoice> ParseMenu(const std::vector<std::string>& items) {
 }
 
 MenuPlayer::MenuPlayer(std::vector<MenuChoice> choices, bool playCurrent)
-    : _choices(std::move(choices)), _playCurrent(playCurrent && _choices.empty()) {}
+    : _choices(std::move(choices)), _playCurrent(playCurrent && _choices.empty()), _replays(playCurrent) {}
 
 void MenuPlayer::OnRecord(const Eng::LogRecord& record) {
     if (!_refusal.empty() || record.channel != Brask::Core::Utils::Logs::GameLog::Channel) {
         return;
     }
     _nowUs = record.timeUs;
+    if (record.verb == Offer::OfferedVerb && !record.fields.empty() &&
+        record.fields.front().first == Offer::MenuField && record.fields.front().second == Offer::GameOver) {
+        // Not the hub's: the automatic player plays on after a death, and no --menu choice is spent on it.
+        if (_replays) {
+            if (const auto* replay = Find(record.fields, Offer::Replay)) {
+                Eng::Input::ClickAt(NextTouchUs(), *replay);
+            }
+        }
+        return;
+    }
     if (record.verb == Offer::OfferedVerb && !record.fields.empty() &&
         record.fields.front().first == Offer::MenuField) {
         _open = Question{record.fields.front().second, {record.fields.begin() + 1, record.fields.end()}};

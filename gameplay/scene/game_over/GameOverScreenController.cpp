@@ -1,5 +1,7 @@
 #include "gameplay/scene/game_over/GameOverScreenController.h"
 
+#include "app/ui/menus/MenuOffer.h"
+
 #include <string>
 #include <utility>
 
@@ -51,6 +53,10 @@ Platform::Async::Task<bool> GameOverScreenController::AwaitReplayAsync() {
     co_await Platform::Tween::ToTask(
         UiGroupExtensions::FadeOut(&Ref(_gameOverText, "game-over text"), HeadlineFadeOutSeconds));
     co_await Ref(_tryAgainScreen, "try-again screen").ShowAsync(true);
+    Application::UI::Menus::MenuOffer(SceneObject(), Application::UI::Menus::MenuOffer::GameOver)
+        .Add(Application::UI::Menus::MenuOffer::Replay, Ref(_yesButton, "yes button"))
+        .Add(Application::UI::Menus::MenuOffer::LeaveToHub, Ref(_noButton, "no button"))
+        .Record();
     const bool replay = co_await answer.GetTask();
     co_await Ref(_tryAgainScreen, "try-again screen").ShowAsync(false);
     co_return replay;

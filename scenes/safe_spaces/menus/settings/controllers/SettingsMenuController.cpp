@@ -6,9 +6,11 @@
 #include "app/ui/screens/ScreenController.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/safe_spaces/SceneSetting.h"
-#include "scenes/safe_spaces/menus/MenuOffer.h"
+#include "app/ui/menus/MenuOffer.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Settings::Controllers {
+
+using Application::UI::Menus::MenuOffer;
 
 using Application::UI::Buttons::AwaitClickAsyncExtensions;
 

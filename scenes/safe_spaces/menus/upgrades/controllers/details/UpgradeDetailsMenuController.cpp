@@ -15,9 +15,11 @@
 #include "platform/engine/Event.h"
 #include "platform/tween/Tweens.h"
 #include "scenes/safe_spaces/SceneSetting.h"
-#include "scenes/safe_spaces/menus/MenuOffer.h"
+#include "app/ui/menus/MenuOffer.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Upgrades::Controllers::Details {
+
+using Application::UI::Menus::MenuOffer;
 
 using Application::UI::Buttons::ButtonClick;
 using Application::Upgrades::Kinds::UpgradeParameters;

@@ -10,9 +10,11 @@
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/safe_spaces/SceneSetting.h"
-#include "scenes/safe_spaces/menus/MenuOffer.h"
+#include "app/ui/menus/MenuOffer.h"
 
 namespace Kavu::Brask::SafeSpaces::Menus::Upgrades::Controllers::List {
+
+using Application::UI::Menus::MenuOffer;
 
 using Application::UI::Buttons::AwaitClickAsyncExtensions;
 using Upgrades::List::SelectedUpgrade;

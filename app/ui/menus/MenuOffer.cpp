@@ -1,4 +1,4 @@
-#include "scenes/safe_spaces/menus/MenuOffer.h"
+#include "app/ui/menus/MenuOffer.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 
-namespace Kavu::Brask::SafeSpaces::Menus {
+namespace Kavu::Brask::Application::UI::Menus {
 
 MenuOffer::MenuOffer(const Platform::Engine::SceneObject& menu, std::string_view name)
     : _subject(menu.Path()), _fields{{std::string(MenuField), std::string(name)}} {}
@@ -20,4 +20,4 @@ void MenuOffer::Record() {
     Kavu::Brask::Core::Utils::Logs::GameLog::Record(std::move(_subject), OfferedVerb, std::move(_fields));
 }
 
-}  // namespace Kavu::Brask::SafeSpaces::Menus
+}  // namespace Kavu::Brask::Application::UI::Menus

@@ -10,9 +10,9 @@ class Component;
 class SceneObject;
 }  // namespace Kavu::Platform::Engine
 
-namespace Kavu::Brask::SafeSpaces::Menus {
+namespace Kavu::Brask::Application::UI::Menus {
 
-// A question of the hub's menus, recorded on the game channel once its screen is up and its answers are armed, so
+// A question of the game's menus (the hub's, the game-over screen's), recorded on the game channel once its screen is up and its answers are armed, so
 // that whoever answers it (the host's menu player, a test) reads what is offered from the game and taps through the
 // platform's input. The record's subject is the menu's object; its first field names the menu, each further field
 // is one answer: its kind (an upgrade row's kind is its quality's visible name) and the path of what to touch.
@@ -26,6 +26,7 @@ public:
     static constexpr std::string_view UpgradeList = "UpgradeList";
     static constexpr std::string_view UpgradeDetails = "UpgradeDetails";
     static constexpr std::string_view Settings = "Settings";
+    static constexpr std::string_view GameOver = "GameOver";
 
     // The answers' kinds, besides the upgrade rows.
     static constexpr std::string_view CurrentEpisode = "CurrentEpisode";
@@ -37,6 +38,8 @@ public:
     static constexpr std::string_view ResetProgress = "ResetProgress";
     static constexpr std::string_view MusicSlider = "Music";
     static constexpr std::string_view SoundSlider = "Sound";
+    static constexpr std::string_view Replay = "Replay";
+    static constexpr std::string_view LeaveToHub = "Hub";
 
     MenuOffer(const Platform::Engine::SceneObject& menu, std::string_view name);
 
@@ -49,4 +52,4 @@ private:
     Platform::Engine::LogFields _fields;
 };
 
-}  // namespace Kavu::Brask::SafeSpaces::Menus
+}  // namespace Kavu::Brask::Application::UI::Menus
