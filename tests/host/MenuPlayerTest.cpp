@@ -224,4 +224,20 @@ TEST_F(MenuPlayerTest, WithoutChoicesTheAutomaticPlayerPlaysTheCurrentEpisodeAtE
     EXPECT_EQ(Touches(2 * ThinkMs), (std::vector<std::string>{"click M/Previous"}));
 }
 
+// After a death the automatic player plays on, with or without --menu choices, and spends none of them on it; a run
+// without an automatic player leaves the question to the user.
+TEST_F(MenuPlayerTest, TheAutomaticPlayerAnswersEveryGameOverQuestionWithAReplayAndSpendsNoChoiceOnIt) {
+    const Eng::LogFields gameOver = {{"Replay", "G/Yes"}, {"Hub", "G/No"}};
+    Use({"play:2"}, true);
+    Offer("GameOver", gameOver);
+    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click G/Yes"}));
+    Offer("Main", main);
+    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Previous"}));
+
+    Use({}, false);
+    Offer("GameOver", gameOver);
+    EXPECT_TRUE(Touches(2 * ThinkMs).empty());
+    EXPECT_TRUE(player->Refusal().empty());
+}
+
 }  // namespace
