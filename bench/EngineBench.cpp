@@ -114,4 +114,31 @@ void BM_EventRaise(benchmark::State& state) {
 }
 BENCHMARK(BM_EventRaise);
 
+// The teardown of `count` scopes: each removes its tick entry, the first made first, as a scene's unload does.
+// Adding the entries is paused but counted among the allocations; the time per removal should not grow with the
+// count.
+void BM_RemoveEveryTickEntry(benchmark::State& state) {
+    Eng::HeadlessEngine engine(Options());
+    const auto owner = engine.CreateScene("Bench")->CreateChild("Owner")->AddComponent<Spinner>();
+    const auto count = state.range(0);
+    std::vector<Eng::EntryId> ids;
+    for (auto _ : Bench::Counted(state)) {
+        state.PauseTiming();
+        ids.clear();
+        for (std::int64_t i = 0; i < count; ++i) {
+            ids.push_back(engine.AddTickEntry(owner, "Tick", [] {}));
+        }
+        state.ResumeTiming();
+        for (const auto id : ids) {
+            engine.RemoveTickEntry(id);
+        }
+        state.PauseTiming();
+        engine.Step();
+        state.ResumeTiming();
+    }
+    state.counters["per_entry"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RemoveEveryTickEntry)->Arg(100)->Arg(1000)->Arg(10000);
+
 }  // namespace

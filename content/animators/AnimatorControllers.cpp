@@ -9,6 +9,7 @@
 
 #include "animation_tables/animators/behaviors/AnimatorBehaviors.h"
 #include "animation_tables/animators/clips/DogAnimatorOverride.h"
+#include "animation_tables/animators/clips/DefaultGiantBossAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/GiantBossAnimatorOverride.h"
 #include "animation_tables/animators/clips/GirlAnimatorOverride.h"
 #include "animation_tables/animators/clips/BifaceHoboAttackAnimationClipsByStates.h"
@@ -24,6 +25,9 @@
 #include "animation_tables/animators/clips/FightingScorpionBossBoPlayerAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/FightingElectricScorpionBossPlayerAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/ScorpionBossAnimatorOverride.h"
+#include "animation_tables/animators/clips/BoScorpionBossAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/ElectricScorpionBossAttackAnimationClipsByStates.h"
+#include "animation_tables/animators/clips/NoBoScorpionBossAttackAnimationClipsByStates.h"
 #include "enemies/bosses/scorpion/animations/state_handlers/ScorpionBossAnimatorStateHandlers.h"
 #include "platform/animation/AnimatorOverrideAsset.h"
 #include "platform/scenes/Resources.h"
@@ -84,6 +88,29 @@ std::vector<A::ClipOverride> HoboAttackClips(C::HoboAnimatorOverride variant) {
             return AttackClipsOf(C::HeadgutHoboAttackAnimationClips);
         case C::HoboAnimatorOverride::Predator:
             return AttackClipsOf(C::PredatorHoboAttackAnimationClips);
+    }
+    return {};
+}
+
+// The scorpion boss's strikes land, and can be dodged, as the hobo's do: its fights wait for these events.
+std::vector<A::ClipOverride> ScorpionBossAttackClips(C::ScorpionBossAnimatorOverride variant) {
+    switch (variant) {
+        case C::ScorpionBossAnimatorOverride::Bo:
+            return AttackClipsOf(C::BoScorpionBossAttackAnimationClips);
+        case C::ScorpionBossAnimatorOverride::Electric:
+            return AttackClipsOf(C::ElectricScorpionBossAttackAnimationClips);
+        case C::ScorpionBossAnimatorOverride::NoBo:
+            return AttackClipsOf(C::NoBoScorpionBossAttackAnimationClips);
+    }
+    return {};
+}
+
+// The giant's blows land through its clips' hits as the hobos' do: the runner exchange's strikes and its fight's
+// attacks wait for them.
+std::vector<A::ClipOverride> GiantBossAttackClips(C::GiantBossAnimatorOverride variant) {
+    switch (variant) {
+        case C::GiantBossAnimatorOverride::Default:
+            return AttackClipsOf(C::DefaultGiantBossAttackAnimationClips);
     }
     return {};
 }
@@ -242,6 +269,9 @@ Controller PlayerAnimatorController() {
         follows("ScorpionBossSetTurnToRun", "ScorpionBossSetGoToRunSet");
         // The boss's landing stumbles the player, whose flight from the roof waits for the run that follows.
         follows("ScorpionBossSetStumble", "ScorpionBossSetGoToRunSet");
+        // Called in to save the girl, the player stands in the street and runs off at the giant, whose reach
+        // waits for that run.
+        follows("HospitalStreetSet", "HospitalStreetSetGoToRunSet");
         // A blow taken in a fight leads on to the reaction the fighting waits to see finish.
         follows("HitReactFightSetBody", "HitReactFightSetIdleAggressive");
         follows("HitReactFightSetLegs", "HitReactFightSetLegsAfter");
@@ -251,6 +281,14 @@ Controller PlayerAnimatorController() {
         for (auto& state : built->states) {
             if (state.name == "RoadSignSetFastRun") {
                 state.clip.loop = false;
+            }
+        }
+        // The hydrant's kick and the road sign's strike make what they hit react half way through, before the run
+        // that follows: the hydrant's break, which makes it a target for the chasing boss and starts the music
+        // after it, and the sign's fall, whose hiding hands the player the staff.
+        for (auto& state : built->states) {
+            if (state.name == "HydrantSetAttackDropKick" || state.name == "RoadSignSetBreakDown") {
+                state.clip.events = {{.normalizedTime = 0.5f, .function = "Collide", .text = {}}};
             }
         }
         // A flying blow ends in the taunt.
@@ -318,11 +356,14 @@ Controller ScorpionBossAnimatorController() {
         built->transitions.push_back({.from = "BuildingSetJump", .to = "BuildingSetFall", .exitTime = 1.0f});
         // The boss moves by root motion in the states its handlers give a velocity: the player's reach of the boss
         // placed ahead of it at the dead end waits for the boss to walk up, and the boss's own strike in a fight
-        // waits for its run-up to bring it within its attack gap.
+        // waits for its run-up to bring it within its attack gap. Its return to its place after a strike walks
+        // back at the same pace: the fight's next exchange waits for the boss to stand in its place again.
         namespace Handlers = Brask::Gameplay::Items::Persons::Enemies::Bosses::Scorpion::Animations::StateHandlers;
         for (auto& state : built->states) {
             if (state.name == "RivalSetRun" || state.name == "ForwardFightSetForward") {
                 state.rootVelocity = Handlers::WalkScorpionBossAnimatorStateHandler::WalkVelocity;
+            } else if (state.name == "BackwardFightSetBackward") {
+                state.rootVelocity = -Handlers::WalkScorpionBossAnimatorStateHandler::WalkVelocity;
             } else if (state.name == "FightSetRunToAttack") {
                 state.rootVelocity = Handlers::RunScorpionBossAnimatorStateHandler::RunVelocity;
             }
@@ -344,6 +385,20 @@ Controller GiantBossAnimatorController() {
         // and strikes from there: the Kill command's victory pose moves on into it.
         built->transitions.push_back(
             {.from = "KillRivalSetIdleVictory", .to = "KillRivalSetMoveToKill", .exitTime = 0.5f, .duration = 0.1f});
+        // The giant moves by root motion: the girl's scene waits for it, let loose in its run set, to close in on
+        // her; the runner exchange's strikes wait for its run at the player and its move to the kill to bring it
+        // within reach; a fight waits for its steps into place and for its run-ups.
+        for (auto& state : built->states) {
+            state.rootVelocity = FightStepVelocity(state.name);
+            for (const auto* run :
+                 {"RunSet", "RivalSetRun", "KillRivalSetMoveToKill", "FightSetRunToAttack", "KillFightSetRun"}) {
+                if (state.name == run) {
+                    state.rootVelocity = GiantRunVelocity;
+                }
+            }
+        }
+        // Its turn from the girl flips its way along the path as it starts; the root turns with it.
+        TurnOnTheSpot(*built, {"RunSetTurnInIdle"});
         return built;
     }();
     return controller;
@@ -376,8 +431,8 @@ Controller GirlAnimatorController() {
     static const Controller controller = [] {
         // She starts in her street set (the default state) and stands in it, crying for help, until the giant is
         // close: her first Fail is taken from it. The block is held while the giant turns to the player, so that her
-        // second Fail finds it; her final set is held while the player comes near, so that Forward finds it and
-        // cross-fades to the walk to the stop. No follow-on transition is needed: the code takes each step.
+        // second Fail finds it; her final set is held while she walks up to the player, so that Forward finds it
+        // and cross-fades to the walk to the stop. No follow-on transition is needed: the code takes each step.
         auto built = BuildAnimatorController<S::GirlAnimatorState, B::GirlAnimatorBehavior>(
             "GirlAnimatorController", S::GirlAnimatorState::StreetSet);
         for (auto& state : built->states) {
@@ -390,6 +445,10 @@ Controller GirlAnimatorController() {
             // Her scene with the giant ends when the stumble has finished: it plays once, falling at its end.
             if (state.name == "StreetSetStumbleBack") {
                 state.clip.events = {{.normalizedTime = 0.8f, .function = "Fall"}};
+            }
+            // After the fight she comes back to the player, who prays for her and waits for her to walk up.
+            if (state.name == "FinalSet") {
+                state.rootVelocity = PlayerWalkVelocity;
             }
         }
         return built;
@@ -453,8 +512,10 @@ Controller SafeSpacePlayerAnimatorController() {
 void RegisterAnimatorOverrides() {
     RegisterVariants<C::PlayerAnimatorOverride>(PlayerAnimatorController(), "PlayerOverride", &PlayerAttackClips);
     RegisterVariants<C::HoboAnimatorOverride>(HoboAnimatorController(), "HoboOverride", &HoboAttackClips);
-    RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride");
-    RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride");
+    RegisterVariants<C::ScorpionBossAnimatorOverride>(ScorpionBossAnimatorController(), "ScorpionBossOverride",
+                                                      &ScorpionBossAttackClips);
+    RegisterVariants<C::GiantBossAnimatorOverride>(GiantBossAnimatorController(), "GiantBossOverride",
+                                                   &GiantBossAttackClips);
     RegisterVariants<C::DogAnimatorOverride>(DogAnimatorController(), "DogOverride");
     RegisterVariants<C::GirlAnimatorOverride>(GirlAnimatorController(), "GirlOverride");
 }

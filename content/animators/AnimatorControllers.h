@@ -43,6 +43,8 @@ inline constexpr float PlayerRunVelocity = 4.0f;
 inline constexpr float PlayerFastRunVelocity = 6.0f;
 inline constexpr float PlayerWalkVelocity = 1.5f;
 inline constexpr float HoboRunVelocity = 5.0f;
+// The giant lumbers, slower than the player runs: it closes the 3.7 to the girl in under two seconds.
+inline constexpr float GiantRunVelocity = 2.0f;
 inline constexpr float FightStepSpeed = 1.5f;
 // The root velocity of a fighter's step forward or back into its place: backward is negative.
 float FightStepVelocity(std::string_view stateName);

@@ -32,7 +32,7 @@ Task<> AsyncQueue::Add(Detail::WaitState* wait, std::int64_t minFrame, std::int6
                            .minFrame = minFrame,
                            .dueUs = dueUs,
                            .token = wait->token.get(),
-                           .hasPredicate = static_cast<bool>(wait->predicate),
+                           .hasPredicate = wait->HasPredicate(),
                            .done = false});
     return Task<>(Detail::Ref<Detail::State<void>>::Share(wait));
 }
@@ -41,11 +41,9 @@ Task<> AsyncQueue::AddDelay(std::int64_t dueUs, std::int64_t minFrame, const Can
     return Add(new Detail::WaitState(), minFrame, dueUs, token);
 }
 
-Task<> AsyncQueue::AddPredicate(std::function<bool()> predicate, std::int64_t minFrame,
+Task<> AsyncQueue::AddPredicate(Detail::Ref<Detail::WaitState> wait, std::int64_t minFrame,
                                 const CancellationToken& token) {
-    auto* wait = new Detail::WaitState();
-    wait->predicate = std::move(predicate);
-    return Add(wait, minFrame, 0, token);
+    return Add(wait.Detach(), minFrame, 0, token);
 }
 
 void AsyncQueue::RequestCancel(std::shared_ptr<Detail::CancelCore> core) {
@@ -102,7 +100,7 @@ void AsyncQueue::Settle(Entry& entry, std::int64_t frame, std::int64_t nowUs, bo
     }
     bool holds = false;
     try {
-        holds = wait.predicate();
+        holds = wait.Test();
     } catch (...) {
         // The predicate's own exception faults the wait.
         entry.done = true;

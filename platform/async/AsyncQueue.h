@@ -9,20 +9,9 @@
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
 #include "platform/async/TaskState.h"
+#include "platform/async/WaitState.h"
 
 namespace Kavu::Platform::Async {
-
-namespace Detail {
-
-// A pending delay or predicate: the wait is its own task's state, so registering one takes a pooled block and
-// nothing else.
-class WaitState final : public State<void> {
-public:
-    std::shared_ptr<CancelCore> token;
-    std::function<bool()> predicate;  // empty for a delay
-};
-
-}  // namespace Detail
 
 // The engine's queue of pending waits (delays, next-frame waits, wait-until predicates, cancellations). The
 // engine owns one, runs it in update phase (a) of every frame and shuts it down when it is destroyed.
@@ -51,7 +40,7 @@ public:
 
     // Registration, for the waits and the cancellation layer.
     Task<> AddDelay(std::int64_t dueUs, std::int64_t minFrame, const CancellationToken& token);
-    Task<> AddPredicate(std::function<bool()> predicate, std::int64_t minFrame, const CancellationToken& token);
+    Task<> AddPredicate(Detail::Ref<Detail::WaitState> wait, std::int64_t minFrame, const CancellationToken& token);
     void RequestCancel(std::shared_ptr<Detail::CancelCore> core);
     void Drop(Detail::AwaiterList dropped) { _drops.Append(std::move(dropped)); }
     std::uint64_t NextSequence() { return ++_sequence; }

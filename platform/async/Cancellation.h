@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/async/Pooled.h"
+
 namespace Kavu::Platform::Async {
 
 // Thrown by an awaited wait or task that was cancelled; a body that lets it escape ends cancelled, not faulted.
@@ -55,9 +57,10 @@ private:
     std::shared_ptr<Detail::CancelCore> _core;
 };
 
+// Its core is pooled: a loop that opens a source for every step allocates nothing for it.
 class CancellationSource {
 public:
-    CancellationSource() : _core(std::make_shared<Detail::CancelCore>()) {}
+    CancellationSource() : _core(MakePooled<Detail::CancelCore>()) {}
 
     CancellationToken Token() const { return CancellationToken(_core); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
+#include "platform/async/Pooled.h"
 #include "platform/async/Task.h"
 
 namespace Kavu::Platform::Async::Detail {
@@ -75,7 +75,8 @@ private:
         }
     }
 
-    std::vector<Input> _inputs;
+    // Pooled like the combinator itself: a race started every step allocates nothing.
+    PooledVector<Input> _inputs;
     std::size_t _linked = 1;
 };
 

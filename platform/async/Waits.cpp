@@ -31,9 +31,19 @@ Task<> NextFrame(CancellationToken token) {
     return Delay(0, std::move(token));
 }
 
-Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+Task<> Detail::AddPredicateWait(Ref<WaitState> wait, const CancellationToken& token) {
     auto& host = AsyncHost::Current();
-    return host.AsyncQueue().AddPredicate(std::move(predicate), host.Frame() + 1, token);
+    return host.AsyncQueue().AddPredicate(std::move(wait), host.Frame() + 1, token);
+}
+
+Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+    if (!predicate) {
+        // Nothing to test: due by time alone, in the next frame.
+        auto& host = AsyncHost::Current();
+        return host.AsyncQueue().AddDelay(0, host.Frame() + 1, token);
+    }
+    return Detail::AddPredicateWait(
+        Detail::Ref<Detail::WaitState>::Adopt(new Detail::PredicateWaitState(std::move(predicate))), token);
 }
 
 }  // namespace Kavu::Platform::Async

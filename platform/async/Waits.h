@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
+#include "platform/async/WaitState.h"
 
 namespace Kavu::Platform::Async {
 
@@ -16,7 +19,22 @@ Task<> Delay(std::int64_t ms, CancellationToken token = {});
 // The next frame.
 Task<> NextFrame(CancellationToken token = {});
 
+namespace Detail {
+
+// Registers a wait-until's state with the current engine's queue.
+Task<> AddPredicateWait(Ref<WaitState> wait, const CancellationToken& token);
+
+}  // namespace Detail
+
 // The first frame from the next one on whose test of `predicate` holds; a throwing predicate faults the wait.
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+
+// The same for any other callable, kept inside the wait's pooled state instead of a std::function: a poll that
+// holds what it tests allocates nothing.
+template <class F>
+requires std::is_invocable_r_v<bool, F&> Task<> WaitUntil(F predicate, CancellationToken token = {}) {
+    return Detail::AddPredicateWait(
+        Detail::Ref<Detail::WaitState>::Adopt(new Detail::PredicateWaitState<F>(std::move(predicate))), token);
+}
 
 }  // namespace Kavu::Platform::Async

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/async/Combinator.h"
+#include "platform/async/Pooled.h"
 #include "platform/async/Task.h"
 
 namespace Kavu::Platform::Async {
@@ -50,9 +51,9 @@ Task<int> WhenAny(const Task<T>&... tasks) {
     return Detail::AnyOfStates(inputs, sizeof...(T));
 }
 
-template <class T>
-Task<int> WhenAny(const std::vector<Task<T>>& tasks) {
-    std::vector<Detail::StateBase*> inputs;
+template <class T, class A>
+Task<int> WhenAny(const std::vector<Task<T>, A>& tasks) {
+    PooledVector<Detail::StateBase*> inputs;
     inputs.reserve(tasks.size());
     for (const auto& task : tasks) {
         inputs.push_back(task.SharedState());

@@ -75,7 +75,9 @@ public:
 
     virtual void OnWake() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
+    // The base's own is the mark of a component without per-frame work: its first call marks the component, and
+    // the update pass skips it from then on. An override never calls it.
+    virtual void OnUpdate() { _updates = false; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { static_cast<void>(paused); }
     virtual void OnCollisionEnter(const Collision& collision) { static_cast<void>(collision); }
@@ -103,6 +105,8 @@ private:
     bool _woken = false;
     bool _started = false;
     bool _destroyed = false;
+    // Cleared by the base OnUpdate(): the update pass calls only components that have an update of their own.
+    bool _updates = true;
     mutable bool _ownerRunsKnown = false;
     mutable bool _ownerRuns = false;
     // Order of addition on its object.

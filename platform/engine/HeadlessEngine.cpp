@@ -245,7 +245,7 @@ void HeadlessEngine::RunTicks() {
 void HeadlessEngine::RunUpdates() {
     _index.All().ForEach<Component>([this](Component& component) {
         // Each component's turn tests its state at that moment: an earlier update may have disabled it.
-        if (component._started && component.IsActiveAndEnabled()) {
+        if (component._started && component._updates && component.IsActiveAndEnabled()) {
             Guard("OnUpdate", component, [&] { component.OnUpdate(); });
         }
     });
@@ -537,11 +537,13 @@ EntryId HeadlessEngine::AddTickEntry(const std::shared_ptr<Component>& owner, st
 }
 
 void HeadlessEngine::RemoveTickEntry(EntryId id) {
-    for (const auto& tick : _tickEntries) {
-        if (tick->id == id) {
-            tick->removed = true;
-            _tickRemoved = true;
-        }
+    // Entries are appended with rising ids and erased in place, so the list stays sorted by id: a scene's
+    // teardown, every scope removing its entries, is then not a scan of every entry for each of them.
+    const auto found = std::lower_bound(_tickEntries.begin(), _tickEntries.end(), id,
+                                        [](const auto& tick, EntryId wanted) { return tick->id < wanted; });
+    if (found != _tickEntries.end() && (*found)->id == id) {
+        (*found)->removed = true;
+        _tickRemoved = true;
     }
 }
 

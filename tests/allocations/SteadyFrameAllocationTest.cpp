@@ -9,6 +9,7 @@
 
 #include "app/episodes/configs/base/EpisodeKind.h"
 #include "bench/CountingAllocator.h"
+#include "bench/HandlingEpisode.h"
 #include "content/Content.h"
 #include "core/di/instances/IInstanceGetter.h"
 #include "host/Driver.h"
@@ -189,6 +190,29 @@ TEST(TaskPoolAllocationTest, FramesAndStatesComeFromThePoolOnceItHasGrownAndLarg
     const auto beforeLarge = Allocations();
     ASSERT_EQ(AwaitWithLargeFrame(), 1);
     EXPECT_EQ(Allocations() - beforeLarge, 1U) << "the frame alone, from the heap";
+}
+
+// Persons running among standing items on two levels, each with the real handling loop: every step opens its
+// cancellation, asks the registry, reads a fresh reach interval per candidate, races the gap waits, publishes the
+// item reached and waits until it is behind; a re-sort follows every passed item.
+TEST(HandlingAllocationTest, StepsOfPersonsReachingHandlingAndPassingItemsMakeNoAllocation) {
+    if (!Pooled) {
+        GTEST_SKIP() << "the task pool is off";
+    }
+    namespace Handling = Kavu::Bench::Handling;
+    constexpr int Items = 60;
+    Eng::HeadlessEngine engine({10000, 1, {}, false});
+    const auto scene = engine.CreateScene("Handling");
+    Handling::Episode episode;
+    Handling::AddItems(*scene, episode, Items);
+    Handling::AddPersons(*scene, episode, Items / Handling::ItemsPerPerson, Handling::LapEnd(Items));
+    // Every person through its first steps, with every list and pool at the size a step needs.
+    AllocationsOver(engine, 600);
+    *episode.passed = 0;
+
+    EXPECT_EQ(AllocationsOver(engine, SteadyFrames), 0U);
+    EXPECT_GE(*episode.passed, 15) << "items were passed all along";
+    Handling::Dispose(episode);
 }
 
 class EpisodeSceneAllocationTest : public Kavu::Testing::WidgetFixture {};

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "animation_tables/animators/behaviors/AnimatorBehaviors.h"
@@ -18,6 +19,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorOverrideAsset.h"
 #include "platform/animation/NameHash.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Scene.h"
@@ -84,6 +86,19 @@ TEST_F(AnimatorControllersTest, ThePlayersControllerHasAStatePerMemberEachWithTh
     EXPECT_EQ(parameters, expected);
 }
 
+// Stands in for the player's collision controller, which makes the reached hydrant or road sign react.
+class CollideReceiver final : public Kavu::Platform::Engine::Component {
+public:
+    const Kavu::Platform::Engine::AnimationEventTable& AnimationEvents() const override {
+        static const Kavu::Platform::Engine::AnimationEventTable table{
+            Kavu::Platform::Engine::AnimationEvent::Of("Collide", &CollideReceiver::Collide)};
+        return table;
+    }
+    void Collide() { ++collisions; }
+
+    int collisions = 0;
+};
+
 // The player's controller without its behaviours: what is left is the asset's own motion from state to state.
 std::shared_ptr<A::AnimatorControllerAsset> PlayersMotionOnly() {
     auto motion = std::make_shared<A::AnimatorControllerAsset>(*Animators::PlayerAnimatorController());
@@ -137,6 +152,7 @@ TEST_F(AnimatorControllersTest, EveryStateThePlayersReactionsAwaitFollowsOnFromT
         {.commanded = "ScorpionBossSetStumble",
          .awaited = "ScorpionBossSetGoToRunSet",
          .wait = "the flight from the boss's landing"},
+        {.commanded = "HospitalStreetSet", .awaited = "HospitalStreetSetGoToRunSet", .wait = "the run at the giant"},
     };
     constexpr float FinishReported = 0.8f;
     constexpr std::int64_t LimitUs = 4'000'000;
@@ -144,6 +160,7 @@ TEST_F(AnimatorControllersTest, EveryStateThePlayersReactionsAwaitFollowsOnFromT
     const auto scene = Engine().CreateScene("Level");
     for (const auto& each : cases) {
         const auto object = scene->CreateChild(std::string("Player") + each.commanded);
+        object->AddComponent<CollideReceiver>();
         const auto animator = object->AddComponent<A::Animator>();
         animator->SetController(motion);
         Engine().Step();
@@ -167,6 +184,84 @@ TEST_F(AnimatorControllersTest, EveryStateThePlayersReactionsAwaitFollowsOnFromT
         EXPECT_LT(seconds, commanded->clip.seconds * FinishReported * (intro ? 3.0f : 1.0f))
             << each.commanded << " is left only after it reports its finish";
         Kavu::Platform::Engine::Destroy(object);
+    }
+}
+
+// The hydrant breaks and the road sign falls only on the player's Collide: the chasing boss's discharge waits for
+// the broken hydrant, the staff for the fallen sign. It must come while the blow still plays, before the run that
+// follows on.
+TEST_F(AnimatorControllersTest, TheBlowsAtAHydrantAndARoadSignCollideBeforeTheRunThatFollows) {
+    struct Case {
+        const char* blow;
+        const char* followOn;
+    };
+    const auto motion = PlayersMotionOnly();
+    const auto scene = Engine().CreateScene("Level");
+    for (const auto& each : std::vector<Case>{{.blow = "HydrantSetAttackDropKick", .followOn = "HydrantSetRun"},
+                                              {.blow = "RoadSignSetBreakDown", .followOn = "RoadSignSetGoRunSet"}}) {
+        SCOPED_TRACE(each.blow);
+        const auto object = scene->CreateChild(std::string("Player") + each.blow);
+        const auto receiver = object->AddComponent<CollideReceiver>();
+        const auto animator = object->AddComponent<A::Animator>();
+        animator->SetController(motion);
+        Engine().Step();
+        const auto mark = Engine().Events().Mark();
+        animator->Play(A::NameHash(each.blow));
+        const Kavu::Platform::Engine::LogQuery followedOn{"animator", object->Path(), "Enter", {{"state", each.followOn}}};
+        for (int frame = 0; frame < 240 && Engine().Events().IndexOf(followedOn, mark) == Kavu::Platform::Engine::EventLog::npos;
+             ++frame) {
+            Engine().Step();
+        }
+        const auto entered = Engine().Events().IndexOf(followedOn, mark);
+        ASSERT_NE(entered, Kavu::Platform::Engine::EventLog::npos);
+        const auto collided = Engine().Events().IndexOf(
+            {"animator", object->Path(), "Event", {{"function", "Collide"}, {"state", each.blow}}}, mark);
+        EXPECT_LT(collided, entered);
+        EXPECT_EQ(receiver->collisions, 1);
+        Kavu::Platform::Engine::Destroy(object);
+    }
+}
+
+// A fighter out of its place walks there, forward or back, until the gap to the place is small enough: each
+// fighter's two steps move it, in opposite ways, or the fight's next exchange never starts.
+TEST_F(AnimatorControllersTest, EachFightersStepsIntoItsPlaceMoveItForwardAndBack) {
+    struct Case {
+        const char* fighter;
+        Controller controller;
+    };
+    for (const auto& each : std::vector<Case>{{.fighter = "player", .controller = Animators::PlayerAnimatorController()},
+                                              {.fighter = "hobo", .controller = Animators::HoboAnimatorController()},
+                                              {.fighter = "scorpion boss",
+                                               .controller = Animators::ScorpionBossAnimatorController()}}) {
+        SCOPED_TRACE(each.fighter);
+        const auto* forward = FindState(*each.controller, "ForwardFightSetForward");
+        const auto* backward = FindState(*each.controller, "BackwardFightSetBackward");
+        ASSERT_NE(forward, nullptr);
+        ASSERT_NE(backward, nullptr);
+        EXPECT_GT(forward->rootVelocity, 0.0f);
+        EXPECT_LT(backward->rootVelocity, 0.0f);
+    }
+}
+
+// The boss's strike at the player lands through its clip's Hit, and the fight waits for the player's hit reaction
+// after it: each variant's attack and kill states carry the dodge and the hit naming their clip.
+TEST_F(AnimatorControllersTest, TheScorpionBosssVariantsStrikeThroughTheirClipTablesHits) {
+    Kavu::Content::RegisterAll(Engine());
+    for (const auto* name : {"NoBoScorpionBossOverride", "BoScorpionBossOverride", "ElectricScorpionBossOverride"}) {
+        SCOPED_TRACE(name);
+        const auto variant = Kavu::Platform::Scenes::Resources::Find<const A::AnimatorOverrideAsset>(
+            std::string("AnimatorOverrides/") + name);
+        ASSERT_NE(variant, nullptr);
+        EXPECT_EQ(variant->clips.size(), 8U);
+        for (const auto& [state, clip] : {std::pair{"AttackFightSetPunch2", "ScorpPunch2"},
+                                          std::pair{"KillFightSetKill", "ScorpKick"}}) {
+            const auto found = std::ranges::find_if(variant->clips, [&](const auto& each) { return each.state == state; });
+            ASSERT_NE(found, variant->clips.end()) << state;
+            ASSERT_EQ(found->clip.events.size(), 2U) << state;
+            EXPECT_EQ(found->clip.events[0].function, "Dodge");
+            EXPECT_EQ(found->clip.events[1].function, "Hit");
+            EXPECT_EQ(found->clip.events[1].text, clip);
+        }
     }
 }
 
@@ -274,6 +369,34 @@ TEST_F(AnimatorControllersTest, TheSixteenVariantsResolveUnderTheirNamesOverThei
         ASSERT_NE(variant, nullptr);
         EXPECT_EQ(variant->name, each.name);
         EXPECT_EQ(variant->baseController.get(), each.controller.get());
+    }
+}
+
+// An enemy's blows land only through its clips' hits: the strikes of a runner exchange and of a fight wait for them,
+// and the hit names the clip whose record it reads.
+TEST_F(AnimatorControllersTest, AnEnemysVariantStrikesThroughAHitNamingItsClip) {
+    Kavu::Content::RegisterAll(Engine());
+    struct Case {
+        const char* variant;
+        const char* state;
+        const char* clip;
+    };
+    for (const auto& each : std::vector<Case>{
+             {.variant = "MaraHoboOverride", .state = "AttackRivalSetAttack1", .clip = "PunchZombie"},
+             {.variant = "DefaultGiantBossOverride", .state = "AttackRivalSetUppercut", .clip = "GiantUppercut"},
+             {.variant = "DefaultGiantBossOverride", .state = "KillRivalSetPunchDown", .clip = "PunchDown"},
+             {.variant = "DefaultGiantBossOverride", .state = "AttackFightSetKickKnee", .clip = "GiantKickKnee"},
+         }) {
+        SCOPED_TRACE(std::string(each.variant) + " " + each.state);
+        const auto variant = Kavu::Platform::Scenes::Resources::Find<const A::AnimatorOverrideAsset>(
+            std::string("AnimatorOverrides/") + each.variant);
+        ASSERT_NE(variant, nullptr);
+        const auto clip =
+            std::ranges::find_if(variant->clips, [&](const A::ClipOverride& o) { return o.state == each.state; });
+        ASSERT_NE(clip, variant->clips.end());
+        const auto& events = clip->clip.events;
+        EXPECT_TRUE(std::ranges::any_of(
+            events, [&](const A::AnimationEventDefinition& e) { return e.function == "Hit" && e.text == each.clip; }));
     }
 }
 

@@ -319,12 +319,13 @@ TEST_F(HospitalStreetSceneTest, TheGiantAttacksTheGirlInTheStreetThenTurnsToTheP
                     ->TryGet(item));
     const auto placed = std::dynamic_pointer_cast<Street::Persons::Girls::PathItems::Girl>(item);
     ASSERT_NE(placed, nullptr);
-    EXPECT_FLOAT_EQ(placed->Distance(), player->Distance() + 10.0f);
+    // Placed 10 ahead, less what the two of them, walking and running at each other, covered in the frame since.
+    EXPECT_NEAR(placed->Distance(), player->Distance() + 10.0f, 0.1f);
     EXPECT_NE(placed->BackwardDirection(), player->BackwardDirection());
-    // The player stands in its street set, never within 3 of her: she waits in her final set.
-    RunFor(1000);
-    EXPECT_FALSE(came.IsCompleted());
-    ExpectNotLogged({"animator", girlPath, "CrossFade", {{"state", "FinalSetWalkToStop"}}});
+    // She walks up to the player, who runs on from its street set, and stops once within 3.
+    ASSERT_TRUE(RunUntil([&] { return came.IsCompleted(); }, 3000));
+    EXPECT_LE(placed->Distance() - player->Distance(), 3.0f);
+    ExpectLogged({"animator", girlPath, "CrossFade", {{"state", "FinalSetWalkToStop"}}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/di/instances/IInstanceGetter.h"
 #include "core/di/instances/IInstanceSetter.h"
@@ -35,17 +36,13 @@ public:
     void Set(std::shared_ptr<TBase> instance) override {
         ThrowIfDisposed(instance);
         _current = std::move(instance);
-        Utils::Logs::KavuLogger::With("InstanceSetter", "Set: " + Platform::Text::ToText(_current))
-            .SetData("Origin", _origin)
-            .Log();
+        LogPublished("Set: ", _current);
     }
 
     void SetReached(std::shared_ptr<TBase> instance) override {
         ThrowIfDisposed(instance);
         _reached = std::move(instance);
-        Utils::Logs::KavuLogger::With("InstanceSetter", "SetReached: " + Platform::Text::ToText(_reached))
-            .SetData("Origin", _origin)
-            .Log();
+        LogPublished("SetReached: ", _reached);
     }
 
     void Dispose() override {
@@ -61,6 +58,15 @@ protected:
     std::string InstanceOrigin() const override { return _origin; }
 
 private:
+    // A person publishes what it reached at every step of its loop.
+    void LogPublished(std::string_view what, const std::shared_ptr<TBase>& instance) const {
+        if constexpr (Utils::Logs::KavuLogger::KeepsPlainLines) {
+            Utils::Logs::KavuLogger::With("InstanceSetter", std::string(what) + Platform::Text::ToText(instance))
+                .SetData("Origin", _origin)
+                .Log();
+        }
+    }
+
     // Emptying a disposed slot is harmless; filling it would hold the object past its scope again.
     void ThrowIfDisposed(const std::shared_ptr<TBase>& instance) const {
         if (_disposed && instance) {

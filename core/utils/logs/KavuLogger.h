@@ -16,6 +16,10 @@ public:
     // What begins every fatal line, and only those: the fatal-error restart, the host and the tests key on it.
     static constexpr std::string_view FatalPrefix = "Fatal |";
 
+    // Log and With(...).Log() keep nothing: a caller on a path run every step builds its line only when this
+    // holds, so that the line it would drop costs no allocation.
+    static constexpr bool KeepsPlainLines = false;
+
     static bool IsFatal(std::string_view logText);
 
     static KavuLoggerMessage With(std::string_view category, std::string_view message);

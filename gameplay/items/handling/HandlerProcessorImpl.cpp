@@ -24,6 +24,17 @@ HandlerProcessorImpl::StepScope::~StepScope() {
     _owner._cancellationTokenSource.reset();
 }
 
+HandlerProcessorImpl::CandidatesLoan::CandidatesLoan(std::vector<DetectableItem>& owner) : _owner(owner) {
+    _items.swap(_owner);
+}
+
+HandlerProcessorImpl::CandidatesLoan::~CandidatesLoan() {
+    _items.clear();
+    if (_owner.capacity() < _items.capacity()) {
+        _owner.swap(_items);
+    }
+}
+
 HandlerProcessorImpl::HandlerProcessorImpl(
     std::shared_ptr<IItemAwaiterProviderFactory> itemAwaiterProviderFactory,
     std::shared_ptr<Gaps::IGapAwaiter> gapAwaiter,
@@ -95,7 +106,9 @@ void HandlerProcessorImpl::Record(std::string_view verb, const DetectableItem& i
 
 Async::Task<HandlerProcessorImpl::DetectableItem> HandlerProcessorImpl::AwaitReachedAsync(
     Async::CancellationSource source) {
-    const auto closestItems = _itemProvider->GetClosestItems(_person);
+    CandidatesLoan candidates(_candidates);
+    auto& closestItems = candidates.Items();
+    _itemProvider->CollectClosestItems(_person, closestItems);
     const auto itemAwaiterProvider = _itemAwaiterProviderFactory->Create(source);
     for (std::size_t i = 0; i < closestItems.size(); ++i) {
         const auto item = closestItems[i];

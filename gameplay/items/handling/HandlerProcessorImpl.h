@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "animation_tables/factories/by_key/IItemHandlerFactory.h"
 #include "animation_tables/factories/by_key/IReachedItemGapFactory.h"
@@ -71,6 +72,23 @@ public:
 private:
     using DetectableItem = std::shared_ptr<Spawning::PathItems::Custom::IDetectableItem>;
 
+    // Lends the loop's candidate list to one step: taken with its memory, given back emptied, so that a step
+    // makes no list and holds the candidates no longer than its own reach. A second step under way meanwhile
+    // would find the list taken and make its own.
+    class CandidatesLoan {
+    public:
+        explicit CandidatesLoan(std::vector<DetectableItem>& owner);
+        ~CandidatesLoan();
+        CandidatesLoan(const CandidatesLoan&) = delete;
+        CandidatesLoan& operator=(const CandidatesLoan&) = delete;
+
+        std::vector<DetectableItem>& Items() { return _items; }
+
+    private:
+        std::vector<DetectableItem>& _owner;
+        std::vector<DetectableItem> _items;
+    };
+
     // Opens the step's cancellation source; its end, however it ends, clears it.
     class StepScope {
     public:
@@ -101,6 +119,7 @@ private:
     std::shared_ptr<Generated::Factories::ByKey::IItemHandlerFactory> _reachedItemHandlerFactory;
     std::optional<Platform::Async::CancellationSource> _cancellationTokenSource;
     DetectableItem _lastHandledItem;
+    std::vector<DetectableItem> _candidates;
     std::shared_ptr<Persons::PathItems::IPerson> _person;
     Platform::Async::CancellationToken _scopeToken;
 };

@@ -52,7 +52,7 @@ ItemAwaiterProviderFactory::ItemAwaiterProviderFactory(std::shared_ptr<Gaps::IGa
 
 std::shared_ptr<IItemAwaiterProvider> ItemAwaiterProviderFactory::Create(
     Async::CancellationSource cancellationTokenSource) {
-    return std::make_shared<ItemAwaiterProvider>(std::move(cancellationTokenSource), _gapAwaiter);
+    return Async::MakePooled<ItemAwaiterProvider>(std::move(cancellationTokenSource), _gapAwaiter);
 }
 
 }  // namespace Kavu::Brask::Gameplay::Items::Handling

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "gameplay/items/handling/IItemAwaiterProvider.h"
 #include "gameplay/positioning/gaps/IGapAwaiter.h"
+#include "platform/async/Pooled.h"
 #include "platform/di/List.h"
 #include "platform/engine/Managed.h"
 
 namespace Kavu::Brask::Gameplay::Items::Handling {
 
 // One reach race of one step. Ties among waits complete when the race starts go to the candidate added first.
+// A race and its lists come from the pool: a person starts one every step.
 class ItemAwaiterProvider : public virtual IItemAwaiterProvider, public virtual Platform::Engine::Managed {
 public:
     using Interfaces = Platform::DI::List<IItemAwaiterProvider>;
@@ -27,8 +28,8 @@ private:
 
     Platform::Async::CancellationSource _cancellationTokenSource;
     std::shared_ptr<Gaps::IGapAwaiter> _gapAwaiter;
-    std::vector<Platform::Async::Task<>> _tasks;
-    std::vector<std::shared_ptr<Spawning::PathItems::Custom::IDetectableItem>> _items;
+    Platform::Async::PooledVector<Platform::Async::Task<>> _tasks;
+    Platform::Async::PooledVector<std::shared_ptr<Spawning::PathItems::Custom::IDetectableItem>> _items;
 };
 
 class ItemAwaiterProviderFactory : public virtual IItemAwaiterProviderFactory,

@@ -51,6 +51,12 @@ struct IItemProvider {
     // one at its distance or the nearest at a greater one. Throws when there is neither.
     virtual std::vector<std::shared_ptr<Spawning::PathItems::Custom::IDetectableItem>> GetClosestItems(
         const std::shared_ptr<Persons::PathItems::IPerson>& sourcePerson) = 0;
+    // The same into the caller's list, emptied first, so that a loop asking at every step reuses one list.
+    virtual void CollectClosestItems(
+        const std::shared_ptr<Persons::PathItems::IPerson>& sourcePerson,
+        std::vector<std::shared_ptr<Spawning::PathItems::Custom::IDetectableItem>>& closest) {
+        closest = GetClosestItems(sourcePerson);
+    }
     virtual void ReorderItems() = 0;
     // The level of the first other registered item at the item's distance, minus the item's level.
     virtual std::int32_t GetGroundLevelChange(const std::shared_ptr<Spawning::PathItems::IItem<>>& item) const = 0;

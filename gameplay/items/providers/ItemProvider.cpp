@@ -36,6 +36,15 @@ void ItemProvider::AddRange(const std::vector<std::shared_ptr<IItem<>>>& pathIte
 
 std::vector<std::shared_ptr<IDetectableItem>> ItemProvider::GetClosestItems(
     const std::shared_ptr<IPerson>& sourcePerson) {
+    std::vector<std::shared_ptr<IDetectableItem>> closest;
+    closest.reserve(2);
+    CollectClosestItems(sourcePerson, closest);
+    return closest;
+}
+
+void ItemProvider::CollectClosestItems(const std::shared_ptr<IPerson>& sourcePerson,
+                                       std::vector<std::shared_ptr<IDetectableItem>>& closest) {
+    closest.clear();
     const auto level = _pathItemsByGroundLevel.find(sourcePerson->GroundLevel());
     if (level == _pathItemsByGroundLevel.end()) {
         ThrowNoPathItemFound();
@@ -50,8 +59,6 @@ std::vector<std::shared_ptr<IDetectableItem>> ItemProvider::GetClosestItems(
         ThrowNoPathItemFound();
     }
     const std::size_t index = BinarySearch(_detected, *sourcePerson);
-    std::vector<std::shared_ptr<IDetectableItem>> closest;
-    closest.reserve(2);
     if (index > 0) {
         closest.push_back(_detected[index - 1]);
     }
@@ -59,7 +66,6 @@ std::vector<std::shared_ptr<IDetectableItem>> ItemProvider::GetClosestItems(
         closest.push_back(_detected[index]);
     }
     _detected.clear();
-    return closest;
 }
 
 void ItemProvider::ReorderItems() {

@@ -30,6 +30,9 @@ public:
     void AddRange(const std::vector<std::shared_ptr<Spawning::PathItems::IItem<>>>& pathItems) override;
     std::vector<std::shared_ptr<Spawning::PathItems::Custom::IDetectableItem>> GetClosestItems(
         const std::shared_ptr<Persons::PathItems::IPerson>& sourcePerson) override;
+    void CollectClosestItems(
+        const std::shared_ptr<Persons::PathItems::IPerson>& sourcePerson,
+        std::vector<std::shared_ptr<Spawning::PathItems::Custom::IDetectableItem>>& closest) override;
     void ReorderItems() override;
     std::int32_t GetGroundLevelChange(const std::shared_ptr<Spawning::PathItems::IItem<>>& item) const override;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "gameplay/positioning/gaps/LessThanGapInterval.h"
+#include "platform/async/Pooled.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Time.h"
 
@@ -71,7 +72,7 @@ GapAwaiter::GapAwaiter(std::shared_ptr<IGapCalculatorImpl> gapCalculatorImpl)
     : _gapCalculatorImpl(std::move(gapCalculatorImpl)) {}
 
 Async::Task<> GapAwaiter::AwaitGapAsync(float gap, std::shared_ptr<const IHasDistance> target) {
-    return PollGapAsync(std::make_shared<LessThanGapInterval>(gap), std::move(target), {});
+    return PollGapAsync(Async::MakePooled<LessThanGapInterval>(gap), std::move(target), {});
 }
 
 Async::Task<> GapAwaiter::AwaitGapAsync(std::shared_ptr<const IGapInterval> gapInterval,

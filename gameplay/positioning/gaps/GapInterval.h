@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "gameplay/positioning/gaps/Gap.h"
 #include "gameplay/positioning/gaps/IGapInterval.h"
 #include "platform/di/List.h"
+#include "platform/engine/Event.h"
 
 namespace Kavu::Brask::Gameplay::Gaps {
 
@@ -17,33 +17,28 @@ public:
     GapInterval(float min, float max);
     // The interval (0, max].
     explicit GapInterval(float max);
-    ~GapInterval() override;
 
     GapInterval(const GapInterval&) = delete;
     GapInterval& operator=(const GapInterval&) = delete;
 
     bool IsMatch(float gap) const override;
 
-    float MinValue() const { return _min->Value(); }
-    float MaxValue() const { return _max->Value(); }
+    float MinValue() const { return _min; }
+    float MaxValue() const { return _max; }
 
-    // Shares the other interval's bounds from now on; raises Changed unless both bounds were equal.
+    // Takes the other interval's bounds; raises Changed unless both bounds were equal.
     void Set(const GapInterval& other);
 
-    Platform::Engine::EventView<> Changed() { return Platform::Engine::EventView(*_changed); }
+    Platform::Engine::EventView<> Changed() { return Platform::Engine::EventView(_changed); }
 
     virtual std::string ToString() const;
 
 private:
-    void SubscribeBounds();
-    void UnsubscribeBounds();
-
-    std::shared_ptr<Gap> _max;
-    std::shared_ptr<Gap> _min;
-    // Shared with the bounds' handlers, which hold it weakly: a bound may outlive this interval.
-    std::shared_ptr<Platform::Engine::Event<>> _changed = std::make_shared<Platform::Engine::Event<>>();
-    Platform::Engine::SubscriptionId _maxSubscription = 0;
-    Platform::Engine::SubscriptionId _minSubscription = 0;
+    // Plain values: nothing outside the interval can reach a bound to change it, so an interval changes only
+    // through Set, and one made for every candidate of every step allocates nothing.
+    float _max;
+    float _min;
+    Platform::Engine::Event<> _changed;
 };
 
 }  // namespace Kavu::Brask::Gameplay::Gaps

@@ -9,6 +9,7 @@
 #include "gameplay/positioning/gaps/LessThanGapInterval.h"
 #include "persons/attack/gaps/IAttackGapProvider.h"
 #include "persons/path_items/IPerson.h"
+#include "platform/async/Pooled.h"
 #include "platform/engine/Managed.h"
 
 namespace Kavu::Brask::Gameplay::Items::Persons::Attack::Gaps {
@@ -35,7 +36,7 @@ public:
         const float rivalVelocity = rival->Velocity();
         const float delay = NextAttackParameters()->AnimationDelay();
         const float max = (std::fabs(ownVelocity) + std::fabs(rivalVelocity)) * delay + base->MaxValue();
-        return std::make_shared<Gameplay::Gaps::LessThanGapInterval>(max);
+        return Platform::Async::MakePooled<Gameplay::Gaps::LessThanGapInterval>(max);
     }
 
 private:

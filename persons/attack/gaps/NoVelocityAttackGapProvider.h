@@ -11,6 +11,7 @@
 #include "gameplay/positioning/gaps/LessThanGapInterval.h"
 #include "persons/attack/gaps/IAttackGapProvider.h"
 #include "persons/attack/parameters/IAttackAnimationParametersProvider.h"
+#include "platform/async/Pooled.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Managed.h"
 #include "platform/text/TypeName.h"
@@ -60,7 +61,7 @@ public:
     }
 
     std::shared_ptr<Gameplay::Gaps::GapInterval> GetAttackGapInterval() override {
-        return std::make_shared<Gameplay::Gaps::LessThanGapInterval>(_nextAttackParameters->AnimationGap());
+        return Platform::Async::MakePooled<Gameplay::Gaps::LessThanGapInterval>(_nextAttackParameters->AnimationGap());
     }
 
 private:

@@ -89,6 +89,32 @@ TEST_F(HeadlessEngineTest, StartAndTickEntriesBeginInTheNextFrameAndRunInsideThe
     EXPECT_EQ(ticks, 2) << "a tick whose owner is marked for destruction stops";
 }
 
+// A removal finds its entry among many, some removed and erased already, some removed in the same frame, others
+// added after it; removing one twice or an id that was never given changes nothing.
+struct TickOwner : Eng::Component {};
+
+TEST_F(HeadlessEngineTest, RemovingTickEntriesInAnyOrderStopsExactlyThoseEntries) {
+    const auto owner = Engine().CreateScene("S")->CreateChild("Scope")->AddComponent<TickOwner>();
+    std::vector<int> ticks(8, 0);
+    std::vector<Eng::EntryId> ids;
+    for (std::size_t i = 0; i < 6; ++i) {
+        ids.push_back(Engine().AddTickEntry(owner, "Tick", [&ticks, i] { ++ticks[i]; }));
+    }
+    RunFrames(1);
+    Engine().RemoveTickEntry(ids[4]);
+    Engine().RemoveTickEntry(ids[1]);
+    RunFrames(1);
+    for (std::size_t i = 6; i < 8; ++i) {
+        ids.push_back(Engine().AddTickEntry(owner, "Tick", [&ticks, i] { ++ticks[i]; }));
+    }
+    Engine().RemoveTickEntry(ids[4]);
+    Engine().RemoveTickEntry(ids[6]);
+    Engine().RemoveTickEntry(ids[0]);
+    Engine().RemoveTickEntry(ids.back() + 100);
+    RunFrames(1);
+    EXPECT_EQ(ticks, (std::vector<int>{2, 1, 3, 3, 1, 3, 0, 1}));
+}
+
 struct Nester : Eng::Component {
     void OnUpdate() override { Eng::HeadlessEngine::Current().Step(); }
 };
