@@ -19,7 +19,8 @@ constexpr const char* Examples = R"(Runs the game on the headless engine in virt
 Examples:
   brask play --fresh --seed 7 --until hub --play auto:perfect        # fresh start, tutorial, then the hub
   brask play --fresh --play auto:bad --until death                  # the first trap ends the run
-  brask play --taps 3.2s,5.0s,9.75s --until episode-end:1 --log scene,sdk,file --out run.jsonl
+  brask play --fresh --seed 7 --taps 17.617s,27.917s,34.55s,49.634s,55.317s,69.468s,85.501s --until hub --out run.jsonl
+                                                                    # the perfect run's taps, scripted
   brask play --menu upgrade:Health,cancel,settings:music=50 --until hub:3   # the shop, then the settings
   brask play --remote Health_Player=0 --until first-scene           # an unusable remote value: the fatal-error screen
 )";
@@ -33,7 +34,7 @@ Examples, one for each option:
   --until hub                    also first-scene, hub:2, episode-end:2, death, time:90s
   --max-time 120                 give up (exit 2) after 120 s of virtual time
   --play auto:perfect            the automatic player: auto:perfect, auto:normal, auto:bad or auto:random
-  --taps 14.35s,21.7s            a tap at each virtual time, on the bar's tap zone (not with --play)
+  --taps 17.617s,27.917s         a tap at each virtual time, on the tap zone armed then (not with --play)
   --menu upgrade:Health,cancel   hub choices: play, play:N, upgrade:NAME, cancel, settings:..., reset, tv
   --remote Health_Player=0       a remote value (or a JSON file): here the fatal-error screen
   --ads ready                    the fake ad network: never, ready or decline

@@ -4,6 +4,7 @@
 
 #include "core/utils/logs/GameLog.h"
 #include "core/utils/logs/KavuException.h"
+#include "gameplay/items/ItemKind.h"
 #include "gameplay/positioning/gaps/LessThanGapInterval.h"
 #include "persons/path_items/IPerson.h"
 #include "platform/async/Waits.h"
@@ -96,7 +97,9 @@ Async::Task<HandlerProcessorImpl::DetectableItem> HandlerProcessorImpl::HandleNe
 }
 
 void HandlerProcessorImpl::Record(std::string_view verb, const DetectableItem& item) const {
-    if (!_person) {
+    // The player's loop only: what the player meets is what a run shows, and the enemies' loops step on without
+    // a record's allocations.
+    if (!_person || _person->ItemKind() != Items::ItemKind::Player) {
         return;
     }
     Core::Utils::Logs::GameLog::Record(Platform::Text::ToText(_person->ItemKind()), verb,

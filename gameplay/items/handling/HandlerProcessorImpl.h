@@ -47,8 +47,8 @@ public:
     // The pass interval's maximum: an item is passed once it is this far behind.
     static constexpr float GapToPass = -2.0F;
 
-    // The game's records (core/utils/logs/GameLog.h) of the loop, under the person's kind: an item reached, before
-    // its reaction, and passed, once it is behind (the item's kind and its distance on the path).
+    // The game's records (core/utils/logs/GameLog.h) of the player's loop, under the player's kind: an item reached,
+    // before its reaction, and passed, once it is behind (the item's kind and its distance on the path).
     static constexpr std::string_view ReachedVerb = "ItemReached";
     static constexpr std::string_view PassedVerb = "ItemPassed";
     static constexpr std::string_view ItemField = "item";
