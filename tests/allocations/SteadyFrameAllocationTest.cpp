@@ -195,7 +195,7 @@ TEST(TaskPoolAllocationTest, FramesAndStatesComeFromThePoolOnceItHasGrownAndLarg
 // Persons running among standing items on two levels, each with the real handling loop: every step opens its
 // cancellation, asks the registry, reads a fresh reach interval per candidate, races the gap waits, publishes the
 // item reached and waits until it is behind; a re-sort follows every passed item.
-TEST(HandlingAllocationTest, StepsOfPersonsReachingHandlingAndPassingItemsAllocateOnlyTheRecordsOfWhatHappened) {
+TEST(HandlingAllocationTest, StepsOfPersonsReachingHandlingAndPassingItemsMakeNoAllocation) {
     if (!Pooled) {
         GTEST_SKIP() << "the task pool is off";
     }
@@ -209,14 +209,8 @@ TEST(HandlingAllocationTest, StepsOfPersonsReachingHandlingAndPassingItemsAlloca
     // Every person through its first steps, with every list and pool at the size a step needs.
     AllocationsOver(engine, 600);
     *episode.passed = 0;
-    const auto records = engine.Events().Records().size();
 
-    // What the game says happened (an item reached, an item passed) is recorded with its fields: those records are
-    // the only allocations of these frames, none of them the loop's own.
-    const auto allocations = AllocationsOver(engine, SteadyFrames);
-    const auto recorded = engine.Events().Records().size() - records;
-    EXPECT_GE(recorded, 30U) << "items were reached and passed all along";
-    EXPECT_LE(allocations, recorded);
+    EXPECT_EQ(AllocationsOver(engine, SteadyFrames), 0U);
     EXPECT_GE(*episode.passed, 15) << "items were passed all along";
     Handling::Dispose(episode);
 }
