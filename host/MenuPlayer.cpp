@@ -123,12 +123,14 @@ void MenuPlayer::OnRecord(const Eng::LogRecord& record) {
         return;
     }
     _nowUs = record.timeUs;
-    if (record.verb == Offer::OfferedVerb && !record.fields.empty() &&
-        record.fields.front().first == Offer::MenuField && record.fields.front().second == Offer::GameOver) {
-        // Not the hub's: the automatic player plays on after a death, and no --menu choice is spent on it.
+    if (record.verb == Offer::OfferedVerb && !record.fields.empty() && record.fields.front().first == Offer::MenuField &&
+        (record.fields.front().second == Offer::GameOver || record.fields.front().second == Offer::TheEnd)) {
+        // Not the hub's: the automatic player plays on after a death and past the end screen, and no --menu choice
+        // is spent on them.
+        const auto answer = record.fields.front().second == Offer::GameOver ? Offer::Replay : Offer::Continue;
         if (_replays) {
-            if (const auto* replay = Find(record.fields, Offer::Replay)) {
-                Eng::Input::ClickAt(NextTouchUs(), *replay);
+            if (const auto* path = Find(record.fields, answer)) {
+                Eng::Input::ClickAt(NextTouchUs(), *path);
             }
         }
         return;

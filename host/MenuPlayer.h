@@ -30,7 +30,7 @@ std::vector<MenuChoice> ParseMenu(const std::vector<std::string>& items);
 // Answers the hub's questions with the --menu choices in order, deciding only from what the game records it offers
 // (its menus' questions, the TV set taking taps) and touching the game only through the platform's scripted input.
 // Without choices, `playCurrent` answers every main menu with the current episode; with it, with or without choices,
-// every game-over question is answered with a replay.
+// every game-over question is answered with a replay and the end screen with its continue.
 class MenuPlayer {
 public:
     // From a question's record to its answer's first touch, and between the touches of one answer: longer than any
@@ -69,7 +69,7 @@ private:
 
     std::vector<MenuChoice> _choices;
     bool _playCurrent = false;
-    // With an automatic player every game-over question is answered with a replay.
+    // With an automatic player every game-over question is answered with a replay, the end screen with continue.
     bool _replays = false;
     std::size_t _next = 0;
     // A choice that answers more than one question (an upgrade's list and pages, the settings' menu).

@@ -224,13 +224,15 @@ TEST_F(MenuPlayerTest, WithoutChoicesTheAutomaticPlayerPlaysTheCurrentEpisodeAtE
     EXPECT_EQ(Touches(2 * ThinkMs), (std::vector<std::string>{"click M/Previous"}));
 }
 
-// After a death the automatic player plays on, with or without --menu choices, and spends none of them on it; a run
-// without an automatic player leaves the question to the user.
-TEST_F(MenuPlayerTest, TheAutomaticPlayerAnswersEveryGameOverQuestionWithAReplayAndSpendsNoChoiceOnIt) {
+// After a death and at the end screen the automatic player plays on, with or without --menu choices, and spends none
+// of them there; a run without an automatic player leaves the questions to the user.
+TEST_F(MenuPlayerTest, TheAutomaticPlayerReplaysAfterADeathContinuesPastTheEndScreenAndSpendsNoChoiceOnEither) {
     const Eng::LogFields gameOver = {{"Replay", "G/Yes"}, {"Hub", "G/No"}};
     Use({"play:2"}, true);
     Offer("GameOver", gameOver);
     EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click G/Yes"}));
+    Offer("TheEnd", {{"Continue", "E/Continue"}});
+    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click E/Continue"}));
     Offer("Main", main);
     EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Previous"}));
 

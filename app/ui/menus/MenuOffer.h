@@ -27,6 +27,7 @@ public:
     static constexpr std::string_view UpgradeDetails = "UpgradeDetails";
     static constexpr std::string_view Settings = "Settings";
     static constexpr std::string_view GameOver = "GameOver";
+    static constexpr std::string_view TheEnd = "TheEnd";
 
     // The answers' kinds, besides the upgrade rows.
     static constexpr std::string_view CurrentEpisode = "CurrentEpisode";
@@ -40,6 +41,7 @@ public:
     static constexpr std::string_view SoundSlider = "Sound";
     static constexpr std::string_view Replay = "Replay";
     static constexpr std::string_view LeaveToHub = "Hub";
+    static constexpr std::string_view Continue = "Continue";
 
     MenuOffer(const Platform::Engine::SceneObject& menu, std::string_view name);
 

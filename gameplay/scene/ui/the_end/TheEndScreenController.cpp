@@ -1,5 +1,7 @@
 #include "gameplay/scene/ui/the_end/TheEndScreenController.h"
 
+#include "app/ui/menus/MenuOffer.h"
+
 #include "core/utils/logs/KavuException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Errors.h"
@@ -38,7 +40,11 @@ Platform::Async::Task<> TheEndScreenController::ShowAsync(bool value) {
     SceneObject().SetActive(true);
     co_await Screen().ShowAsync(value);
     co_await Platform::Async::Delay(ContinueDelayMs, _destroyed.Token());
-    co_await ContinueButton().AwaitClickAsync(true);
+    const auto continued = ContinueButton().AwaitClickAsync(true);
+    Application::UI::Menus::MenuOffer(SceneObject(), Application::UI::Menus::MenuOffer::TheEnd)
+        .Add(Application::UI::Menus::MenuOffer::Continue, ContinueButton())
+        .Record();
+    co_await continued;
     co_await Screen().ShowAsync(false);
 }
 
