@@ -1,5 +1,7 @@
 #include "platform/engine/Component.h"
 
+#include "platform/engine/HeadlessEngine.h"
+
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/TypeName.h"
@@ -33,6 +35,9 @@ Platform::Engine::Transform& Component::Transform() const {
 
 void Component::SetEnabled(bool value) {
     ThrowIfDestroyed();
+    if (value && !_enabled && !_started) {
+        HeadlessEngine::Current()._startMayBeDue = true;
+    }
     _enabled = value;
 }
 

@@ -148,16 +148,25 @@ void HeadlessEngine::RunScenePhase() {
 
 void HeadlessEngine::RunStartPhase() {
     RunStartEntries();
-    if (_pendingStart.empty()) {
+    // A component left waiting can only start once a frame has passed since its wake, or once an object was
+    // activated or a component enabled: without either the waiting list is not read again, however long it is
+    // (inactive items, pooled objects).
+    if (_pendingStart.empty() || !_startMayBeDue) {
         return;
     }
+    _startMayBeDue = false;
     _starting.swap(_pendingStart);
     for (auto& weak : _starting) {
         const auto component = weak.lock();
         if (!component || component->_destroyed || component->_started) {
             continue;
         }
-        if (component->_wakeFrame >= _frame || !component->IsActiveAndEnabled()) {
+        if (component->_wakeFrame >= _frame) {
+            _startMayBeDue = true;
+            _notYetStarted.push_back(std::move(weak));
+            continue;
+        }
+        if (!component->IsActiveAndEnabled()) {
             _notYetStarted.push_back(std::move(weak));
             continue;
         }
@@ -299,6 +308,7 @@ void HeadlessEngine::Wake(Component& component) {
     component._woken = true;
     component._wakeFrame = _frame;
     _pendingStart.push_back(std::dynamic_pointer_cast<Component>(component.shared_from_this()));
+    _startMayBeDue = true;
     Guard("OnWake", component, [&] { component.OnWake(); });
 }
 

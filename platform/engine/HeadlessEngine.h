@@ -202,6 +202,7 @@ public:
     void QueueRandom(const std::vector<float>& values) { _random.Queue(values); }
 
 private:
+    friend class Component;
     friend class SceneObject;
     friend class Scene;
     friend class Transform;
@@ -248,6 +249,8 @@ private:
     std::vector<std::shared_ptr<SceneObject>> _pendingDestroy;
     std::vector<std::shared_ptr<SceneObject>> _destroying;
     std::vector<std::weak_ptr<Component>> _pendingStart;
+    // Set by a wake, an object's activation and a component's enabling: whether a waiting component may start.
+    bool _startMayBeDue = true;
     std::vector<std::weak_ptr<Component>> _starting;
     std::vector<std::weak_ptr<Component>> _notYetStarted;
     std::vector<std::function<void()>> _sceneOperations;

@@ -86,6 +86,7 @@ void SceneObject::SetActive(bool value) {
     ForgetActivity();
     auto& engine = HeadlessEngine::Current();
     engine.Record("object", Path(), "SetActive", {{"value", value ? "True" : "False"}});
+    engine._startMayBeDue = engine._startMayBeDue || value;
     if (value && ActiveInHierarchyUnchecked()) {
         engine.ActivateBatch({this});
     }

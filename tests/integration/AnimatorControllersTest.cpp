@@ -253,8 +253,9 @@ TEST_F(AnimatorControllersTest, TheScorpionBosssVariantsStrikeThroughTheirClipTa
             std::string("AnimatorOverrides/") + name);
         ASSERT_NE(variant, nullptr);
         EXPECT_EQ(variant->clips.size(), 8U);
-        for (const auto& [state, clip] : {std::pair{"AttackFightSetPunch2", "ScorpPunch2"},
-                                          std::pair{"KillFightSetKill", "ScorpKick"}}) {
+        for (const auto& [stateName, clip] : {std::pair{"AttackFightSetPunch2", "ScorpPunch2"},
+                                              std::pair{"KillFightSetKill", "ScorpKick"}}) {
+            const std::string state = stateName;
             const auto found = std::ranges::find_if(variant->clips, [&](const auto& each) { return each.state == state; });
             ASSERT_NE(found, variant->clips.end()) << state;
             ASSERT_EQ(found->clip.events.size(), 2U) << state;
