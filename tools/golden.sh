@@ -1,27 +1,48 @@
 #!/usr/bin/env bash
-# The golden run: the --out JSON lines of one fixed `brask play` command, committed as tests/golden/golden-run.jsonl
-# and compared byte for byte with a fresh run by CTest (the test golden_run).
+# The golden runs: the --out JSON lines of fixed `brask play` commands, each committed as tests/golden/NAME.jsonl and
+# compared byte for byte with a fresh run by CTest (the test golden_run).
 #
-#   tools/golden.sh               builds brask (default preset) and regenerates the committed file
-#   tools/golden.sh check BRASK   what the test runs: a fresh run of BRASK against the committed file; on a
-#                                 difference it prints the first differing line of each and fails
+#   tools/golden.sh               builds brask (default preset) and regenerates every committed file
+#   tools/golden.sh check BRASK   what the test runs: a fresh run of each command with BRASK against its committed
+#                                 file; on a difference it prints the first differing line of each and fails
 #
-# A change that alters what the run shows regenerates the file in the same commit and says why in its message.
-# The run's data directory is a new temporary one; its path is written as <data-dir> wherever a record names it,
-# so that the file is the same on every machine.
+# A change that alters what a run shows regenerates the files in the same commit and says why in its message.
+# Each run has a new temporary data directory, written as <data-dir> wherever a record names it, so that the files are
+# the same on every machine. A run from a saved playthrough starts from a progress file of that playthrough and score
+# (the storage's own format); the others start fresh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-golden="$root/tests/golden/golden-run.jsonl"
-# The command of the golden run: a fresh start, the tutorial played by the perfect player, into the hub.
-command=(play --fresh --seed 7 --play auto:perfect --until hub)
+golden_dir="$root/tests/golden"
 
-# run BRASK OUT: the golden command into OUT; fails with the program's messages when the run fails.
+# NAME|PLAYTHROUGH|SCORE|ARGUMENTS: the runs, in order. A PLAYTHROUGH of "-" is a fresh start.
+runs=(
+  "golden-run|-|-|play --fresh --seed 7 --play auto:perfect --until hub"
+  "easy|10|900|play --seed 7 --play auto:perfect --until hub:2"
+  "hard|20|900|play --seed 7 --play auto:perfect --until hub:2"
+  "scorpion|40|900|play --seed 7 --play auto:perfect --menu play:3 --until hub:2"
+  "giant|50|900|play --seed 7 --play auto:perfect --menu play:3 --until hub:2 --max-time 900"
+  "hub-menu|10|2000|play --seed 7 --menu upgrade:Health,cancel,settings:music=50 --until hub:3"
+)
+
+# progress DIR PLAYTHROUGH SCORE: a saved progress of that playthrough and score, the upgrades and volumes fresh.
+progress() {
+  mkdir -p "$1/Progress"
+  printf '%s' "{\"AudioSettingsProgress\":{\"MusicVolume\":100,\"SoundVolume\":100},\"KeysProgress\":{\"SavedKeys\":0},\"PlaythroughProgress\":{\"Playthrough\":$2,\"TeleportKind\":0},\"UpgradeProgress\":{\"Health\":{\"Value\":80,\"Level\":0},\"DamagePerHit\":{\"Value\":33,\"Level\":0},\"Reaction\":{\"Value\":1,\"Level\":0}},\"ScoreProgress\":{\"Score\":$3}}" \
+    >"$1/Progress/progress.json"
+}
+
+# run BRASK SPEC OUT: one run of the table into OUT; fails with the program's messages when the run fails.
 run() {
-  local brask=$1 out=$2 data status=0
+  local brask=$1 spec=$2 out=$3 data status=0 name playthrough score arguments
+  IFS='|' read -r name playthrough score arguments <<<"$spec"
   data=$(mktemp -d)
-  "$brask" "${command[@]}" --data-dir "$data" --log "" --out "$out.raw" >"$data.txt" 2>&1 || status=$?
+  if [ "$playthrough" != "-" ]; then
+    progress "$data" "$playthrough" "$score"
+  fi
+  # shellcheck disable=SC2086 # the arguments are words of the table above
+  "$brask" $arguments --data-dir "$data" --log "" --out "$out.raw" >"$data.txt" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
-    echo "golden run failed (exit $status): brask ${command[*]}" >&2
+    echo "golden run $name failed (exit $status): brask $arguments" >&2
     tail -20 "$data.txt" >&2
     rm -rf "$data" "$data.txt" "$out.raw"
     return 1
@@ -59,22 +80,30 @@ case "${1:-}" in
     brask=${2:?usage: tools/golden.sh check BRASK}
     fresh=$(mktemp)
     trap 'rm -f "$fresh"' EXIT
-    run "$brask" "$fresh"
-    if ! cmp -s -- "$golden" "$fresh"; then
-      line=$(first_difference "$golden" "$fresh")
-      echo "golden run differs from ${golden#"$root"/} at line $line (regenerate with tools/golden.sh):" >&2
-      show "committed" "$golden" "$line"
-      show "fresh    " "$fresh" "$line"
-      exit 1
-    fi
+    for spec in "${runs[@]}"; do
+      name=${spec%%|*}
+      golden="$golden_dir/$name.jsonl"
+      run "$brask" "$spec" "$fresh"
+      if ! cmp -s -- "$golden" "$fresh"; then
+        line=$(first_difference "$golden" "$fresh")
+        echo "golden run $name differs from ${golden#"$root"/} at line $line (regenerate with tools/golden.sh):" >&2
+        show "committed" "$golden" "$line"
+        show "fresh    " "$fresh" "$line"
+        exit 1
+      fi
+    done
     ;;
   "")
     cd "$root"
     cmake --preset default >/dev/null
     cmake --build --preset default --target brask
-    mkdir -p "$(dirname "$golden")"
-    run build/default/host/brask "$golden"
-    echo "wrote ${golden#"$root"/} ($(wc -l <"$golden") lines): brask ${command[*]}"
+    mkdir -p "$golden_dir"
+    for spec in "${runs[@]}"; do
+      name=${spec%%|*}
+      golden="$golden_dir/$name.jsonl"
+      run build/default/host/brask "$spec" "$golden"
+      echo "wrote ${golden#"$root"/} ($(wc -l <"$golden") lines): brask ${spec##*|}"
+    done
     ;;
   *)
     echo "usage: tools/golden.sh [check BRASK]" >&2
