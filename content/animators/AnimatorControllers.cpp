@@ -115,13 +115,20 @@ std::vector<A::ClipOverride> GiantBossAttackClips(C::GiantBossAnimatorOverride v
     return {};
 }
 
-// The states whose handlers turn the character round as they start.
-void TurnOnTheSpot(A::AnimatorControllerAsset& controller, std::initializer_list<std::string_view> names) {
+// `change` applied to each of the named states of `controller`.
+template <class TChange>
+void ChangeStates(A::AnimatorControllerAsset& controller, std::initializer_list<std::string_view> names,
+                  TChange change) {
     for (auto& state : controller.states) {
         if (std::ranges::find(names, state.name) != names.end()) {
-            state.rootTurnDegrees = 180.0f;
+            change(state);
         }
     }
+}
+
+// The states whose handlers turn the character round as they start.
+void TurnOnTheSpot(A::AnimatorControllerAsset& controller, std::initializer_list<std::string_view> names) {
+    ChangeStates(controller, names, [](auto& state) { state.rootTurnDegrees = 180.0f; });
 }
 
 // The player's variants strike as the hobo's do: a blow of the player's lands only through its clip's hit.
@@ -225,16 +232,8 @@ Controller PlayerAnimatorController() {
         follows("FailWallSetStop", "FailWallSetTurnInStandUp");
         // A dodge over the chasm finds the fall, from which it reaches the hang.
         // The take-off is short: the landing commands the run from the fall, and a jump lands in well under 1 s.
-        const auto lasts = [&built](std::string_view name, float seconds) {
-            for (auto& state : built->states) {
-                if (state.name == name) {
-                    state.clip.seconds = seconds;
-                }
-            }
-        };
-        for (const auto* takeOff : {"ChasmSetJump", "DownhillSetJumpDown", "ElectricFenceSetJump"}) {
-            lasts(takeOff, 0.2f);
-        }
+        ChangeStates(*built, {"ChasmSetJump", "DownhillSetJumpDown", "ElectricFenceSetJump"},
+                     [](auto& state) { state.clip.seconds = 0.2f; });
         follows("ChasmSetJump", "ChasmSetFall");
         follows("DownhillSetJumpDown", "DownhillSetFall");
         // The stumble's run awaits the stand-up, reached from the fall down.
@@ -278,19 +277,13 @@ Controller PlayerAnimatorController() {
         follows("HitReactFightSetHead1", "HitReactFightSetHead2");
         // The road sign's run reports its finish, which the sign's break waits for, and stays current until the
         // strike.
-        for (auto& state : built->states) {
-            if (state.name == "RoadSignSetFastRun") {
-                state.clip.loop = false;
-            }
-        }
+        ChangeStates(*built, {"RoadSignSetFastRun"}, [](auto& state) { state.clip.loop = false; });
         // The hydrant's kick and the road sign's strike make what they hit react half way through, before the run
         // that follows: the hydrant's break, which makes it a target for the chasing boss and starts the music
         // after it, and the sign's fall, whose hiding hands the player the staff.
-        for (auto& state : built->states) {
-            if (state.name == "HydrantSetAttackDropKick" || state.name == "RoadSignSetBreakDown") {
-                state.clip.events = {{.normalizedTime = 0.5f, .function = "Collide", .text = {}}};
-            }
-        }
+        ChangeStates(*built, {"HydrantSetAttackDropKick", "RoadSignSetBreakDown"}, [](auto& state) {
+            state.clip.events = {{.normalizedTime = 0.5f, .function = "Collide", .text = {}}};
+        });
         // A flying blow ends in the taunt.
         follows("AttackRivalSetPunchFlying", "AttackRivalSetTaunt");
         follows("AttackRivalSetKickFlying", "AttackRivalSetTaunt");
@@ -307,13 +300,11 @@ Controller HoboAnimatorController() {
         // come within reach of the player, who stands still or runs away.
         for (auto& state : built->states) {
             state.rootVelocity = FightStepVelocity(state.name);
-            for (const auto* run : {"FightSetRunToAttack", "ChasmKillSet", "DownhillKillSet", "FootballKillSet",
-                                    "RivalSet", "RivalSetRun", "InitialSetRun", "AttackRivalSet", "BrutalKillSet"}) {
-                if (state.name == run) {
-                    state.rootVelocity = HoboRunVelocity;
-                }
-            }
         }
+        ChangeStates(*built,
+                     {"FightSetRunToAttack", "ChasmKillSet", "DownhillKillSet", "FootballKillSet", "RivalSet",
+                      "RivalSetRun", "InitialSetRun", "AttackRivalSet", "BrutalKillSet"},
+                     [](auto& state) { state.rootVelocity = HoboRunVelocity; });
         // Likewise the hobo's turns towards the player.
         TurnOnTheSpot(*built, {"RivalSetTurn", "FailAttackRivalSetTurn"});
         // The chasm kill strikes with `Attack` from the fall, which no command reaches: the jump falls on by itself.
@@ -333,11 +324,8 @@ Controller HoboAnimatorController() {
                                       .conditions = {},
                                       .exitTime = 0.5f,
                                       .duration = 0.1f});
-        for (auto& state : built->states) {
-            if (state.name == "HitReactRivalSetStandUp") {
-                state.clip.seconds = 0.5f;
-            }
-        }
+        ChangeStates(*built, {"HitReactRivalSetStandUp"},
+                     [](auto& state) { state.clip.seconds = 0.5f; });
         return built;
     }();
     return controller;
@@ -390,13 +378,10 @@ Controller GiantBossAnimatorController() {
         // within reach; a fight waits for its steps into place and for its run-ups.
         for (auto& state : built->states) {
             state.rootVelocity = FightStepVelocity(state.name);
-            for (const auto* run :
-                 {"RunSet", "RivalSetRun", "KillRivalSetMoveToKill", "FightSetRunToAttack", "KillFightSetRun"}) {
-                if (state.name == run) {
-                    state.rootVelocity = GiantRunVelocity;
-                }
-            }
         }
+        ChangeStates(*built,
+                     {"RunSet", "RivalSetRun", "KillRivalSetMoveToKill", "FightSetRunToAttack", "KillFightSetRun"},
+                     [](auto& state) { state.rootVelocity = GiantRunVelocity; });
         // Its turn from the girl flips its way along the path as it starts; the root turns with it.
         TurnOnTheSpot(*built, {"RunSetTurnInIdle"});
         return built;
@@ -409,12 +394,10 @@ Controller DogAnimatorController() {
         auto built = BuildAnimatorController<S::DogAnimatorState, B::DogAnimatorBehavior>("DogAnimatorController",
                                                                                           S::DogAnimatorState::RunSet);
         // The bites land at their middle, the dodgeable moment just before.
-        for (auto& state : built->states) {
-            if (state.name == "AttackSetAttack" || state.name == "KillSetKill" || state.name == "FailSetAttack") {
-                state.clip.events = {{.normalizedTime = 0.4f, .function = "Dodge"},
-                                     {.normalizedTime = 0.5f, .function = "Hit"}};
-            }
-        }
+        ChangeStates(*built, {"AttackSetAttack", "KillSetKill", "FailSetAttack"}, [](auto& state) {
+            state.clip.events = {{.normalizedTime = 0.4f, .function = "Dodge"},
+                                 {.normalizedTime = 0.5f, .function = "Hit"}};
+        });
         // The reaching handler awaits the run, which no command starts: the walk goes on into it.
         built->transitions.push_back({.from = "RunSetWalk", .to = "RunSetRun", .exitTime = 0.3f, .duration = 0.1f});
         // The bite awaits its way to the kill set, whose handler cross-fades there.
