@@ -7,6 +7,8 @@
 #include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/ui/sliders/KavuSlider.h"
@@ -123,21 +125,20 @@ void MenuPlayer::OnRecord(const Eng::LogRecord& record) {
         return;
     }
     _nowUs = record.timeUs;
-    if (record.verb == Offer::OfferedVerb && !record.fields.empty() && record.fields.front().first == Offer::MenuField &&
-        (record.fields.front().second == Offer::GameOver || record.fields.front().second == Offer::TheEnd)) {
+    const bool offered = record.verb == Offer::OfferedVerb && !record.fields.empty() &&
+                         record.fields.front().first == Offer::MenuField;
+    const std::string_view menu = offered ? std::string_view(record.fields.front().second) : std::string_view();
+    if (menu == Offer::GameOver || menu == Offer::TheEnd) {
         // Not the hub's: the automatic player plays on after a death and past the end screen, and no --menu choice
         // is spent on them.
-        const auto answer = record.fields.front().second == Offer::GameOver ? Offer::Replay : Offer::Continue;
-        if (_replays) {
-            if (const auto* path = Find(record.fields, answer)) {
-                Eng::Input::ClickAt(NextTouchUs(), *path);
-            }
+        const auto* path = Find(record.fields, menu == Offer::GameOver ? Offer::Replay : Offer::Continue);
+        if (_replays && path) {
+            Eng::Input::ClickAt(NextTouchUs(), *path);
         }
         return;
     }
-    if (record.verb == Offer::OfferedVerb && !record.fields.empty() &&
-        record.fields.front().first == Offer::MenuField) {
-        _open = Question{record.fields.front().second, {record.fields.begin() + 1, record.fields.end()}};
+    if (offered) {
+        _open = Question{std::string(menu), {record.fields.begin() + 1, record.fields.end()}};
     } else if (record.verb == Brask::SafeSpaces::SafeSpacePresenter::TvSetTapsVerb) {
         const bool taken = !record.fields.empty() && record.fields.front().second == "True";
         _tvSetPath = taken ? std::optional(record.subject) : std::nullopt;
