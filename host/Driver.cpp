@@ -35,11 +35,10 @@ struct Queries {
     Eng::LogQuery logLine{"log", "", "", {}};
     Eng::LogQuery fatalErrorScreenShown =
         Logs::GameLog::Query(Kavu::Brask::Application::UI::FatalErrors::FatalErrorScreenController::ShownVerb);
-    Eng::LogQuery episodeEnded =
-        Logs::GameLog::Query(Kavu::Brask::Application::Episodes::Managers::EpisodeManager::EpisodeEndedVerb);
     Eng::LogQuery playerDied =
         Logs::GameLog::Query(Kavu::Brask::Application::Episodes::Managers::EpisodeManager::PlayerDiedVerb);
     Eng::LogQuery hubMenuOffered = MainMenuOffered();
+    Eng::LogQuery hubLoaded{"scene", std::string(Content::HubSceneName), "Loaded", {}};
 
     static Eng::LogQuery MainMenuOffered() {
         using Offer = Kavu::Brask::Application::UI::Menus::MenuOffer;
@@ -127,8 +126,12 @@ bool Driver::GoalReached(RunSummary& summary) {
         }
         summary.fatalErrorScreenShown = summary.fatalErrorScreenShown || queries.fatalErrorScreenShown.Matches(record);
         _menu->OnRecord(record);
-        summary.hubMenusOffered += queries.hubMenuOffered.Matches(record) ? 1 : 0;
-        summary.episodesEnded += queries.episodeEnded.Matches(record) ? 1 : 0;
+        summary.story.OnRecord(record);
+        _hubLoaded = _hubLoaded || queries.hubLoaded.Matches(record);
+        if (_hubLoaded && queries.hubMenuOffered.Matches(record)) {
+            ++summary.hubArrivals;
+            _hubLoaded = false;
+        }
         summary.deaths += queries.playerDied.Matches(record) ? 1 : 0;
         if (queries.logLine.Matches(record) && !record.fields.empty()) {
             const auto& text = record.fields.front().second;
@@ -143,9 +146,11 @@ bool Driver::GoalReached(RunSummary& summary) {
         case GoalKind::FirstScene:
             return summary.scenesLoaded > 0;
         case GoalKind::Hub:
-            return summary.hubMenusOffered >= _options.goal.count;
+            return summary.hubArrivals >= _options.goal.count;
         case GoalKind::EpisodeEnd:
-            return summary.episodesEnded >= _options.goal.count;
+            return summary.story.EpisodesEnded() >= _options.goal.count;
+        case GoalKind::End:
+            return summary.story.EndScreens() >= _options.goal.count;
         case GoalKind::Death:
             return summary.deaths >= _options.goal.count;
         case GoalKind::Time:
@@ -206,6 +211,9 @@ RunSummary Driver::Run() {
             std::this_thread::sleep_until(wallStart + std::chrono::microseconds(_engine->NowUs()));
         }
     }
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    summary.episodesEnded = summary.story.EpisodesEnded();
+    summary.progress = ReadSavedProgress(_options.dataDir);
     summary.endTimeUs = _engine->NowUs();
     summary.frames = _engine->Frame();
     summary.errorLines = _engine->ErrorLineCount();
@@ -221,10 +229,31 @@ void PrintSummary(std::ostream& out, const HostOptions& options, const RunSummar
     } else {
         out << "goal: not reached by " << seconds(summary.endTimeUs) << " (time limit)\n";
     }
+    out << "time: " << seconds(summary.endTimeUs) << " virtual in " << fmt::format("{:.2f}", summary.wallSeconds)
+        << " s wall\n";
     out << "frames: " << summary.frames << " (" << options.StepUs() << " us each)\n";
     out << "scenes loaded: " << summary.scenesLoaded
         << ", last: " << (summary.lastScene.empty() ? "-" : summary.lastScene) << "\n";
+    const auto& story = summary.story;
+    out << "episodes played: " << story.Episodes().size() << "\n";
+    int number = 0;
+    for (const auto& episode : story.Episodes()) {
+        out << fmt::format("  {:>3}. {}\n", ++number, RunStory::Describe(episode));
+    }
+    out << "hub arrivals: " << summary.hubArrivals << ", story scenes: " << story.StoryScenes()
+        << ", ads shown: " << story.AdsShown() << "\n";
     out << "episodes ended: " << summary.episodesEnded << ", deaths: " << summary.deaths << "\n";
+    if (summary.progress) {
+        const auto& progress = *summary.progress;
+        std::string upgrades;
+        for (const auto& [quality, level] : progress.upgradeLevels) {
+            upgrades += fmt::format("{}{} {}", upgrades.empty() ? "" : ", ", quality, level);
+        }
+        out << "saved: playthrough " << progress.playthrough << ", score " << progress.score << ", keys "
+            << progress.savedKeys << ", upgrade levels " << (upgrades.empty() ? "-" : upgrades) << "\n";
+    } else {
+        out << "saved: no progress\n";
+    }
     out << "error lines: " << summary.errorLines << ", unobserved task errors: " << summary.unobservedErrors
         << ", fatal lines: " << summary.fatalLines << "\n";
     for (const auto& line : summary.problems) {

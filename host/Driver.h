@@ -5,11 +5,13 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/DataDirectoryLock.h"
 #include "host/HostOptions.h"
+#include "host/RunStory.h"
 #include "platform/engine/EventLog.h"
 
 namespace Kavu::Platform::Engine {
@@ -29,7 +31,7 @@ struct RunSummary {
     std::int64_t frames = 0;
     int scenesLoaded = 0;
     std::string lastScene;
-    int hubMenusOffered = 0;
+    int hubArrivals = 0;  // main menus offered first after the hub scene loaded
     int episodesEnded = 0;
     int deaths = 0;
     int errorLines = 0;
@@ -38,6 +40,9 @@ struct RunSummary {
     bool fatalErrorScreenShown = false;
     std::vector<std::string> problems;  // the error and fatal lines, in order
     std::string menuRefusal;            // a --menu choice the hub did not offer ended the run
+    RunStory story;
+    std::optional<SavedProgress> progress;  // as saved when the run ended
+    double wallSeconds = 0.0;
 };
 
 // Runs the game on a headless engine in virtual time until the goal or the time limit. Used by the host program
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<HostPlayer> _player;
     std::size_t _flushed = 0;
     std::size_t _scanned = 0;
+    bool _hubLoaded = false;
 };
 
 // The summary as text lines for stdout.

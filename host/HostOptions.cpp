@@ -153,8 +153,11 @@ Goal ParseGoal(const std::string& text) {
     Goal goal;
     if (name == "first-scene" && !hasArgument) {
         goal.kind = GoalKind::FirstScene;
-    } else if (name == "episode-end" || name == "death" || name == "hub") {
-        goal.kind = name == "death" ? GoalKind::Death : name == "hub" ? GoalKind::Hub : GoalKind::EpisodeEnd;
+    } else if (name == "episode-end" || name == "death" || name == "hub" || name == "end") {
+        goal.kind = name == "death" ? GoalKind::Death
+                    : name == "hub" ? GoalKind::Hub
+                    : name == "end" ? GoalKind::End
+                                    : GoalKind::EpisodeEnd;
         if (hasArgument) {
             goal.count = static_cast<int>(
                 ParseInteger(argument, "--until " + name, 1, std::numeric_limits<std::int32_t>::max()));
@@ -163,7 +166,7 @@ Goal ParseGoal(const std::string& text) {
         goal.kind = GoalKind::Time;
         goal.timeUs = ParseSeconds(argument, "--until time");
     } else {
-        Refuse("--until: unknown goal '" + text + "' (first-scene, hub[:n], episode-end[:n], death[:n], time:S)");
+        Refuse("--until: unknown goal '" + text + "' (first-scene, hub[:n], episode-end[:n], death[:n], end[:n], time:S)");
     }
     return goal;
 }

@@ -13,11 +13,11 @@
 
 namespace Kavu::Host {
 
-enum class GoalKind { FirstScene, Hub, EpisodeEnd, Death, Time };
+enum class GoalKind { FirstScene, Hub, EpisodeEnd, Death, End, Time };
 
 struct Goal {
     GoalKind kind = GoalKind::Hub;
-    int count = 1;            // hub:n (the n-th offer of the hub's main menu), episode-end:n, death:n
+    int count = 1;            // hub:n (the n-th arrival at the hub's main menu), episode-end:n, death:n, end:n
     std::int64_t timeUs = 0;  // time:S
 };
 

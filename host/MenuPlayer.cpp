@@ -11,9 +11,11 @@
 #include <string_view>
 #include <utility>
 
+#include "app/texts/TextKey.h"
 #include "app/ui/sliders/KavuSlider.h"
 #include "core/utils/logs/GameLog.h"
 #include "platform/engine/Input.h"
+#include "platform/text/Enum.h"
 #include "scenes/safe_spaces/SafeSpacePresenter.h"
 #include "app/ui/menus/MenuOffer.h"
 
@@ -92,6 +94,22 @@ bool IsEpisode(std::string_view kind) {
     return std::find(std::begin(EpisodeKinds), std::end(EpisodeKinds), kind) != std::end(EpisodeKinds);
 }
 
+const std::string& ReplayText() {
+    static const std::string text = Platform::Text::EnumName(Brask::Application::Texts::TextKey::Replay);
+    return text;
+}
+
+// The first episode button that does not offer a replay; the current episode's when every one does.
+std::string_view NewestEpisode(const Platform::Engine::LogFields& answers) {
+    for (const auto& [kind, path] : answers) {
+        const auto* text = IsEpisode(kind) ? Find(answers, kind + std::string(Offer::TextSuffix)) : nullptr;
+        if (text && *text != ReplayText()) {
+            return kind;
+        }
+    }
+    return Find(answers, Offer::CurrentEpisode) ? Offer::CurrentEpisode : std::string_view();
+}
+
 // The kind of the n-th offered episode button, counted from 1.
 std::string_view EpisodeAt(const Platform::Engine::LogFields& answers, int n) {
     for (const auto& [kind, path] : answers) {
@@ -117,8 +135,8 @@ std::vector<MenuChoice> ParseMenu(const std::vector<std::string>& items) {
     return choices;
 }
 
-MenuPlayer::MenuPlayer(std::vector<MenuChoice> choices, bool playCurrent)
-    : _choices(std::move(choices)), _playCurrent(playCurrent && _choices.empty()), _replays(playCurrent) {}
+MenuPlayer::MenuPlayer(std::vector<MenuChoice> choices, bool automatic)
+    : _choices(std::move(choices)), _automatic(automatic) {}
 
 void MenuPlayer::OnRecord(const Eng::LogRecord& record) {
     if (!_refusal.empty() || record.channel != Brask::Core::Utils::Logs::GameLog::Channel) {
@@ -132,7 +150,7 @@ void MenuPlayer::OnRecord(const Eng::LogRecord& record) {
         // Not the hub's: the automatic player plays on after a death and past the end screen, and no --menu choice
         // is spent on them.
         const auto* path = Find(record.fields, menu == Offer::GameOver ? Offer::Replay : Offer::Continue);
-        if (_replays && path) {
+        if (_automatic && path) {
             Eng::Input::ClickAt(NextTouchUs(), *path);
         }
         return;
@@ -186,15 +204,26 @@ void MenuPlayer::ContinueCurrent() {
 }
 
 const MenuChoice* MenuPlayer::NextChoice() const {
-    static const MenuChoice playCurrent = [] {
+    static const MenuChoice shop = [] {
         MenuChoice choice;
-        choice.text = "play";
+        choice.kind = Kind::Upgrade;
+        choice.text = "the automatic player's shopping";
+        choice.upgrade = std::string(MenuChoice::EveryUpgrade);
+        return choice;
+    }();
+    static const MenuChoice playNewest = [] {
+        MenuChoice choice;
+        choice.text = "the automatic player's newest episode";
+        choice.episode = MenuChoice::NewestEpisode;
         return choice;
     }();
     if (_next < _choices.size()) {
         return &_choices[_next];
     }
-    return _playCurrent && _open && _open->menu == Offer::Main ? &playCurrent : nullptr;
+    if (!_automatic || !_open || _open->menu != Offer::Main) {
+        return nullptr;
+    }
+    return !_shopped && Find(_open->answers, Offer::Upgrade) ? &shop : &playNewest;
 }
 
 void MenuPlayer::Apply(const MenuChoice& choice) {
@@ -221,7 +250,11 @@ MenuPlayer::Outcome MenuPlayer::Answer(const MenuChoice& choice, const Question&
 MenuPlayer::Outcome MenuPlayer::AnswerMain(const MenuChoice& choice, const Question& question) {
     switch (choice.kind) {
         case Kind::Play: {
-            const auto kind = choice.episode == 0 ? Offer::CurrentEpisode : EpisodeAt(question.answers, choice.episode);
+            const auto kind = choice.episode == 0                        ? Offer::CurrentEpisode
+                              : choice.episode == MenuChoice::NewestEpisode ? NewestEpisode(question.answers)
+                                                                             : EpisodeAt(question.answers, choice.episode);
+            // The next arrival shops again.
+            _shopped = false;
             return kind.empty() ? Refuse(choice, question) : Tap(choice, question, kind, Outcome::Done);
         }
         case Kind::Upgrade:
@@ -241,6 +274,9 @@ MenuPlayer::Outcome MenuPlayer::AnswerUpgrades(const MenuChoice& choice, const Q
     if (choice.kind == Kind::Cancel) {
         return Tap(choice, question, Offer::Cancel, Outcome::Done);
     }
+    if (choice.kind == Kind::Upgrade && choice.upgrade == MenuChoice::EveryUpgrade) {
+        return AnswerEveryUpgrade(choice, question);
+    }
     if (choice.kind != Kind::Upgrade || (list && (choice.upgrade == Offer::Cancel || IsEpisode(choice.upgrade)))) {
         return Refuse(choice, question);
     }
@@ -249,6 +285,24 @@ MenuPlayer::Outcome MenuPlayer::AnswerUpgrades(const MenuChoice& choice, const Q
     }
     return Find(question.answers, Offer::Upgrade) ? Tap(choice, question, Offer::Upgrade, Outcome::Continues)
                                                   : Tap(choice, question, Offer::Cancel, Outcome::Done);
+}
+
+// Each quality's page in the list's order, buying while the page offers it; the list left once every page was seen.
+MenuPlayer::Outcome MenuPlayer::AnswerEveryUpgrade(const MenuChoice& choice, const Question& question) {
+    if (question.menu == Offer::UpgradeDetails) {
+        const bool affordable = Find(question.answers, Offer::Upgrade) != nullptr;
+        return Tap(choice, question, affordable ? Offer::Upgrade : Offer::Cancel, Outcome::Continues);
+    }
+    for (const auto& [kind, path] : question.answers) {
+        if (kind != Offer::Cancel &&
+            std::find(_qualitiesSeen.begin(), _qualitiesSeen.end(), kind) == _qualitiesSeen.end()) {
+            _qualitiesSeen.push_back(kind);
+            return Tap(choice, question, kind, Outcome::Continues);
+        }
+    }
+    _qualitiesSeen.clear();
+    _shopped = true;
+    return Tap(choice, question, Offer::Cancel, Outcome::Done);
 }
 
 MenuPlayer::Outcome MenuPlayer::AnswerSettings(const MenuChoice& choice, const Question& question) {

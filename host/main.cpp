@@ -4,6 +4,8 @@
 #include <iostream>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "core/utils/logs/KavuLogger.h"
 #include "host/Driver.h"
@@ -14,14 +16,17 @@ namespace {
 
 using namespace Kavu::Host;
 
+constexpr std::string_view WholeGameMaxTime = "10800";
+
 constexpr const char* Examples = R"(Runs the game on the headless engine in virtual time.
 
 Examples:
+  brask play --fresh --seed 7 --play auto:perfect --until end        # the whole game, to its end screen
   brask play --fresh --seed 7 --until hub --play auto:perfect        # fresh start, tutorial, then the hub
   brask play --fresh --play auto:bad --until death                  # the first trap ends the run
   brask play --fresh --seed 7 --taps 17.617s,27.917s,34.55s,49.634s,55.317s,69.468s,85.501s --until hub --out run.jsonl
                                                                     # the perfect run's taps, scripted
-  brask play --menu upgrade:Health,cancel,settings:music=50 --until hub:3   # the shop, then the settings
+  brask play --menu upgrade:Health,cancel,settings:music=50 --until time:15 # the shop, then the settings
   brask play --remote Health_Player=0 --until first-scene           # an unusable remote value: the fatal-error screen
 )";
 
@@ -31,9 +36,11 @@ Examples, one for each option:
   --data-dir build/brask-data    keep the progress under build/brask-data/Progress
   --seed 7                       the engine's random seed, and the random player's
   --fps 30                       frames of 33 333 us of virtual time
-  --until hub                    also first-scene, hub:2, episode-end:2, death, time:90s
+  --until hub                    also first-scene, hub:2 (the second arrival), episode-end:2, death, end, time:90s
   --max-time 120                 give up (exit 2) after 120 s of virtual time
-  --play auto:perfect            the automatic player: auto:perfect, auto:normal, auto:bad or auto:random
+  --play auto:perfect            the automatic player: auto:perfect, auto:normal, auto:bad or auto:random; in the
+                                 hub it buys every upgrade the score allows, then plays the first episode button
+                                 that is not a replay, and it replays after a death
   --taps 17.617s,27.917s         a tap at each virtual time, on the tap zone armed then (not with --play)
   --menu upgrade:Health,cancel   hub choices: play, play:N, upgrade:NAME, cancel, settings:..., reset, tv
   --remote Health_Player=0       a remote value (or a JSON file): here the fatal-error screen
@@ -135,9 +142,13 @@ int main(int argc, char** argv) {
     play->add_option("--fps", options.fps, "frames per second of virtual time")
         ->capture_default_str()
         ->check(CLI::Range(1, 1000));
-    play->add_option("--until", until, "goal: first-scene | hub[:n] | episode-end[:n] | death[:n] | time:S")
+    play->add_option("--until", until,
+                     "goal: first-scene | hub[:n] | episode-end[:n] | death[:n] | end[:n] | time:S")
         ->capture_default_str();
-    play->add_option("--max-time", maxTime, "seconds of virtual time before giving up")->capture_default_str();
+    auto* maxTimeOption = play->add_option(
+        "--max-time", maxTime, "seconds of virtual time before giving up (" + std::string(WholeGameMaxTime) +
+                                   " with --until end)");
+    maxTimeOption->capture_default_str();
     auto* playOption =
         play->add_option("--play", playMode, "automatic player: auto:perfect | auto:normal | auto:bad | auto:random");
     play->add_option("--taps", taps, "taps at scripted times, e.g. 3.2s,5.0s")->excludes(playOption);
@@ -161,7 +172,9 @@ int main(int argc, char** argv) {
         options.dataDir = dataDir;
         options.seed = ParseSeed(seed);
         options.goal = ParseGoal(until);
-        options.maxTimeUs = ParseMaxTime(maxTime);
+        // The whole game takes an automatic player many tries of its episodes: longer than any other goal.
+        const bool wholeGame = options.goal.kind == GoalKind::End && maxTimeOption->count() == 0;
+        options.maxTimeUs = ParseMaxTime(wholeGame ? std::string(WholeGameMaxTime) : maxTime);
         if (!playMode.empty()) {
             options.play = ParsePlay(playMode);
         }

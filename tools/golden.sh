@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The golden runs: the --out JSON lines of fixed `brask play` commands, each committed as tests/golden/NAME.jsonl and
-# compared byte for byte with a fresh run by CTest (the test golden_run).
+# The golden runs: the --out JSON lines of fixed `brask play` commands, each committed gzipped as
+# tests/golden/NAME.jsonl.gz and compared byte for byte with a fresh run by CTest (the test golden_run).
 #
 #   tools/golden.sh               builds brask (default preset) and regenerates every committed file
 #   tools/golden.sh check BRASK   what the test runs: a fresh run of each command with BRASK against its committed
@@ -19,9 +19,11 @@ runs=(
   "golden-run|-|-|play --fresh --seed 7 --play auto:perfect --until hub"
   "easy|10|900|play --seed 7 --play auto:perfect --until hub:2"
   "hard|20|900|play --seed 7 --play auto:perfect --until hub:2"
-  "scorpion|40|900|play --seed 7 --play auto:perfect --menu play:3 --until hub:2"
-  "giant|50|900|play --seed 7 --play auto:perfect --menu play:3 --until hub:2 --max-time 900"
-  "hub-menu|10|2000|play --seed 7 --menu upgrade:Health,cancel,settings:music=50 --until hub:3"
+  "scorpion|40|900|play --seed 7 --play auto:perfect --until hub:2"
+  "scorpion-wake-up|20|900|play --seed 7 --play auto:perfect --menu play:3 --until death"
+  "giant|50|900|play --seed 7 --play auto:perfect --until end"
+  "hub-menu|10|2000|play --seed 7 --menu upgrade:Health,cancel,settings:music=50 --until time:28.5"
+  "whole-game|-|-|play --fresh --seed 7 --play auto:perfect --until end"
 )
 
 # progress DIR PLAYTHROUGH SCORE: a saved progress of that playthrough and score, the upgrades and volumes fresh.
@@ -79,14 +81,16 @@ case "${1:-}" in
   check)
     brask=${2:?usage: tools/golden.sh check BRASK}
     fresh=$(mktemp)
-    trap 'rm -f "$fresh"' EXIT
+    golden=$(mktemp)
+    trap 'rm -f "$fresh" "$golden"' EXIT
     for spec in "${runs[@]}"; do
       name=${spec%%|*}
-      golden="$golden_dir/$name.jsonl"
+      committed="$golden_dir/$name.jsonl.gz"
+      gzip -dc -- "$committed" >"$golden"
       run "$brask" "$spec" "$fresh"
       if ! cmp -s -- "$golden" "$fresh"; then
         line=$(first_difference "$golden" "$fresh")
-        echo "golden run $name differs from ${golden#"$root"/} at line $line (regenerate with tools/golden.sh):" >&2
+        echo "golden run $name differs from ${committed#"$root"/} at line $line (regenerate with tools/golden.sh):" >&2
         show "committed" "$golden" "$line"
         show "fresh    " "$fresh" "$line"
         exit 1
@@ -98,11 +102,15 @@ case "${1:-}" in
     cmake --preset default >/dev/null
     cmake --build --preset default --target brask
     mkdir -p "$golden_dir"
+    fresh=$(mktemp)
+    trap 'rm -f "$fresh"' EXIT
     for spec in "${runs[@]}"; do
       name=${spec%%|*}
-      golden="$golden_dir/$name.jsonl"
-      run build/default/host/brask "$spec" "$golden"
-      echo "wrote ${golden#"$root"/} ($(wc -l <"$golden") lines): brask ${spec##*|}"
+      golden="$golden_dir/$name.jsonl.gz"
+      run build/default/host/brask "$spec" "$fresh"
+      # No name or time in the header, so that the same run gives the same file.
+      gzip -n -9 -c "$fresh" >"$golden"
+      echo "wrote ${golden#"$root"/} ($(wc -l <"$fresh") lines): brask ${spec##*|}"
     done
     ;;
   *)

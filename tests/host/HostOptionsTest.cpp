@@ -115,7 +115,7 @@ TEST(HostOptionsTest, TimesAndCountsAreRefusedQuotingTheTextAsWritten) {
         {.call = [] { ParseGoal("episode-end:"); }, .message = "--until episode-end: not a whole number: ''"},
         {.call = [] { ParseGoal("death:"); }, .message = "--until death: not a whole number: ''"},
         {.call = [] { ParseGoal("time"); },
-         .message = "--until: unknown goal 'time' (first-scene, hub[:n], episode-end[:n], death[:n], time:S)"},
+         .message = "--until: unknown goal 'time' (first-scene, hub[:n], episode-end[:n], death[:n], end[:n], time:S)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -211,14 +211,68 @@ TEST_F(MenuPlayerTest, AChoiceTheQuestionDoesNotOfferStopsThePlayerWithTheChoice
     }
 }
 
-TEST_F(MenuPlayerTest, WithoutChoicesTheAutomaticPlayerPlaysTheCurrentEpisodeAtEachMainMenu) {
+// Each arrival: every quality's page in the list's order, buying while a page offers it, then the newest episode.
+TEST_F(MenuPlayerTest, TheAutomaticPlayerBuysWhatTheScoreAllowsThenPlaysTheNewestEpisodeAtEachArrival) {
     Use({}, true);
-    for (int visit = 0; visit < 2; ++visit) {
+    for (int arrival = 0; arrival < 2; ++arrival) {
+        Offer("Main", main);
+        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Upgrade"}));
+        Offer("UpgradeList", list);
+        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click L/Health"}));
+        Offer("UpgradeDetails", {{"Upgrade", "D/Upgrade"}, {"Cancel", "D/Cancel"}});
+        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click D/Upgrade"}));
+        Offer("UpgradeDetails", {{"Cancel", "D/Cancel"}});
+        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click D/Cancel"}));
+        Offer("UpgradeList", list);
+        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click L/Strength"}));
+        Offer("UpgradeDetails", {{"Cancel", "D/Cancel"}});
+        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click D/Cancel"}));
+        Offer("UpgradeList", list);
+        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click L/Cancel"}));
         Offer("Main", main);
         EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Current"}));
     }
-    // Choices of the user's own come first and are all there is.
+    EXPECT_EQ(player->Refusal(), "");
+}
+
+TEST_F(MenuPlayerTest, TheNewestEpisodeIsTheFirstButtonThatDoesNotOfferAReplay) {
+    struct Case {
+        Eng::LogFields episodes;
+        std::string touched;
+    };
+    const std::vector<Case> cases{
+        {.episodes = {{"CurrentEpisode", "M/Current"}, {"CurrentEpisodeText", "Play"}}, .touched = "click M/Current"},
+        {.episodes = {{"CurrentEpisode", "M/Current"}, {"CurrentEpisodeText", "Play"},
+                      {"PreviousEpisode", "M/Previous"}, {"PreviousEpisodeText", "Replay"},
+                      {"WakeUpEpisode", "M/WakeUp"}, {"WakeUpEpisodeText", "Play"}},
+         .touched = "click M/Current"},
+        {.episodes = {{"CurrentEpisode", "M/Current"}, {"CurrentEpisodeText", "Replay"},
+                      {"PreviousEpisode", "M/Previous"}, {"PreviousEpisodeText", "Replay"},
+                      {"WakeUpEpisode", "M/WakeUp"}, {"WakeUpEpisodeText", "WakeUp"}},
+         .touched = "click M/WakeUp"},
+        // Every button a replay, or none saying what it shows: the current episode.
+        {.episodes = {{"CurrentEpisode", "M/Current"}, {"CurrentEpisodeText", "Replay"},
+                      {"PreviousEpisode", "M/Previous"}, {"PreviousEpisodeText", "Replay"}},
+         .touched = "click M/Current"},
+        {.episodes = {{"CurrentEpisode", "M/Current"}, {"PreviousEpisode", "M/Previous"}}, .touched = "click M/Current"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.touched + " of " + std::to_string(c.episodes.size()) + " fields");
+        Use({}, true);
+        // No upgrade button: nothing to buy, straight to the episode.
+        Offer("Main", c.episodes);
+        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{c.touched}));
+    }
+}
+
+TEST_F(MenuPlayerTest, TheUsersChoicesComeFirstAndTheAutomaticPlayerTakesOverOnceTheyAreSpent) {
     Use({"play:2"}, true);
+    Offer("Main", main);
+    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Previous"}));
+    Offer("Main", main);
+    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Upgrade"}));
+    // Without an automatic player the choices are all there is.
+    Use({"play:2"}, false);
     Offer("Main", main);
     Offer("Main", main);
     EXPECT_EQ(Touches(2 * ThinkMs), (std::vector<std::string>{"click M/Previous"}));

@@ -83,7 +83,7 @@ private:
 TEST_F(HubMenuTest, AVisitStartsInItsOrderAndPlayStandsUpFadesAndLoadsTheEpisode) {
     const auto summary = Run(Options({"tv", "play"}, GoalKind::Time), 5000);
     EXPECT_TRUE(summary.problems.empty()) << summary.problems.front();
-    EXPECT_EQ(summary.hubMenusOffered, 1);
+    EXPECT_EQ(summary.hubArrivals, 1);
     EXPECT_EQ(summary.lastScene, "GameplayScene");
     ExpectInOrder({
         {"camera", "*/CameraBrain", "BlendStarted", {{"to", "SafeSpaceScene/SafeSpaceScope/Cameras/StandardCamera"}}},
@@ -109,24 +109,38 @@ TEST_F(HubMenuTest, AVisitStartsInItsOrderAndPlayStandsUpFadesAndLoadsTheEpisode
     EXPECT_EQ(setUp.front()->frame, log.Records()[log.IndexOf({"sdk", "AdNetwork", "Init", {}})].frame);
 }
 
-TEST_F(HubMenuTest, WithTheAutomaticPlayerAndNoMenuTheHubPlaysTheCurrentEpisode) {
+// Every page that offers a purchase is bought from until it offers none, and then the newest episode is played.
+TEST_F(HubMenuTest, WithTheAutomaticPlayerAndNoMenuTheHubBuysWhatTheScoreAllowsThenPlaysTheNewestEpisode) {
     auto options = Options({}, GoalKind::Time);
+    options.goal.timeUs = 50LL * 1000000;
     options.play = Kavu::Host::PlayMode::Perfect;
     const auto summary = Run(options, 5000);
     EXPECT_TRUE(summary.problems.empty()) << summary.problems.front();
     EXPECT_EQ(summary.lastScene, "GameplayScene");
-    ExpectInOrder(
-        {{"input", "*/MainMenu/CurrentEpisode/PlayButton", "Click", {}}, {"scene", "GameplayScene", "Loaded", {}}});
+    ExpectInOrder({{"input", "*/MainMenu/UpgradeButton", "Click", {}},
+                   {"input", "*/UpgradeDetails/UpgradeButton", "Click", {}},
+                   {"input", "*/MainMenu/CurrentEpisode/PlayButton", "Click", {}},
+                   {"scene", "GameplayScene", "Loaded", {}}});
+    const auto& log = driver->Engine().Events();
+    std::size_t purchasesOffered = 0;
+    for (const auto* offer : log.Find({"game", "*/UpgradeDetails", "MenuOffered", {}})) {
+        purchasesOffered += offer->fields.size() > 1 && offer->fields[1].first == "Upgrade" ? 1 : 0;
+    }
+    EXPECT_GT(purchasesOffered, 1U);
+    EXPECT_EQ(log.Find({"input", "*/UpgradeDetails/UpgradeButton", "Click", {}}).size(), purchasesOffered);
 }
 
-// The shop sells what the score allows (900 and 990 of 2000), then the settings move the music; the third main
-// menu ends the run once both are saved.
-TEST_F(HubMenuTest, TheShopAndTheSettingsChangeTheProgressAndTheThirdMainMenuIsTheGoal) {
-    const auto summary = Run(Options({"upgrade:Health", "cancel", "settings:music=50"}, GoalKind::Hub, 3), 2000);
+// The shop sells what the score allows (900 and 990 of 2000), then the settings move the music; with the choices
+// spent and no automatic player the main menu, offered a third time, waits for the user.
+TEST_F(HubMenuTest, TheShopAndTheSettingsChangeTheProgressAndThenTheMainMenuWaits) {
+    auto options = Options({"upgrade:Health", "cancel", "settings:music=50"}, GoalKind::Time);
+    options.goal.timeUs = 40LL * 1000000;
+    const auto summary = Run(options, 2000);
     ASSERT_TRUE(summary.goalReached);
     EXPECT_EQ(summary.menuRefusal, "");
     EXPECT_TRUE(summary.problems.empty()) << summary.problems.front();
-    EXPECT_EQ(summary.hubMenusOffered, 3);
+    EXPECT_EQ(summary.hubArrivals, 1);
+    EXPECT_EQ(driver->Engine().Events().Find({"game", "*/Canvas/MainMenu", "MenuOffered", {}}).size(), 3U);
     EXPECT_EQ(summary.lastScene, "SafeSpaceScene");
     const auto saved = nlohmann::json::parse(ProgressText());
     EXPECT_EQ(saved.at("UpgradeProgress").at("Health"), nlohmann::json::parse(R"({"Value":120,"Level":2})"));

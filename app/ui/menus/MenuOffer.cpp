@@ -16,6 +16,11 @@ MenuOffer& MenuOffer::Add(std::string_view kind, const Platform::Engine::Compone
     return *this;
 }
 
+MenuOffer& MenuOffer::AddText(std::string_view kind, std::string_view textKey) {
+    _fields.emplace_back(std::string(kind) + std::string(TextSuffix), std::string(textKey));
+    return *this;
+}
+
 void MenuOffer::Record() {
     Kavu::Brask::Core::Utils::Logs::GameLog::Record(std::move(_subject), OfferedVerb, std::move(_fields));
 }

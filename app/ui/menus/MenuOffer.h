@@ -15,7 +15,9 @@ namespace Kavu::Brask::Application::UI::Menus {
 // A question of the game's menus (the hub's, the game-over screen's), recorded on the game channel once its screen is up and its answers are armed, so
 // that whoever answers it (the host's menu player, a test) reads what is offered from the game and taps through the
 // platform's input. The record's subject is the menu's object; its first field names the menu, each further field
-// is one answer: its kind (an upgrade row's kind is its quality's visible name) and the path of what to touch.
+// is one answer: its kind (an upgrade row's kind is its quality's visible name) and the path of what to touch. An
+// answer whose button says more than its kind (an episode button's "Play", "Replay" or "WakeUp") is followed by a
+// field of that kind with `TextSuffix` naming the text key the button shows.
 class MenuOffer {
 public:
     static constexpr std::string_view OfferedVerb = "MenuOffered";
@@ -43,10 +45,15 @@ public:
     static constexpr std::string_view LeaveToHub = "Hub";
     static constexpr std::string_view Continue = "Continue";
 
+    // "CurrentEpisodeText=Replay": what the answer before it shows.
+    static constexpr std::string_view TextSuffix = "Text";
+
     MenuOffer(const Platform::Engine::SceneObject& menu, std::string_view name);
 
     // One answer: touching `touched`'s object.
     MenuOffer& Add(std::string_view kind, const Platform::Engine::Component& touched);
+    // The text the answer of `kind` shows, by its text key's name.
+    MenuOffer& AddText(std::string_view kind, std::string_view textKey);
     void Record();
 
 private:

@@ -35,7 +35,10 @@ void SafeSpacePlayerPresenter::Dispose() {
     _cancellationTokenSource.Cancel();
 }
 
+// The character's moves share one audio source, which refuses a clip while another plays: each move's sound cuts the
+// one before, as a stand-up tapped while the sit-down sound still plays would otherwise fail the hub's menu.
 void SafeSpacePlayerPresenter::PlaySound(SafeSpaceSoundKind kind) {
+    _soundController->Stop();
     _soundController->PlayAsync(kind, false).Forget();
 }
 

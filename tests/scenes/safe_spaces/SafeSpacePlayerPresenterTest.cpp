@@ -77,7 +77,7 @@ TEST_F(SafeSpacePlayerPresenterTest, StandingUpPlaysItsSoundAndEndsHalfASecondAf
     Begin();
     Await(presenter->StandUpAsync());
     EXPECT_EQ(ElapsedMs(), 800);
-    EXPECT_EQ(Timeline(), (Lines{"0 Sound PlayAsync kind=StandUp loop=false",
+    EXPECT_EQ(Timeline(), (Lines{"0 Sound Stop", "0 Sound PlayAsync kind=StandUp loop=false",
                                  "0 Animator SetParameter parameter=Forward", "0 Camera Set kind=Upgrades"}));
 }
 
@@ -93,10 +93,10 @@ TEST_F(SafeSpacePlayerPresenterTest, ADrinkLastsThreeSecondsAndSittingDownHidesT
     EXPECT_EQ(ElapsedMs(), 3300);
     RunFor(1000);
     EXPECT_EQ(Timeline(), (Lines{"0 Animator SetParameter parameter=Forward", "0 Can ShowCan color=Blue",
-                                 "0 Sound PlayAsync kind=Drink loop=false", "0 Animator SetParameter parameter=Attack",
+                                 "0 Sound Stop", "0 Sound PlayAsync kind=Drink loop=false", "0 Animator SetParameter parameter=Attack",
                                  "3000 Animator SetParameter parameter=Backward", "3000 Camera Set kind=Standard",
                                  "3200 Can HideCan", "3300 RootMotion FixPosition",
-                                 "4000 Sound PlayAsync kind=SitDown loop=false"}));
+                                 "4000 Sound Stop", "4000 Sound PlayAsync kind=SitDown loop=false"}));
 }
 
 TEST_F(SafeSpacePlayerPresenterTest, NothingWaitingRunsOnceTheHubIsGone) {

@@ -10,6 +10,7 @@
 #include "app/ui/screens/ScreenController.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/Enum.h"
 #include "scenes/safe_spaces/SceneSetting.h"
 #include "app/ui/menus/MenuOffer.h"
 
@@ -83,7 +84,8 @@ void MainMenuController::RecordOffer(const Episodes::EpisodesToSelect& episodesT
     const auto addSlot = [&](std::string_view kind, const std::shared_ptr<EpisodePlayButtonController>& slot,
                              const std::optional<Episodes::EpisodePlayButton>& episodePlayButton) {
         if (episodesOffered && episodePlayButton) {
-            offer.Add(kind, slot->TapTarget());
+            offer.Add(kind, slot->TapTarget())
+                .AddText(kind, Platform::Text::EnumName(episodePlayButton->ButtonTextKey()));
         }
     };
     addSlot(MenuOffer::CurrentEpisode, _currentEpisodeButton, episodesToSelect.CurrentEpisodeButton());
