@@ -236,9 +236,14 @@ void PrintSummary(std::ostream& out, const HostOptions& options, const RunSummar
         << ", last: " << (summary.lastScene.empty() ? "-" : summary.lastScene) << "\n";
     const auto& story = summary.story;
     out << "episodes played: " << story.Episodes().size() << "\n";
-    int number = 0;
-    for (const auto& episode : story.Episodes()) {
-        out << fmt::format("  {:>3}. {}\n", ++number, RunStory::Describe(episode));
+    // Tries that ended alike in a row (the deaths of a random player) make one line.
+    const auto& episodes = story.Episodes();
+    for (std::size_t first = 0, next = 0; first < episodes.size(); first = next) {
+        const auto text = RunStory::Describe(episodes[first]);
+        for (next = first + 1; next < episodes.size() && RunStory::Describe(episodes[next]) == text; ++next) {
+        }
+        const auto count = next - first;
+        out << fmt::format("  {:>3}. {}{}\n", first + 1, text, count > 1 ? fmt::format(" (x{})", count) : "");
     }
     out << "hub arrivals: " << summary.hubArrivals << ", story scenes: " << story.StoryScenes()
         << ", ads shown: " << story.AdsShown() << "\n";

@@ -9,6 +9,7 @@
 
 #include "animation_tables/animators/behaviors/AnimatorBehaviors.h"
 #include "animation_tables/animators/clips/DogAnimatorOverride.h"
+#include "animation_tables/animators/clips/ZombieDogAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/DefaultGiantBossAttackAnimationClipsByStates.h"
 #include "animation_tables/animators/clips/GiantBossAnimatorOverride.h"
 #include "animation_tables/animators/clips/GirlAnimatorOverride.h"
@@ -307,7 +308,10 @@ Controller HoboAnimatorController() {
                      [](auto& state) { state.rootVelocity = HoboRunVelocity; });
         // Likewise the hobo's turns towards the player.
         TurnOnTheSpot(*built, {"RivalSetTurn", "FailAttackRivalSetTurn"});
-        // The chasm kill strikes with `Attack` from the fall, which no command reaches: the jump falls on by itself.
+        // The chasm kill strikes with `Attack` from the fall, which no command reaches: the jump falls on by itself,
+        // after a take-off short enough that the fall is current when the jump lands, in well under 1 s.
+        ChangeStates(*built, {"ChasmKillSetJump", "DownhillKillSetJumpDown"},
+                     [](auto& state) { state.clip.seconds = 0.2f; });
         built->transitions.push_back(
             {.from = "ChasmKillSetJump", .to = "ChasmKillSetFall", .conditions = {}, .exitTime = 1.0f, .duration = 0.1f});
         // Likewise the downhill kill's strike from its fall.
@@ -393,10 +397,17 @@ Controller DogAnimatorController() {
     static const Controller controller = [] {
         auto built = BuildAnimatorController<S::DogAnimatorState, B::DogAnimatorBehavior>("DogAnimatorController",
                                                                                           S::DogAnimatorState::RunSet);
-        // The bites land at their middle, the dodgeable moment just before.
+        // The bites land at their middle, the dodgeable moment just before; each hit names the clip of the dog's
+        // clip table whose record the player's side reads.
         ChangeStates(*built, {"AttackSetAttack", "KillSetKill", "FailSetAttack"}, [](auto& state) {
-            state.clip.events = {{.normalizedTime = 0.4f, .function = "Dodge"},
-                                 {.normalizedTime = 0.5f, .function = "Hit"}};
+            const auto& table = C::ZombieDogAttackAnimationClips;
+            const auto entry = std::find_if(table.begin(), table.end(), [&](const auto& row) {
+                return Platform::Text::EnumName(row.state) == state.name;
+            });
+            state.clip.events = {{.normalizedTime = 0.4f, .function = "Dodge", .text = {}},
+                                 {.normalizedTime = 0.5f,
+                                  .function = "Hit",
+                                  .text = entry == table.end() ? std::string() : Platform::Text::EnumName(entry->clip)}};
         });
         // The reaching handler awaits the run, which no command starts: the walk goes on into it.
         built->transitions.push_back({.from = "RunSetWalk", .to = "RunSetRun", .exitTime = 0.3f, .duration = 0.1f});

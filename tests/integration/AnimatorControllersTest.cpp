@@ -13,6 +13,12 @@
 #include <vector>
 
 #include "animation_tables/animators/behaviors/AnimatorBehaviors.h"
+#include "animation_tables/animators/clips/DogAnimatorOverride.h"
+#include "animation_tables/animators/clips/GiantBossAnimatorOverride.h"
+#include "animation_tables/animators/clips/HoboAnimatorOverride.h"
+#include "animation_tables/animators/clips/PlayerAnimatorOverride.h"
+#include "animation_tables/animators/clips/ScorpionBossAnimatorOverride.h"
+#include "animation_tables/enums/animators/clips/AttackAnimationClip.h"
 #include "animation_tables/enums/animators/AnimatorParameter.h"
 #include "content/Content.h"
 #include "platform/animation/AnimatorControllerAsset.h"
@@ -263,6 +269,70 @@ TEST_F(AnimatorControllersTest, TheScorpionBosssVariantsStrikeThroughTheirClipTa
             EXPECT_EQ(found->clip.events[1].function, "Hit");
             EXPECT_EQ(found->clip.events[1].text, clip);
         }
+    }
+}
+
+// Every hit a clip raises, on a character's own controller or in any of its variants, names the attack clip whose
+// record the struck side reads: an empty or unknown name fails the strike (a dog's bite once hit nobody).
+TEST_F(AnimatorControllersTest, EveryHitOfEveryCharacterAndVariantNamesAnAttackClip) {
+    namespace C = Kavu::Brask::Generated::Animators::Clips;
+    using Clip = Kavu::Brask::Generated::Enums::Animators::Clips::AttackAnimationClip;
+    Kavu::Content::RegisterAll(Engine());
+    std::size_t hits = 0;
+    const auto check = [&](const std::string& where, const std::vector<A::AnimationEventDefinition>& events) {
+        for (const auto& event : events) {
+            Clip clip{};
+            if (event.function == "Hit") {
+                ++hits;
+                EXPECT_TRUE(Kavu::Platform::Text::TryParseEnum(event.text, clip)) << where << ": '" << event.text << "'";
+            }
+        }
+    };
+    for (const auto& controller : {Animators::PlayerAnimatorController(), Animators::HoboAnimatorController(),
+                                   Animators::ScorpionBossAnimatorController(), Animators::GiantBossAnimatorController(),
+                                   Animators::DogAnimatorController(), Animators::GirlAnimatorController()}) {
+        for (const auto& state : controller->states) {
+            check(controller->name + " " + state.name, state.clip.events);
+        }
+    }
+    std::vector<std::string> variants;
+    const auto addVariants = [&]<class TOverride>(TOverride, const char* suffix) {
+        for (const auto& member : Kavu::Platform::Text::EnumMembers<TOverride>()) {
+            variants.push_back(std::string(member.name) + suffix);
+        }
+    };
+    addVariants(C::PlayerAnimatorOverride{}, "PlayerOverride");
+    addVariants(C::HoboAnimatorOverride{}, "HoboOverride");
+    addVariants(C::ScorpionBossAnimatorOverride{}, "ScorpionBossOverride");
+    addVariants(C::GiantBossAnimatorOverride{}, "GiantBossOverride");
+    addVariants(C::DogAnimatorOverride{}, "DogOverride");
+    for (const auto& name : variants) {
+        const auto variant =
+            Kavu::Platform::Scenes::Resources::Find<const A::AnimatorOverrideAsset>(A::AnimatorOverrideAsset::ResourcePath(name));
+        ASSERT_NE(variant, nullptr) << name;
+        for (const auto& override : variant->clips) {
+            check(name + " " + override.state, override.clip.events);
+        }
+    }
+    EXPECT_GT(hits, 0U);
+}
+
+// A hobo's jump kill strikes with `Attack` from its fall, so the fall must be current before the jump lands: the
+// chasm's jump of 3 units at 5 units a second lands 0.6 s after its take-off (the downhill's sooner or later alike).
+TEST_F(AnimatorControllersTest, AHobosJumpKillsFallBeforeTheirJumpLands) {
+    const auto& hobo = *Animators::HoboAnimatorController();
+    for (const auto& [jumpName, fallName] : {std::pair{"ChasmKillSetJump", "ChasmKillSetFall"},
+                                             std::pair{"DownhillKillSetJumpDown", "DownhillKillSetFall"}}) {
+        const std::string jump = jumpName;
+        const std::string fall = fallName;
+        SCOPED_TRACE(jump);
+        const auto* state = FindState(hobo, jump);
+        ASSERT_NE(state, nullptr);
+        const auto found = std::ranges::find_if(
+            hobo.transitions, [&](const auto& each) { return each.from == jump && each.to == fall; });
+        ASSERT_NE(found, hobo.transitions.end());
+        ASSERT_TRUE(found->exitTime.has_value());
+        EXPECT_LT(*found->exitTime * state->clip.seconds + found->duration, 0.6f);
     }
 }
 
