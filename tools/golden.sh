@@ -18,6 +18,7 @@ golden_dir="$root/tests/golden"
 runs=(
   "golden-run|-|-|play --fresh --seed 7 --play auto:perfect --until hub"
   "easy|10|900|play --seed 7 --play auto:perfect --until hub:2"
+  "easy-bad|10|900|play --seed 7 --play auto:bad --until death:2"
   "hard|20|900|play --seed 7 --play auto:perfect --until hub:2"
   "scorpion|40|900|play --seed 7 --play auto:perfect --until hub:2"
   "scorpion-wake-up|20|900|play --seed 7 --play auto:perfect --menu play:3 --until death"
