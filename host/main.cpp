@@ -26,7 +26,7 @@ Examples:
   brask play --fresh --play auto:bad --until death                  # the first trap ends the run
   brask play --fresh --seed 7 --taps 17.617s,27.917s,34.55s,49.634s,55.317s,69.468s,85.501s --until hub --out run.jsonl
                                                                     # the perfect run's taps, scripted
-  brask play --menu upgrade:Health,cancel,settings:music=50 --until time:15 # the shop, then the settings
+  brask play --menu upgrade:Health,cancel,settings:music=50 --until time:30 # the shop, then the settings
   brask play --remote Health_Player=0 --until first-scene           # an unusable remote value: the fatal-error screen
 )";
 
