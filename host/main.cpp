@@ -27,7 +27,7 @@ Examples:
   brask play --fresh --seed 7 --taps 17.617s,27.917s,34.55s,49.634s,55.317s,69.468s,85.501s --until hub --out run.jsonl
                                                                     # the perfect run's taps, scripted
   brask play --menu upgrade:Health,cancel,settings:music=50 --until time:30 # the shop, then the settings
-  brask play --remote Health_Player=0 --until first-scene           # an unusable remote value: the fatal-error screen
+  brask play --remote Health_Player=0 --until first-scene --allow-fatal  # an unusable remote value: the fatal-error screen
 )";
 
 // One example for each option of `brask play`, shown beneath the options by `brask play --help`.
@@ -102,8 +102,10 @@ int Play(const HostOptions& options) {
         }
     }
     if (nonFatalErrors > 0 || (summary.fatalLines > 0 && !options.allowFatal)) {
-        std::cerr << "brask: the run wrote " << nonFatalErrors << " error line(s) and " << summary.fatalLines
-                  << " fatal line(s)\n";
+        // As the summary counts them: a fatal line is an error line too.
+        std::cerr << "brask: the run wrote " << summary.errorLines << " error line(s), " << summary.fatalLines
+                  << " of them fatal" << (nonFatalErrors == 0 ? " (--allow-fatal lets a run with only those pass)" : "")
+                  << "\n";
         return 1;
     }
     if (!summary.goalReached) {

@@ -181,4 +181,27 @@ using BifaceInstaller = HoboCharacterInstaller<BifaceCharacter>;
 using HeadgutInstaller = HoboCharacterInstaller<HeadgutCharacter>;
 using PredatorInstaller = HoboCharacterInstaller<PredatorCharacter>;
 
+// Each character's pieces by their own names; one template each makes them, as the characters differ only in
+// their rows.
+using MaraAward = HoboAward<MaraCharacter>;
+using BifaceAward = HoboAward<BifaceCharacter>;
+using HeadgutAward = HoboAward<HeadgutCharacter>;
+using PredatorAward = HoboAward<PredatorCharacter>;
+using MaraHealthValue = HoboHealthValue<MaraCharacter>;
+using BifaceHealthValue = HoboHealthValue<BifaceCharacter>;
+using HeadgutHealthValue = HoboHealthValue<HeadgutCharacter>;
+using PredatorHealthValue = HoboHealthValue<PredatorCharacter>;
+using MaraDamagePerHitFactory = HoboDamagePerHitFactory<MaraCharacter>;
+using BifaceDamagePerHitFactory = HoboDamagePerHitFactory<BifaceCharacter>;
+using HeadgutDamagePerHitFactory = HoboDamagePerHitFactory<HeadgutCharacter>;
+using PredatorDamagePerHitFactory = HoboDamagePerHitFactory<PredatorCharacter>;
+using MaraAnimatorControllerProvider = HoboCharacterAnimatorControllerProvider<MaraCharacter>;
+using BifaceAnimatorControllerProvider = HoboCharacterAnimatorControllerProvider<BifaceCharacter>;
+using HeadgutAnimatorControllerProvider = HoboCharacterAnimatorControllerProvider<HeadgutCharacter>;
+using PredatorAnimatorControllerProvider = HoboCharacterAnimatorControllerProvider<PredatorCharacter>;
+// Mara's, Biface's and Predator's sounds are the enemy's own; only Headgut's differ.
+using MaraAnimationSoundController = Sounds::EnemyAnimationSoundController;
+using BifaceAnimationSoundController = Sounds::EnemyAnimationSoundController;
+using PredatorAnimationSoundController = Sounds::EnemyAnimationSoundController;
+
 }  // namespace Kavu::Brask::Gameplay::Items::Persons::Enemies::Hobos::Characters
