@@ -59,12 +59,13 @@ fresh=--fresh
 for kind in Tutorial Easy Hard Scorpion Giant; do
   before=$(stage "$progress")
   [ -f "$progress" ] && cp "$progress" "$work/before.json" || rm -f "$work/before.json"
-  # Killed at a random game record after the episode starts (or at its end, whichever comes first).
-  lines=$((RANDOM % 300))
-  seen=-1
+  # Killed a random few milliseconds of wall time (tens to hundreds of seconds of the game's) after the episode
+  # starts; only the sparse channels are printed, so that the reader keeps up with the game.
+  delay=$(printf '0.%03d' $((RANDOM % 40 + 1)))
+  started=
   coproc BRASK {
     exec stdbuf -oL "$brask" play $fresh --data-dir "$data" --seed 7 --play auto:perfect --until end \
-      --log sdk,game,file 2>&1
+      --log sdk,file 2>&1
   }
   pid=$BRASK_PID
   # Bash forgets the coprocess's descriptors once it ends: read from a copy.
@@ -72,28 +73,33 @@ for kind in Tutorial Easy Hard Scorpion Giant; do
   last_save=
   while IFS= read -r line <&"$output"; do
     [[ "$line" == *" file FileSystem Replace path=Progress/progress.json "* ]] && last_save=${line##*bytes=}
-    if [ "$seen" -lt 0 ]; then
-      [[ "$line" == *" level_name=$kind" && "$line" == *"name=level_start "* ]] && seen=0
-    else
-      seen=$((seen + 1))
-      [ "$seen" -lt "$lines" ] || break
+    if [[ "$line" == *" level_name=$kind" && "$line" == *"name=level_start "* ]]; then
+      started=yes
+      sleep "$delay"
+      break
     fi
   done
   kill -9 "$pid" 2>/dev/null || true
+  # What the game wrote before it died but had not been read yet: saves it may have finished meanwhile.
+  saves=" $last_save "
+  while IFS= read -r line <&"$output"; do
+    [[ "$line" == *" file FileSystem Replace path=Progress/progress.json "* ]] && saves+="${line##*bytes=} "
+  done
   wait "$pid" 2>/dev/null || true
   exec {output}<&-
-  [ "$seen" -ge 0 ] || fail "the run ended before $kind started"
+  [ -n "$started" ] || fail "the run ended before $kind started"
   fresh=
-  # The file is the last save the run finished, whole, or what was there before the run when it finished none.
-  if [ -n "$last_save" ]; then
-    [ "$(stat -c %s "$progress")" = "$last_save" ] || fail "killed in $kind: the progress is not the last save"
+  # The file is one whole save the run finished (the last read before the kill or one after it), or what was there
+  # before the run when it finished none.
+  if [ "$saves" != "  " ]; then
+    [[ "$saves" == *" $(stat -c %s "$progress") "* ]] || fail "killed in $kind: the progress is none of the saves"
   elif [ -f "$work/before.json" ]; then
     cmp -s "$work/before.json" "$progress" || fail "killed in $kind: the progress changed without a save"
   fi
   after=$(stage "$progress")
   [ "$after" -ge "${stage_before[$kind]}" ] && [ "$after" -ge "$before" ] ||
     fail "killed in $kind: the playthrough went back from $before to $after"
-  echo "  killed in $kind after $seen records: playthrough $after"
+  echo "  killed $delay s into $kind: playthrough $after"
   # Started again, the game goes on with the episode that the saved stage plays first.
   expected=${first_episode[$after]}
   play killed "0" --seed 7 --play auto:perfect --until episode-end --max-time 1200
