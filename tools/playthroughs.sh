@@ -5,7 +5,8 @@
 #     game through deaths, game overs, ads in the hub and replays to the end screen;
 #   - the random player from ten seeds, each to the end screen or to its time limit, none with an error line;
 #   - the whole game killed with SIGKILL at a random moment of each episode and started again on the same data
-#     directory: every start finds the progress the killed run saved last, byte for byte, and goes on from it.
+#     directory: every start finds a whole save the killed run finished (of the size it recorded), never an earlier
+#     stage, and goes on from it.
 #
 #   tools/playthroughs.sh BRASK [SEED]    SEED (default: random, printed) draws the kill moments
 set -euo pipefail
