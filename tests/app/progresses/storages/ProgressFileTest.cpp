@@ -1,9 +1,11 @@
 #include "app/progresses/storages/ProgressFile.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/progresses/GameProgress.h"
@@ -134,7 +136,8 @@ TEST(ProgressFileTest, EveryPartAndItsMembersMustBeThereWhileTheTrailingCopiesMa
     }
 
     const auto trailing = std::string(FreshText).find(R"(,"Health":{"Value":80,"Level":0},"DamagePerHit")");
-    const auto partsOnly = std::string(FreshText).substr(0, trailing) + "}";
+    // Through fmt: g++ 12 sees a false out-of-bounds copy in the concatenation once <string> is precompiled.
+    const auto partsOnly = fmt::format("{}}}", std::string_view(FreshText).substr(0, trailing));
     EXPECT_EQ(ProgressFile::Write(*Read(partsOnly)), FreshText);
 }
 
