@@ -26,8 +26,8 @@ std::shared_ptr<Transform> Transform::SharedFromThis() const {
 }
 
 const Transform* Transform::ParentTransform() const {
-    const auto parent = _owner->_parent.lock();
-    return parent ? &parent->_transform : nullptr;
+    const auto* parent = _owner->_parentObject;
+    return parent != nullptr ? &parent->_transform : nullptr;
 }
 
 Vector3 Transform::LocalPosition() const {
@@ -154,7 +154,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     auto& engine = HeadlessEngine::Current();
     engine.Detach(object);
     if (parent != nullptr) {
-        object._parent = parent->_owner->SharedFromThis();
+        object.LinkParent(*parent->_owner);
         parent->_owner->_children.push_back(self);
     } else if (kept) {
         object._kept = true;
