@@ -105,6 +105,31 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
+bool Transform::MoveUnlessThere(Vector3 position, Quaternion rotation, float minSqrDistance, float maxSameDot) {
+    ThrowIfDestroyed();
+    const auto* parent = ParentTransform();
+    if (parent == nullptr) {
+        const bool moved = Vector3::SqrDistance(position, _localPosition) >= minSqrDistance;
+        const bool turned = Quaternion::Dot(rotation, _localRotation) <= maxSameDot;
+        if (!moved && !turned) {
+            return false;
+        }
+        _localPosition = position;
+        _localRotation = rotation.Normalized();
+        return true;
+    }
+    // The parent's rotation does not depend on this object's pose: the one read serves the test and the move.
+    const Quaternion parentRotation = parent->Rotation();
+    const bool moved = Vector3::SqrDistance(position, parent->TransformPoint(_localPosition)) >= minSqrDistance;
+    const bool turned = Quaternion::Dot(rotation, (parentRotation * _localRotation).Normalized()) <= maxSameDot;
+    if (!moved && !turned) {
+        return false;
+    }
+    _localPosition = parent->InverseTransformPoint(position);
+    _localRotation = (parentRotation.Inverse() * rotation).Normalized();
+    return true;
+}
+
 Vector3 Transform::LossyScale() const {
     ThrowIfDestroyed();
     const auto* parent = ParentTransform();

@@ -36,6 +36,11 @@ public:
     Quaternion Rotation() const;
     void SetRotation(Quaternion value);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    // Sets the world pose as SetPositionAndRotation does unless the object stands there already: within
+    // `minSqrDistance` (squared) of the position and with a rotation whose dot with the given one exceeds
+    // `maxSameDot`. Whether it moved. Reads the parents' rotation once for both the test and the move, which a mover
+    // does every frame.
+    bool MoveUnlessThere(Vector3 position, Quaternion rotation, float minSqrDistance, float maxSameDot);
     Vector3 LossyScale() const;
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -243,6 +244,45 @@ TEST(TransformTest, WorldPoseFollowsTheParentAndSetParentKeepsWorldOrLocalPose) 
     EXPECT_EQ(scene->Roots().back(), child);
     c.SetParent(p.SharedFromThis());
     EXPECT_THROW(p.SetParent(c.SharedFromThis()), Eng::InvalidOperationError);
+}
+
+TEST(TransformTest, MoveUnlessThereMovesAsTheReadAndTheSetsDoBitForBit) {
+    Eng::HeadlessEngine engine({});
+    const auto scene = engine.CreateScene("S");
+    const auto top = scene->CreateChild("Top");
+    const auto middle = top->CreateChild("Middle");
+    top->Transform().SetPosition({3.0f, -1.0f, 7.0f});
+    top->Transform().SetRotation(Eng::Quaternion::Euler(10.0f, 33.0f, -5.0f));
+    top->Transform().SetLocalScale({1.5f, 0.5f, 2.0f});
+    middle->Transform().SetLocalPosition({0.3f, 2.0f, -4.0f});
+    middle->Transform().SetLocalRotation(Eng::Quaternion::Euler(0.0f, -71.0f, 12.0f));
+    const Eng::Vector3 target{21.25f, 0.5f, -3.75f};
+    const Eng::Quaternion heading = Eng::Quaternion::Euler(0.0f, 147.0f, 0.0f);
+    constexpr float MinSqr = 1e-10f;
+    constexpr float SameDot = 0.999999f;
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    for (const auto& parent : {std::shared_ptr<Eng::SceneObject>(), middle}) {
+        SCOPED_TRACE(parent ? "under two rotated, scaled parents" : "a root");
+        const auto made = [&](const char* name) {
+            return parent ? parent->CreateChild(name) : scene->CreateChild(name);
+        };
+        auto& moved = made("Moved")->Transform();
+        auto& set = made("Set")->Transform();
+        moved.SetLocalPosition({1.0f, 2.0f, 3.0f});
+        set.SetLocalPosition({1.0f, 2.0f, 3.0f});
+
+        EXPECT_TRUE(moved.MoveUnlessThere(target, heading, MinSqr, SameDot));
+        set.SetPositionAndRotation(target, heading);
+        EXPECT_TRUE(same(moved.LocalPosition(), set.LocalPosition()));
+        EXPECT_TRUE(same(moved.LocalRotation(), set.LocalRotation()));
+
+        EXPECT_FALSE(moved.MoveUnlessThere(moved.Position(), moved.Rotation(), MinSqr, SameDot)) << "already there";
+        EXPECT_TRUE(moved.MoveUnlessThere(moved.Position(), Eng::Quaternion::Identity(), MinSqr, SameDot))
+            << "turned only";
+        EXPECT_TRUE(moved.MoveUnlessThere(moved.Position() + Eng::Vector3{0.0f, 0.01f, 0.0f}, moved.Rotation(),
+                                          MinSqr, SameDot))
+            << "moved only";
+    }
 }
 
 }  // namespace
