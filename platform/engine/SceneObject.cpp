@@ -16,6 +16,7 @@ SceneObject::~SceneObject() {
     for (const auto& child : _children) {
         if (child->_parentObject == this) {
             child->_parentObject = nullptr;
+            child->_transform.ForgetWorldRotation();
         }
     }
 }
@@ -23,11 +24,13 @@ SceneObject::~SceneObject() {
 void SceneObject::LinkParent(SceneObject& parent) {
     _parent = parent.SharedFromThis();
     _parentObject = &parent;
+    _transform.ForgetWorldRotation();
 }
 
 void SceneObject::UnlinkParent() {
     _parent.reset();
     _parentObject = nullptr;
+    _transform.ForgetWorldRotation();
 }
 
 std::shared_ptr<SceneObject> SceneObject::Make(std::string name) {

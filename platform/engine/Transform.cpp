@@ -30,6 +30,16 @@ const Transform* Transform::ParentTransform() const {
     return parent != nullptr ? &parent->_transform : nullptr;
 }
 
+void Transform::ForgetWorldRotation() {
+    if (!_worldRotationKnown) {
+        return;
+    }
+    _worldRotationKnown = false;
+    for (const auto& child : _owner->_children) {
+        child->_transform.ForgetWorldRotation();
+    }
+}
+
 Vector3 Transform::LocalPosition() const {
     ThrowIfDestroyed();
     return _localPosition;
@@ -48,6 +58,7 @@ Quaternion Transform::LocalRotation() const {
 void Transform::SetLocalRotation(Quaternion value) {
     ThrowIfDestroyed();
     _localRotation = value.Normalized();
+    ForgetWorldRotation();
 }
 
 Vector3 Transform::LocalScale() const {
@@ -90,14 +101,20 @@ void Transform::SetPosition(Vector3 value) {
 
 Quaternion Transform::Rotation() const {
     ThrowIfDestroyed();
+    if (_worldRotationKnown) {
+        return _worldRotation;
+    }
     const auto* parent = ParentTransform();
-    return parent ? (parent->Rotation() * _localRotation).Normalized() : _localRotation;
+    _worldRotation = parent ? (parent->Rotation() * _localRotation).Normalized() : _localRotation;
+    _worldRotationKnown = true;
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion value) {
     ThrowIfDestroyed();
     const auto* parent = ParentTransform();
     _localRotation = (parent ? parent->Rotation().Inverse() * value : value).Normalized();
+    ForgetWorldRotation();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -116,6 +133,7 @@ bool Transform::MoveUnlessThere(Vector3 position, Quaternion rotation, float min
         }
         _localPosition = position;
         _localRotation = rotation.Normalized();
+        ForgetWorldRotation();
         return true;
     }
     // The parent's rotation does not depend on this object's pose: the one read serves the test and the move.
@@ -127,6 +145,7 @@ bool Transform::MoveUnlessThere(Vector3 position, Quaternion rotation, float min
     }
     _localPosition = parent->InverseTransformPoint(position);
     _localRotation = (parentRotation.Inverse() * rotation).Normalized();
+    ForgetWorldRotation();
     return true;
 }
 

@@ -70,11 +70,18 @@ private:
 
     void ThrowIfDestroyed() const;
     const Transform* ParentTransform() const;
+    // This rotation or the parent changed: the world rotations cached here and below are computed again.
+    void ForgetWorldRotation();
 
     Platform::Engine::SceneObject* _owner;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    // The world rotation as last computed, while neither this local rotation, an ancestor's nor a parent link
+    // changed: movers read their parents' every frame, and the parents seldom turn. A known one has known
+    // ancestors, so forgetting stops at an unknown one.
+    mutable Quaternion _worldRotation;
+    mutable bool _worldRotationKnown = false;
 };
 
 }  // namespace Kavu::Platform::Engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -282,6 +283,57 @@ TEST(TransformTest, MoveUnlessThereMovesAsTheReadAndTheSetsDoBitForBit) {
         EXPECT_TRUE(moved.MoveUnlessThere(moved.Position() + Eng::Vector3{0.0f, 0.01f, 0.0f}, moved.Rotation(),
                                           MinSqr, SameDot))
             << "moved only";
+    }
+}
+
+struct TurnCase {
+    const char* name;
+    // Acts on top > middle > leaf, `other` being a turned root of its own.
+    std::function<void(Eng::Transform& top, Eng::Transform& middle, Eng::Transform& leaf, Eng::Transform& other)>
+        change;
+};
+
+TEST(TransformTest, AWorldRotationReadBeforeAChangeAboveOrAtTheObjectIsTheOneComputedAfresh) {
+    const std::vector<TurnCase> cases{
+        {"top turned", [](auto& top, auto&, auto&, auto&) { top.SetLocalRotation(Eng::Quaternion::Euler(5, 80, 0)); }},
+        {"middle turned in the world",
+         [](auto&, auto& middle, auto&, auto&) { middle.SetRotation(Eng::Quaternion::Euler(0, -30, 9)); }},
+        {"middle moved by a mover",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.MoveUnlessThere({1, 2, 3}, Eng::Quaternion::Euler(40, 0, 0), 1e-10f, 0.999999f);
+         }},
+        {"middle moved under the other, keeping its pose",
+         [](auto&, auto& middle, auto&, auto& other) { middle.SetParent(&other, true); }},
+        {"middle moved under the other, keeping its local values",
+         [](auto&, auto& middle, auto&, auto& other) { middle.SetParent(&other, false); }},
+        {"leaf made a root", [](auto&, auto&, auto& leaf, auto&) { leaf.SetParent(nullptr, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Eng::HeadlessEngine engine({});
+        const auto scene = engine.CreateScene("S");
+        // Two like hierarchies: the rotations of the first are read before the change, the second's only after.
+        std::vector<Eng::Transform*> warm;
+        std::vector<Eng::Transform*> cold;
+        for (auto* made : {&warm, &cold}) {
+            const auto top = scene->CreateChild("Top");
+            const auto middle = top->CreateChild("Middle");
+            const auto leaf = middle->CreateChild("Leaf");
+            const auto other = scene->CreateChild("Other");
+            top->Transform().SetLocalRotation(Eng::Quaternion::Euler(10, 33, -5));
+            middle->Transform().SetLocalRotation(Eng::Quaternion::Euler(0, -71, 12));
+            leaf->Transform().SetLocalRotation(Eng::Quaternion::Euler(3, 17, 0));
+            other->Transform().SetLocalRotation(Eng::Quaternion::Euler(-20, 120, 4));
+            *made = {&top->Transform(), &middle->Transform(), &leaf->Transform(), &other->Transform()};
+        }
+        for (auto* transform : warm) {
+            static_cast<void>(transform->Rotation());
+        }
+        c.change(*warm[0], *warm[1], *warm[2], *warm[3]);
+        c.change(*cold[0], *cold[1], *cold[2], *cold[3]);
+        const auto read = warm[2]->Rotation();
+        const auto afresh = cold[2]->Rotation();
+        EXPECT_EQ(std::memcmp(&read, &afresh, sizeof(read)), 0);
     }
 }
 
