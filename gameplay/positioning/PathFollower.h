@@ -47,6 +47,10 @@ private:
     float _originalY = 0.0f;
     Platform::Engine::Quaternion _rotation;
     Platform::Engine::Quaternion _originalRotation;
+    // The last heading's angles and their rotation.
+    Platform::Engine::Vector3 _heading;
+    Platform::Engine::Quaternion _headingRotation;
+    bool _headingKnown = false;
     bool _enabled = true;
 };
 

@@ -14,13 +14,9 @@ Async::Task<bool> PositionableController::TrySetAsync(Vector3 position, Quaterni
     if (!_enabled || IsDestroyed()) {
         return Async::FromResult(false);
     }
-    auto& transform = Component::Transform();
-    const bool moved = Vector3::SqrDistance(position, transform.Position()) >= MinSqrDistance;
-    const bool turned = Quaternion::Dot(rotation, transform.Rotation()) <= MaxSameRotationDot;
-    if (!moved && !turned) {
+    if (!Component::Transform().MoveUnlessThere(position, rotation, MinSqrDistance, MaxSameRotationDot)) {
         return Async::FromResult(false);
     }
-    transform.SetPositionAndRotation(position, rotation);
     // Reported when the next frame's wait ends, in the queue's order among the other waits: a moving object makes
     // a wait and a pooled continuation every frame, and no coroutine.
     return Async::Then(Async::NextFrame(), [] { return true; });

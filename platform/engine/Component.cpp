@@ -56,6 +56,10 @@ bool Component::IsAlive() const {
     if (_destroyed) {
         return false;
     }
+    if (_indexed) {
+        // Indexed, so `_owner` is the live object (the ticks ask this of their owner every frame).
+        return _owner->IsAlive();
+    }
     const auto object = _object.lock();
     return object && object->IsAlive();
 }

@@ -31,6 +31,10 @@ bool ComponentList::IsLive(const Component& component) {
     return component._indexed;
 }
 
+bool ComponentList::Keeps(const Component& component) const {
+    return component._indexed && !(_updatingOnly && !component._updates);
+}
+
 bool ComponentList::Before(const Component& a, const Component& b) {
     const auto la = a._owner->_order.label;
     const auto lb = b._owner->_order.label;
@@ -75,7 +79,7 @@ void ComponentList::Settle() {
         return;
     }
     if (_hasRemoved) {
-        std::erase_if(_entries, [](const Entry& entry) { return !entry.component->_indexed; });
+        std::erase_if(_entries, [this](const Entry& entry) { return !Keeps(*entry.component); });
         _hasRemoved = false;
     }
     if (_unsorted) {
@@ -90,7 +94,7 @@ void ComponentList::Settle() {
     }
     if (!_added.empty()) {
         for (auto& entry : _added) {
-            if (entry.component->_indexed) {
+            if (Keeps(*entry.component)) {
                 Insert(std::move(entry));
             }
         }
@@ -109,6 +113,10 @@ ComponentIndex::ComponentIndex() {
     _kept.label = std::numeric_limits<std::uint64_t>::max() / 2;
     _tail.label = std::numeric_limits<std::uint64_t>::max();
     Of<Component>();
+    auto& updating = Make(Detail::ComponentKindSlot<UpdatingComponents>(), [](Component& component) -> void* {
+        return component._started && component._updates ? &component : nullptr;
+    });
+    updating._updatingOnly = true;
 }
 
 ComponentIndex::~ComponentIndex() = default;
@@ -143,6 +151,12 @@ void ComponentIndex::Add(const std::shared_ptr<Component>& component) {
         if (list) {
             list->Add(component);
         }
+    }
+}
+
+void ComponentIndex::Started(const std::shared_ptr<Component>& component) {
+    if (component->_indexed) {
+        Updating().Add(component);
     }
 }
 

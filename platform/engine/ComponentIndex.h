@@ -70,6 +70,10 @@ public:
         return nullptr;
     }
 
+    // A component of this list stopped updating (its update is the base's): it is dropped at the next settling
+    // of a list that keeps only updating components.
+    void NoteStoppedUpdating() { _hasRemoved = _hasRemoved || _updatingOnly; }
+
 private:
     friend class ComponentIndex;
 
@@ -96,6 +100,7 @@ private:
     explicit ComponentList(Cast cast) : _cast(cast) {}
 
     static bool IsLive(const Component& component);
+    bool Keeps(const Component& component) const;
     static bool Before(const Component& a, const Component& b);
     void BeginWalk();
     void EndWalk();
@@ -108,6 +113,8 @@ private:
     std::vector<Entry> _entries;
     std::vector<Entry> _added;
     int _walks = 0;
+    // Keeps only the components that may still update, for the update pass.
+    bool _updatingOnly = false;
     bool _hasRemoved = false;
     bool _unsorted = false;
 };
@@ -123,6 +130,10 @@ public:
 
     // Every component.
     ComponentList& All() { return *_lists[Detail::ComponentKindSlot<Component>()]; }
+    // The started components that have an update of their own or have not been updated yet: those the update
+    // pass calls, in the same order as All(). Inactive components that never started (pooled objects, items
+    // waiting to be placed) cost that pass nothing.
+    ComponentList& Updating() { return *_lists[Detail::ComponentKindSlot<UpdatingComponents>()]; }
 
     // The components that are a T; made on the first call (layers make theirs when they are installed).
     template <class T>
@@ -137,6 +148,8 @@ public:
     // ---- For the engine
 
     void Add(const std::shared_ptr<Component>& component);
+    // The component has started: it joins the update pass's list.
+    void Started(const std::shared_ptr<Component>& component);
     // The component is skipped from now on and dropped at the next settling.
     void Remove(Component& component);
     // Lists not being walked drop their destroyed components now, releasing them.
@@ -152,6 +165,9 @@ public:
     OrderNode& KeptSection() { return _kept; }
 
 private:
+    // The kind slot of the update pass's list.
+    struct UpdatingComponents {};
+
     ComponentList& Make(std::size_t slot, ComponentList::Cast cast);
     static SceneObject& LastDescendant(SceneObject& object);
     static void LinkAfter(OrderNode& previous, OrderNode& first, OrderNode& last);

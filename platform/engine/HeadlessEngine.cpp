@@ -171,6 +171,7 @@ void HeadlessEngine::RunStartPhase() {
             continue;
         }
         component->_started = true;
+        _index.Started(component);
         Guard("OnStart", *component, [&] { component->OnStart(); });
     }
     // Components woken by these starts come after the ones still waiting from before.
@@ -252,10 +253,14 @@ void HeadlessEngine::RunTicks() {
 }
 
 void HeadlessEngine::RunUpdates() {
-    _index.All().ForEach<Component>([this](Component& component) {
+    auto& updating = _index.Updating();
+    updating.ForEach<Component>([this, &updating](Component& component) {
         // Each component's turn tests its state at that moment: an earlier update may have disabled it.
         if (component._started && component._updates && component.IsActiveAndEnabled()) {
             Guard("OnUpdate", component, [&] { component.OnUpdate(); });
+            if (!component._updates) {
+                updating.NoteStoppedUpdating();
+            }
         }
     });
 }
@@ -371,7 +376,7 @@ void HeadlessEngine::Release(SceneObject& object) {
     object._activityKnown = false;
     const auto children = std::exchange(object._children, {});
     for (const auto& child : children) {
-        child->_parent.reset();
+        child->UnlinkParent();
         Release(*child);
     }
     object._components.clear();
@@ -392,7 +397,7 @@ void HeadlessEngine::Detach(SceneObject& object) {
     object.ForgetActivity();
     if (const auto parent = object._parent.lock()) {
         EraseOne(parent->_children, &object);
-        object._parent.reset();
+        object.UnlinkParent();
     } else if (object._kept) {
         EraseOne(_keptRoots, &object);
         object._kept = false;

@@ -12,7 +12,26 @@ struct SceneObject::Token {};
 
 SceneObject::SceneObject(const Token&, std::string name) : _name(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    for (const auto& child : _children) {
+        if (child->_parentObject == this) {
+            child->_parentObject = nullptr;
+            child->_transform.ForgetWorldRotation();
+        }
+    }
+}
+
+void SceneObject::LinkParent(SceneObject& parent) {
+    _parent = parent.SharedFromThis();
+    _parentObject = &parent;
+    _transform.ForgetWorldRotation();
+}
+
+void SceneObject::UnlinkParent() {
+    _parent.reset();
+    _parentObject = nullptr;
+    _transform.ForgetWorldRotation();
+}
 
 std::shared_ptr<SceneObject> SceneObject::Make(std::string name) {
     auto object = std::make_shared<SceneObject>(Token{}, std::move(name));
@@ -39,7 +58,7 @@ bool SceneObject::ActiveSelf() const {
 bool SceneObject::ComputeActivity() const {
     bool active = _activeSelf && !_constructing;
     if (active) {
-        if (const auto parent = _parent.lock()) {
+        if (const auto* parent = _parentObject) {
             active = parent->ActiveInHierarchyUnchecked();
         } else if (!_kept) {
             const auto scene = _scene.lock();
@@ -104,8 +123,8 @@ void SceneObject::SetHidden(bool value) {
 
 const SceneObject* SceneObject::RootUnchecked() const {
     const SceneObject* object = this;
-    while (const auto parent = object->_parent.lock()) {
-        object = parent.get();
+    while (object->_parentObject != nullptr) {
+        object = object->_parentObject;
     }
     return object;
 }
@@ -167,7 +186,7 @@ std::shared_ptr<Platform::Engine::Scene> SceneObject::Scene() const {
 std::shared_ptr<SceneObject> SceneObject::CreateChild(std::string name) {
     ThrowIfDestroyed();
     auto child = Make(std::move(name));
-    child->_parent = SharedFromThis();
+    child->LinkParent(*this);
     _children.push_back(child);
     HeadlessEngine::Current().Placed(*child);
     return child;
@@ -191,8 +210,7 @@ std::string SceneObject::Path() const {
     std::vector<const SceneObject*> chain;
     for (const SceneObject* object = this; object != nullptr;) {
         chain.push_back(object);
-        const auto parent = object->_parent.lock();
-        object = parent.get();
+        object = object->_parentObject;
     }
     std::string path;
     if (const auto scene = chain.back()->_scene.lock(); scene && !chain.back()->_kept) {

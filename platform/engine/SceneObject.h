@@ -135,6 +135,8 @@ private:
     static std::shared_ptr<SceneObject> Make(std::string name);
 
     void Attach(const std::shared_ptr<Component>& component);
+    void LinkParent(SceneObject& parent);
+    void UnlinkParent();
     void ThrowIfDestroyed() const;
     // Cached: an object's activity changes only when it, an ancestor or its scene changes, and each of those
     // changes forgets the cache below it.
@@ -186,6 +188,9 @@ private:
     std::string _name;
     std::weak_ptr<SceneObject> _self;
     std::weak_ptr<SceneObject> _parent;
+    // The same parent, for the reads of every frame (world poses, activity, paths) without taking a share of it:
+    // set and cleared with `_parent`, and cleared by the parent's own destructor, so it is null once that expires.
+    SceneObject* _parentObject = nullptr;
     // Set on roots only; the scene of any object is that of its root.
     std::weak_ptr<Platform::Engine::Scene> _scene;
     std::vector<std::shared_ptr<SceneObject>> _children;

@@ -26,8 +26,18 @@ std::shared_ptr<Transform> Transform::SharedFromThis() const {
 }
 
 const Transform* Transform::ParentTransform() const {
-    const auto parent = _owner->_parent.lock();
-    return parent ? &parent->_transform : nullptr;
+    const auto* parent = _owner->_parentObject;
+    return parent != nullptr ? &parent->_transform : nullptr;
+}
+
+void Transform::ForgetWorldRotation() {
+    if (!_worldRotationKnown) {
+        return;
+    }
+    _worldRotationKnown = false;
+    for (const auto& child : _owner->_children) {
+        child->_transform.ForgetWorldRotation();
+    }
 }
 
 Vector3 Transform::LocalPosition() const {
@@ -48,6 +58,7 @@ Quaternion Transform::LocalRotation() const {
 void Transform::SetLocalRotation(Quaternion value) {
     ThrowIfDestroyed();
     _localRotation = value.Normalized();
+    ForgetWorldRotation();
 }
 
 Vector3 Transform::LocalScale() const {
@@ -90,19 +101,52 @@ void Transform::SetPosition(Vector3 value) {
 
 Quaternion Transform::Rotation() const {
     ThrowIfDestroyed();
+    if (_worldRotationKnown) {
+        return _worldRotation;
+    }
     const auto* parent = ParentTransform();
-    return parent ? (parent->Rotation() * _localRotation).Normalized() : _localRotation;
+    _worldRotation = parent ? (parent->Rotation() * _localRotation).Normalized() : _localRotation;
+    _worldRotationKnown = true;
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion value) {
     ThrowIfDestroyed();
     const auto* parent = ParentTransform();
     _localRotation = (parent ? parent->Rotation().Inverse() * value : value).Normalized();
+    ForgetWorldRotation();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetPosition(position);
     SetRotation(rotation);
+}
+
+bool Transform::MoveUnlessThere(Vector3 position, Quaternion rotation, float minSqrDistance, float maxSameDot) {
+    ThrowIfDestroyed();
+    const auto* parent = ParentTransform();
+    if (parent == nullptr) {
+        const bool moved = Vector3::SqrDistance(position, _localPosition) >= minSqrDistance;
+        const bool turned = Quaternion::Dot(rotation, _localRotation) <= maxSameDot;
+        if (!moved && !turned) {
+            return false;
+        }
+        _localPosition = position;
+        _localRotation = rotation.Normalized();
+        ForgetWorldRotation();
+        return true;
+    }
+    // The parent's rotation does not depend on this object's pose: the one read serves the test and the move.
+    const Quaternion parentRotation = parent->Rotation();
+    const bool moved = Vector3::SqrDistance(position, parent->TransformPoint(_localPosition)) >= minSqrDistance;
+    const bool turned = Quaternion::Dot(rotation, (parentRotation * _localRotation).Normalized()) <= maxSameDot;
+    if (!moved && !turned) {
+        return false;
+    }
+    _localPosition = parent->InverseTransformPoint(position);
+    _localRotation = (parentRotation.Inverse() * rotation).Normalized();
+    ForgetWorldRotation();
+    return true;
 }
 
 Vector3 Transform::LossyScale() const {
@@ -154,7 +198,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     auto& engine = HeadlessEngine::Current();
     engine.Detach(object);
     if (parent != nullptr) {
-        object._parent = parent->_owner->SharedFromThis();
+        object.LinkParent(*parent->_owner);
         parent->_owner->_children.push_back(self);
     } else if (kept) {
         object._kept = true;

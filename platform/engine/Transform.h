@@ -36,6 +36,11 @@ public:
     Quaternion Rotation() const;
     void SetRotation(Quaternion value);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    // Sets the world pose as SetPositionAndRotation does unless the object stands there already: within
+    // `minSqrDistance` (squared) of the position and with a rotation whose dot with the given one exceeds
+    // `maxSameDot`. Whether it moved. Reads the parents' rotation once for both the test and the move, which a mover
+    // does every frame.
+    bool MoveUnlessThere(Vector3 position, Quaternion rotation, float minSqrDistance, float maxSameDot);
     Vector3 LossyScale() const;
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
@@ -65,11 +70,18 @@ private:
 
     void ThrowIfDestroyed() const;
     const Transform* ParentTransform() const;
+    // This rotation or the parent changed: the world rotations cached here and below are computed again.
+    void ForgetWorldRotation();
 
     Platform::Engine::SceneObject* _owner;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    // The world rotation as last computed, while neither this local rotation, an ancestor's nor a parent link
+    // changed: movers read their parents' every frame, and the parents seldom turn. A known one has known
+    // ancestors, so forgetting stops at an unknown one.
+    mutable Quaternion _worldRotation;
+    mutable bool _worldRotationKnown = false;
 };
 
 }  // namespace Kavu::Platform::Engine

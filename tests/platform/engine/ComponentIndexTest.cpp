@@ -100,6 +100,31 @@ TEST_F(ComponentIndexTest, ChangesMadeDuringTheUpdatePassTakeEffectAfterIt) {
     EXPECT_EQ(OneFrame(), (Calls{"first", "added", "third", "second"}));
 }
 
+// Has no update of its own: the pass calls it once, and not again.
+struct Quiet : Eng::Component {};
+
+TEST_F(ComponentIndexTest, AComponentStartingLateTakesItsTurnInPreOrderBesideOnesThatStoppedUpdating) {
+    const auto scene = Engine().CreateScene("S");
+    const auto late = scene->CreateChild("Late");
+    late->SetActive(false);
+    const auto early = scene->CreateChild("Early");
+    late->AddComponent<Quiet>();
+    Add(late, "late");
+    early->AddComponent<Quiet>();
+    Add(early, "early");
+    RunFrames(2);
+    EXPECT_EQ(OneFrame(), (Calls{"early"})) << "an inactive object's component never started, so it has no turn";
+
+    late->SetActive(true);
+    EXPECT_EQ(OneFrame(), (Calls{"late", "early"})) << "started in this frame, it updates before the later object";
+    EXPECT_EQ(OneFrame(), (Calls{"late", "early"}));
+
+    late->SetActive(false);
+    EXPECT_EQ(OneFrame(), (Calls{"early"}));
+    late->SetActive(true);
+    EXPECT_EQ(OneFrame(), (Calls{"late", "early"}));
+}
+
 struct ActivityCase {
     const char* name;
     // Acts on root > parent > object, `elsewhere` being an inactive root.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -243,6 +245,96 @@ TEST(TransformTest, WorldPoseFollowsTheParentAndSetParentKeepsWorldOrLocalPose) 
     EXPECT_EQ(scene->Roots().back(), child);
     c.SetParent(p.SharedFromThis());
     EXPECT_THROW(p.SetParent(c.SharedFromThis()), Eng::InvalidOperationError);
+}
+
+TEST(TransformTest, MoveUnlessThereMovesAsTheReadAndTheSetsDoBitForBit) {
+    Eng::HeadlessEngine engine({});
+    const auto scene = engine.CreateScene("S");
+    const auto top = scene->CreateChild("Top");
+    const auto middle = top->CreateChild("Middle");
+    top->Transform().SetPosition({3.0f, -1.0f, 7.0f});
+    top->Transform().SetRotation(Eng::Quaternion::Euler(10.0f, 33.0f, -5.0f));
+    top->Transform().SetLocalScale({1.5f, 0.5f, 2.0f});
+    middle->Transform().SetLocalPosition({0.3f, 2.0f, -4.0f});
+    middle->Transform().SetLocalRotation(Eng::Quaternion::Euler(0.0f, -71.0f, 12.0f));
+    const Eng::Vector3 target{21.25f, 0.5f, -3.75f};
+    const Eng::Quaternion heading = Eng::Quaternion::Euler(0.0f, 147.0f, 0.0f);
+    constexpr float MinSqr = 1e-10f;
+    constexpr float SameDot = 0.999999f;
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    for (const auto& parent : {std::shared_ptr<Eng::SceneObject>(), middle}) {
+        SCOPED_TRACE(parent ? "under two rotated, scaled parents" : "a root");
+        const auto made = [&](const char* name) {
+            return parent ? parent->CreateChild(name) : scene->CreateChild(name);
+        };
+        auto& moved = made("Moved")->Transform();
+        auto& set = made("Set")->Transform();
+        moved.SetLocalPosition({1.0f, 2.0f, 3.0f});
+        set.SetLocalPosition({1.0f, 2.0f, 3.0f});
+
+        EXPECT_TRUE(moved.MoveUnlessThere(target, heading, MinSqr, SameDot));
+        set.SetPositionAndRotation(target, heading);
+        EXPECT_TRUE(same(moved.LocalPosition(), set.LocalPosition()));
+        EXPECT_TRUE(same(moved.LocalRotation(), set.LocalRotation()));
+
+        EXPECT_FALSE(moved.MoveUnlessThere(moved.Position(), moved.Rotation(), MinSqr, SameDot)) << "already there";
+        EXPECT_TRUE(moved.MoveUnlessThere(moved.Position(), Eng::Quaternion::Identity(), MinSqr, SameDot))
+            << "turned only";
+        EXPECT_TRUE(moved.MoveUnlessThere(moved.Position() + Eng::Vector3{0.0f, 0.01f, 0.0f}, moved.Rotation(),
+                                          MinSqr, SameDot))
+            << "moved only";
+    }
+}
+
+struct TurnCase {
+    const char* name;
+    // Acts on top > middle > leaf, `other` being a turned root of its own.
+    std::function<void(Eng::Transform& top, Eng::Transform& middle, Eng::Transform& leaf, Eng::Transform& other)>
+        change;
+};
+
+TEST(TransformTest, AWorldRotationReadBeforeAChangeAboveOrAtTheObjectIsTheOneComputedAfresh) {
+    const std::vector<TurnCase> cases{
+        {"top turned", [](auto& top, auto&, auto&, auto&) { top.SetLocalRotation(Eng::Quaternion::Euler(5, 80, 0)); }},
+        {"middle turned in the world",
+         [](auto&, auto& middle, auto&, auto&) { middle.SetRotation(Eng::Quaternion::Euler(0, -30, 9)); }},
+        {"middle moved by a mover",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.MoveUnlessThere({1, 2, 3}, Eng::Quaternion::Euler(40, 0, 0), 1e-10f, 0.999999f);
+         }},
+        {"middle moved under the other, keeping its pose",
+         [](auto&, auto& middle, auto&, auto& other) { middle.SetParent(&other, true); }},
+        {"middle moved under the other, keeping its local values",
+         [](auto&, auto& middle, auto&, auto& other) { middle.SetParent(&other, false); }},
+        {"leaf made a root", [](auto&, auto&, auto& leaf, auto&) { leaf.SetParent(nullptr, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Eng::HeadlessEngine engine({});
+        const auto scene = engine.CreateScene("S");
+        // Two like hierarchies: the rotations of the first are read before the change, the second's only after.
+        std::vector<Eng::Transform*> warm;
+        std::vector<Eng::Transform*> cold;
+        for (auto* made : {&warm, &cold}) {
+            const auto top = scene->CreateChild("Top");
+            const auto middle = top->CreateChild("Middle");
+            const auto leaf = middle->CreateChild("Leaf");
+            const auto other = scene->CreateChild("Other");
+            top->Transform().SetLocalRotation(Eng::Quaternion::Euler(10, 33, -5));
+            middle->Transform().SetLocalRotation(Eng::Quaternion::Euler(0, -71, 12));
+            leaf->Transform().SetLocalRotation(Eng::Quaternion::Euler(3, 17, 0));
+            other->Transform().SetLocalRotation(Eng::Quaternion::Euler(-20, 120, 4));
+            *made = {&top->Transform(), &middle->Transform(), &leaf->Transform(), &other->Transform()};
+        }
+        for (auto* transform : warm) {
+            static_cast<void>(transform->Rotation());
+        }
+        c.change(*warm[0], *warm[1], *warm[2], *warm[3]);
+        c.change(*cold[0], *cold[1], *cold[2], *cold[3]);
+        const auto read = warm[2]->Rotation();
+        const auto afresh = cold[2]->Rotation();
+        EXPECT_EQ(std::memcmp(&read, &afresh, sizeof(read)), 0);
+    }
 }
 
 }  // namespace
