@@ -248,6 +248,18 @@ void BM_AllEpisodes(benchmark::State& state) {
 }
 BENCHMARK(BM_AllEpisodes)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The whole game from a fresh start to its end screen, the hub answered by the automatic player's own rule (its
+// shopping and its choice of the newest episode), as `tools/run.sh` plays it: every try of every episode.
+void BM_WholeGame(benchmark::State& state) {
+    static const Episode wholeGame{.name = "WholeGame",
+                                   .playthrough = std::nullopt,
+                                   .menu = {},
+                                   .goal = {.kind = Host::GoalKind::End},
+                                   .maxTimeUs = 10800LL * 1000000};
+    PlayRuns(state, {&wholeGame}, true);
+}
+BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Live path items (persons among them) and live persons at the end of each frame of one run.
 struct Crowd {
     std::int64_t frame = 0;
