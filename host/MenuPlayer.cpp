@@ -198,8 +198,10 @@ void MenuPlayer::ContinueCurrent() {
     if (answers) {
         Apply(*_current);
     } else {
-        // The hub went elsewhere (a story scene, a restart): the next choice answers what it asks now.
+        // The hub went elsewhere (a story scene, a restart): the next choice answers what it asks now, and a shop
+        // left half-seen is seen whole the next time.
         _current.reset();
+        _qualitiesSeen.clear();
     }
 }
 
