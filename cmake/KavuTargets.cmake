@@ -43,9 +43,9 @@ function(kavu_reuse_precompiled target owner)
 endfunction()
 
 # Test code runs once per test, so in the optimised preset it is built at -O1 (as the sanitizer preset builds
-# everything) with line tables only (-g1: a failure's backtrace keeps its files and lines): optimising fixtures and
-# describing their every local for a debugger took three quarters of a test file's compile time. The libraries
-# under test keep -O2 and full debug information; to step through a test, use the asan preset (Debug, full -g).
+# everything): optimising fixtures took most of a test file's compile time. The preset gives everything line tables
+# only (-g1: a backtrace keeps its files and lines), since describing every local for a debugger cost about a third
+# of each file's compile time; to step through a test, use the asan preset (Debug, full -g).
 function(kavu_test_flags target)
   target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O1;-g1>")
 endfunction()
