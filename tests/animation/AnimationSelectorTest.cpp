@@ -35,24 +35,24 @@ using Kavu::Testing::Animations::Row;
 using Kavu::Testing::Animations::RowSpec;
 
 #define KAVU_TEST_SELECTION_STATE(X) X(Idle) X(Walk) X(D1) X(D2) X(D3) X(D4)
-KAVU_HASH_ENUM(TestState, KAVU_TEST_SELECTION_STATE);
-using S = TestState;
-using Rows = std::vector<std::shared_ptr<ITransitionThresholds<S>>>;
+KAVU_HASH_ENUM(SelectedState, KAVU_TEST_SELECTION_STATE);
+using Sel = SelectedState;
+using Rows = std::vector<std::shared_ptr<ITransitionThresholds<Sel>>>;
 
-Rows MakeRows(const std::vector<RowSpec<S>>& specs) {
+Rows MakeRows(const std::vector<RowSpec<Sel>>& specs) {
     Rows rows;
     for (const auto& spec : specs) {
-        rows.push_back(std::make_shared<Row<S>>(spec));
+        rows.push_back(std::make_shared<Row<Sel>>(spec));
     }
     return rows;
 }
 
 // Rows of the pair (Idle, Run) with these thresholds, leading to D1, D2, ... in order.
 Rows Fan(const std::vector<std::pair<std::int32_t, std::int32_t>>& thresholds) {
-    constexpr S destinations[] = {S::D1, S::D2, S::D3, S::D4};
-    std::vector<RowSpec<S>> specs;
+    constexpr Sel destinations[] = {Sel::D1, Sel::D2, Sel::D3, Sel::D4};
+    std::vector<RowSpec<Sel>> specs;
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
-        specs.push_back({.source = S::Idle,
+        specs.push_back({.source = Sel::Idle,
                          .parameter = AnimatorParameter::Run,
                          .destination = destinations[i],
                          .lower = thresholds[i].first,
@@ -73,49 +73,49 @@ protected:
         QueueRandom(values);
     }
 
-    std::shared_ptr<IAnimationSelector<S>> Selector(Rows rows, std::int32_t firstRoll) {
+    std::shared_ptr<IAnimationSelector<Sel>> Selector(Rows rows, std::int32_t firstRoll) {
         QueueRolls({firstRoll});
         return factory->Create(std::move(rows), AnimatorParameter::Run);
     }
 
-    static NextAnimationParameters<S> Next(const IAnimationSelector<S>& selector) {
-        NextAnimationParameters<S> next{S{}, 0};
+    static NextAnimationParameters<Sel> Next(const IAnimationSelector<Sel>& selector) {
+        NextAnimationParameters<Sel> next{Sel{}, 0};
         EXPECT_TRUE(selector.TryGetNextAnimation(next));
         return next;
     }
 
-    std::shared_ptr<AnimationGroupTransitionsProviderFactory<S>> factory =
-        std::make_shared<AnimationGroupTransitionsProviderFactory<S>>(
-            std::make_shared<RandomValueToSelectAnimationProvider<S>>());
+    std::shared_ptr<AnimationGroupTransitionsProviderFactory<Sel>> factory =
+        std::make_shared<AnimationGroupTransitionsProviderFactory<Sel>>(
+            std::make_shared<RandomValueToSelectAnimationProvider<Sel>>());
 };
 
 TEST_F(AnimationSelectorTest, ARollPicksTheFirstRowThatHoldsItStrictlyBetweenItsThresholds) {
     struct Case {
         const char* name;
         std::vector<std::pair<std::int32_t, std::int32_t>> thresholds;
-        std::vector<std::pair<std::int32_t, S>> rolls;
+        std::vector<std::pair<std::int32_t, Sel>> rolls;
     };
     const std::vector<Case> cases{
-        {.name = "one row for all", .thresholds = {{0, 101}}, .rolls = {{1, S::D1}, {50, S::D1}, {100, S::D1}}},
+        {.name = "one row for all", .thresholds = {{0, 101}}, .rolls = {{1, Sel::D1}, {50, Sel::D1}, {100, Sel::D1}}},
         {.name = "four quarters",
          .thresholds = {{0, 26}, {25, 51}, {50, 76}, {75, 101}},
          .rolls =
-             {{1, S::D1}, {25, S::D1}, {26, S::D2}, {50, S::D2}, {51, S::D3}, {75, S::D3}, {76, S::D4}, {100, S::D4}}},
+             {{1, Sel::D1}, {25, Sel::D1}, {26, Sel::D2}, {50, Sel::D2}, {51, Sel::D3}, {75, Sel::D3}, {76, Sel::D4}, {100, Sel::D4}}},
         {.name = "overlapping rows, the first in list order wins",
          .thresholds = {{0, 60}, {40, 101}},
-         .rolls = {{40, S::D1}, {41, S::D1}, {50, S::D1}, {59, S::D1}, {60, S::D2}}},
+         .rolls = {{40, Sel::D1}, {41, Sel::D1}, {50, Sel::D1}, {59, Sel::D1}, {60, Sel::D2}}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const auto selector = Selector(Fan(testCase.thresholds), testCase.rolls.front().first);
-        std::vector<S> heard;
-        selector->NextAnimationSelected().Subscribe([&](S state) { heard.push_back(state); });
-        std::vector<S> expected;
+        std::vector<Sel> heard;
+        selector->NextAnimationSelected().Subscribe([&](Sel state) { heard.push_back(state); });
+        std::vector<Sel> expected;
         for (const auto& [roll, destination] : testCase.rolls) {
             SCOPED_TRACE(roll);
             QueueRolls({roll});
             selector->SelectNextAnimation(AnimatorParameter::Run);
-            EXPECT_EQ(Next(*selector), (NextAnimationParameters<S>{destination, roll}));
+            EXPECT_EQ(Next(*selector), (NextAnimationParameters<Sel>{destination, roll}));
             expected.push_back(destination);
         }
         EXPECT_EQ(heard, expected);
@@ -135,32 +135,32 @@ TEST_F(AnimationSelectorTest, ARollNoRowHoldsFailsAndTheDrawBeforeItStays) {
             Selector(Fan({{0, 1}, {0, 1}}), 37);
         },
         "Cannot get next state by random value", {"TAnimatorState", "randomValue", "parameter"});
-    EXPECT_EQ(DataValue(data, "TAnimatorState"), "TestState");
+    EXPECT_EQ(DataValue(data, "TAnimatorState"), "SelectedState");
     EXPECT_EQ(DataValue(data, "randomValue"), "37");
     EXPECT_EQ(DataValue(data, "parameter"), "Run");
 
     const auto selector = Selector(Fan({{0, 51}}), 10);
     int heard = 0;
-    selector->NextAnimationSelected().Subscribe([&](S) { ++heard; });
+    selector->NextAnimationSelected().Subscribe([&](Sel) { ++heard; });
     QueueRolls({60});
     ExpectKavuException([&] { selector->SelectNextAnimation(AnimatorParameter::Jump); },
                         "Cannot get next state by random value", {"TAnimatorState", "randomValue", "parameter"});
-    EXPECT_EQ(Next(*selector), (NextAnimationParameters<S>{S::D1, 10}));
+    EXPECT_EQ(Next(*selector), (NextAnimationParameters<Sel>{Sel::D1, 10}));
     EXPECT_EQ(heard, 0);
 
-    AnimationGroupTransitions<S> table(Fan({{0, 51}}));
-    S state = S::D3;
+    AnimationGroupTransitions<Sel> table(Fan({{0, 51}}));
+    Sel state = Sel::D3;
     EXPECT_FALSE(table.TryGetStateByParameterValue(51, state));
-    EXPECT_EQ(state, S{});
+    EXPECT_EQ(state, Sel{});
 }
 
 TEST_F(AnimationSelectorTest, TwoRowsForOneDestinationRefuseThePairsTableAndSayWhyOnTheStandardOutput) {
-    auto rows = MakeRows({{.source = S::Idle, .parameter = AnimatorParameter::Run, .destination = S::D1, .upper = 51},
-                          {.source = S::Idle, .parameter = AnimatorParameter::Run, .destination = S::D2, .lower = 50},
-                          {.source = S::Idle, .parameter = AnimatorParameter::Run, .destination = S::D1, .lower = 60}});
+    auto rows = MakeRows({{.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D1, .upper = 51},
+                          {.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D2, .lower = 50},
+                          {.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D1, .lower = 60}});
     testing::internal::CaptureStdout();
     try {
-        AnimationGroupTransitions<S> table(rows);
+        AnimationGroupTransitions<Sel> table(rows);
         ADD_FAILURE() << "no error";
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "An item with the same key has already been added. Key: D1");
@@ -170,45 +170,45 @@ TEST_F(AnimationSelectorTest, TwoRowsForOneDestinationRefuseThePairsTableAndSayW
 
 TEST_F(AnimationSelectorTest, TheProviderMakesOneSelectorPerPairAndDrawsForEachAtOnce) {
     const auto rows =
-        MakeRows({{.source = S::Idle, .parameter = AnimatorParameter::Run, .destination = S::D1, .upper = 51},
-                  {.source = S::Walk, .parameter = AnimatorParameter::Run, .destination = S::D3},
-                  {.source = S::Idle, .parameter = AnimatorParameter::Run, .destination = S::D2, .lower = 50},
-                  {.source = S::Idle, .parameter = AnimatorParameter::Jump, .destination = S::D4}});
+        MakeRows({{.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D1, .upper = 51},
+                  {.source = Sel::Walk, .parameter = AnimatorParameter::Run, .destination = Sel::D3},
+                  {.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D2, .lower = 50},
+                  {.source = Sel::Idle, .parameter = AnimatorParameter::Jump, .destination = Sel::D4}});
     // Pairs in their first appearance: (Idle, Run), (Walk, Run), (Idle, Jump).
     QueueRolls({70, 5, 5});
-    const AnimationSelectorProvider<S> provider(rows, factory);
-    const auto idleRun = provider.GetAnimationSelector(S::Idle, AnimatorParameter::Run);
+    const AnimationSelectorProvider<Sel> provider(rows, factory);
+    const auto idleRun = provider.GetAnimationSelector(Sel::Idle, AnimatorParameter::Run);
     EXPECT_TRUE(
-        Kavu::Platform::Engine::SameObject(idleRun, provider.GetAnimationSelector(S::Idle, AnimatorParameter::Run)));
-    EXPECT_EQ(Next(*idleRun), (NextAnimationParameters<S>{S::D2, 70}));
-    EXPECT_EQ(Next(*provider.GetAnimationSelector(S::Walk, AnimatorParameter::Run)).NextAnimation(), S::D3);
-    EXPECT_EQ(Next(*provider.GetAnimationSelector(S::Idle, AnimatorParameter::Jump)).NextAnimation(), S::D4);
+        Kavu::Platform::Engine::SameObject(idleRun, provider.GetAnimationSelector(Sel::Idle, AnimatorParameter::Run)));
+    EXPECT_EQ(Next(*idleRun), (NextAnimationParameters<Sel>{Sel::D2, 70}));
+    EXPECT_EQ(Next(*provider.GetAnimationSelector(Sel::Walk, AnimatorParameter::Run)).NextAnimation(), Sel::D3);
+    EXPECT_EQ(Next(*provider.GetAnimationSelector(Sel::Idle, AnimatorParameter::Jump)).NextAnimation(), Sel::D4);
 
-    const auto data = ExpectKavuException([&] { provider.GetAnimationSelector(S::Walk, AnimatorParameter::Jump); },
+    const auto data = ExpectKavuException([&] { provider.GetAnimationSelector(Sel::Walk, AnimatorParameter::Jump); },
                                           "Cannot get animation selector for parameter",
                                           {"TAnimatorState", "sourceState", "parameter"});
-    EXPECT_EQ(DataValue(data, "TAnimatorState"), "TestState");
+    EXPECT_EQ(DataValue(data, "TAnimatorState"), "SelectedState");
     EXPECT_EQ(DataValue(data, "sourceState"), "Walk");
     EXPECT_EQ(DataValue(data, "parameter"), "Jump");
 }
 
 TEST_F(AnimationSelectorTest, TheParametersIntoAStateAreThoseOfItsRowsInRowOrderRepeatsKept) {
-    const AnimatorParametersProvider<S> provider(
-        MakeRows({{.source = S::Idle, .parameter = AnimatorParameter::Run, .destination = S::D1},
-                  {.source = S::Walk, .parameter = AnimatorParameter::Jump, .destination = S::D1},
-                  {.source = S::Idle, .parameter = AnimatorParameter::Jump, .destination = S::D2},
-                  {.source = S::Walk, .parameter = AnimatorParameter::Run, .destination = S::D1}}));
+    const AnimatorParametersProvider<Sel> provider(
+        MakeRows({{.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D1},
+                  {.source = Sel::Walk, .parameter = AnimatorParameter::Jump, .destination = Sel::D1},
+                  {.source = Sel::Idle, .parameter = AnimatorParameter::Jump, .destination = Sel::D2},
+                  {.source = Sel::Walk, .parameter = AnimatorParameter::Run, .destination = Sel::D1}}));
     std::span<const AnimatorParameter> parameters;
-    ASSERT_TRUE(provider.TryGetByDestinationState(S::D1, parameters));
+    ASSERT_TRUE(provider.TryGetByDestinationState(Sel::D1, parameters));
     EXPECT_EQ(std::vector(parameters.begin(), parameters.end()),
               (std::vector{AnimatorParameter::Run, AnimatorParameter::Jump, AnimatorParameter::Run}));
-    EXPECT_FALSE(provider.TryGetByDestinationState(S::Idle, parameters));
+    EXPECT_FALSE(provider.TryGetByDestinationState(Sel::Idle, parameters));
     EXPECT_TRUE(parameters.empty());
 }
 
 TEST_F(AnimationSelectorTest, BothProvidersRefuseAnEmptyRowList) {
-    for (const auto& make : std::vector<std::function<void()>>{[&] { AnimationSelectorProvider<S>(Rows{}, factory); },
-                                                               [] { AnimatorParametersProvider<S>(Rows{}); }}) {
+    for (const auto& make : std::vector<std::function<void()>>{[&] { AnimationSelectorProvider<Sel>(Rows{}, factory); },
+                                                               [] { AnimatorParametersProvider<Sel>(Rows{}); }}) {
         const auto data = ExpectKavuException(make, "Argument cannot be null or empty", {"argument", "argumentName"});
         EXPECT_EQ(DataValue(data, "argumentName"), "transitionThresholds");
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-namespace Anim = Kavu::Platform::Animation;
+namespace PlatformAnimation = Kavu::Platform::Animation;
 namespace Eng = Kavu::Platform::Engine;
 using Kavu::Brask::Core::Animations::IAnimationBehavior;
 using Kavu::Brask::Core::Animations::IAnimatorStateProvider;
@@ -30,41 +30,41 @@ using Kavu::Testing::Animations::Behavior;
 using Kavu::Testing::Animations::Controller;
 
 #define KAVU_TEST_BEHAVIOUR_STATE(X) X(A) X(B) X(L)
-KAVU_HASH_ENUM(TestState, KAVU_TEST_BEHAVIOUR_STATE);
+KAVU_HASH_ENUM(VisitedState, KAVU_TEST_BEHAVIOUR_STATE);
 
 // Writes what the behaviours report, with the frame: "f51 finish A".
-class RecordingProvider : public virtual IAnimatorStateProvider<TestState>, public virtual Eng::Managed {
+class RecordingProvider : public virtual IAnimatorStateProvider<VisitedState>, public virtual Eng::Managed {
 public:
-    Eng::EventView<TestState> StateStarted() override { return Eng::EventView(_unused); }
-    Eng::EventView<TestState> StateFinished() override { return Eng::EventView(_unused); }
-    Eng::EventView<TestState> StateAnimationFinished() override { return Eng::EventView(_unused); }
-    void StartState(TestState state) override { Write("start", state); }
-    void FinishAnimation(TestState state) override { Write("finish", state); }
+    Eng::EventView<VisitedState> StateStarted() override { return Eng::EventView(_unused); }
+    Eng::EventView<VisitedState> StateFinished() override { return Eng::EventView(_unused); }
+    Eng::EventView<VisitedState> StateAnimationFinished() override { return Eng::EventView(_unused); }
+    void StartState(VisitedState state) override { Write("start", state); }
+    void FinishAnimation(VisitedState state) override { Write("finish", state); }
     void TryFirePreviousStateFinishedEvent() override {
         lines.push_back(fmt::format("f{} previous", Eng::Time::Frame()));
     }
-    TestState CurrentState() const override { return TestState{}; }
+    VisitedState CurrentState() const override { return VisitedState{}; }
     void Initialize() override {}
 
     std::vector<std::string> lines;
 
 private:
-    void Write(const char* what, TestState state) {
+    void Write(const char* what, VisitedState state) {
         lines.push_back(fmt::format("f{} {} {}", Eng::Time::Frame(), what, Kavu::Platform::Text::EnumName(state)));
     }
 
-    Eng::Event<TestState> _unused;
+    Eng::Event<VisitedState> _unused;
 };
 
 class AnimatorBehaviorTest : public Kavu::Testing::EngineFixture {
 protected:
-    std::shared_ptr<Anim::Animator> Make(const std::string& name,
+    std::shared_ptr<PlatformAnimation::Animator> Make(const std::string& name,
                                          const std::vector<Kavu::Testing::Animations::StateSpec>& states,
                                          bool bind = true) {
-        auto animator = Engine().CreateScene(name + "Scene")->CreateChild(name)->AddComponent<Anim::Animator>();
-        animator->SetController(Controller<TestState>(states));
+        auto animator = Engine().CreateScene(name + "Scene")->CreateChild(name)->AddComponent<PlatformAnimation::Animator>();
+        animator->SetController(Controller<VisitedState>(states));
         if (bind) {
-            for (const auto& behaviour : animator->GetBehaviours<IAnimationBehavior<TestState>>()) {
+            for (const auto& behaviour : animator->GetBehaviours<IAnimationBehavior<VisitedState>>()) {
                 behaviour->SetStateProvider(provider);
             }
         }
@@ -81,12 +81,12 @@ TEST_F(AnimatorBehaviorTest, AStateLeftAtHalfReportsItsStartAtTheFirstUpdateAndI
     RunFrames(50);
     EXPECT_EQ(Take(), (std::vector<std::string>{"f1 previous", "f1 start A"}));
 
-    animator->Play(Anim::NameHash("B"));
+    animator->Play(PlatformAnimation::NameHash("B"));
     RunFrames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"f51 previous", "f51 finish A", "f51 start B"}));
 
     RunFrames(9);
-    animator->Play(Anim::NameHash("A"));
+    animator->Play(PlatformAnimation::NameHash("A"));
     RunFrames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"f61 previous", "f61 finish B", "f61 start A"}));
 }
@@ -109,14 +109,14 @@ TEST_F(AnimatorBehaviorTest, ScriptedVisitsReportOncePerVisitAndPassAStateOutsid
     struct Step {
         Call call;
         float time = 0.0f;
-        std::int32_t hash = static_cast<std::int32_t>(TestState::A);
+        std::int32_t hash = static_cast<std::int32_t>(VisitedState::A);
     };
     struct Case {
         const char* name;
         std::vector<Step> steps;
         std::vector<std::string> reports;
     };
-    const std::int32_t elsewhere = Anim::NameHash("Elsewhere");
+    const std::int32_t elsewhere = PlatformAnimation::NameHash("Elsewhere");
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Case> cases{
         {.name = "first update at 0.9",
@@ -138,10 +138,10 @@ TEST_F(AnimatorBehaviorTest, ScriptedVisitsReportOncePerVisitAndPassAStateOutsid
     const auto animator = Make("Hero", {{.name = "A"}}, false);
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        auto behaviour = std::make_shared<Behavior<TestState>>();
+        auto behaviour = std::make_shared<Behavior<VisitedState>>();
         behaviour->SetStateProvider(provider);
         for (const auto& step : testCase.steps) {
-            const Anim::StateInfo info{step.hash, step.time};
+            const PlatformAnimation::StateInfo info{step.hash, step.time};
             switch (step.call) {
                 case Call::Enter:
                     behaviour->OnStateEntered(*animator, info, 0);
@@ -164,9 +164,9 @@ TEST_F(AnimatorBehaviorTest, AnUnboundBehaviourFailsItsCallbacksWithItsAnimatorA
     RunFrames(1);
     const std::string error =
         "KavuException: State provider is not set. Call SetStateProvider method before using this behavior\n"
-        "animator: Unbound (Animator)\nTAnimatorState: TestState\n";
-    ExpectErrorLine("Exception in OnStateEntered of UnboundScene/Unbound (Behavior<TestState>): " + error);
-    ExpectErrorLine("Exception in OnStateUpdated of UnboundScene/Unbound (Behavior<TestState>): " + error);
+        "animator: Unbound (Animator)\nTAnimatorState: VisitedState\n";
+    ExpectErrorLine("Exception in OnStateEntered of UnboundScene/Unbound (Behavior<VisitedState>): " + error);
+    ExpectErrorLine("Exception in OnStateUpdated of UnboundScene/Unbound (Behavior<VisitedState>): " + error);
     EXPECT_EQ(Take(), (std::vector<std::string>{"f1 previous", "f1 start A"}));
 }
 

@@ -42,9 +42,9 @@ using Kavu::Testing::ExpectKavuException;
 
 #define KAVU_TEST_CHARACTER_STATE(X) \
     X(IdleSet) X(IdleSetIdle) X(IdleSetWalk) X(RunSet) X(RunSetRun) X(RunSetSprint) X(RunSetStop)
-KAVU_HASH_ENUM(TestState, KAVU_TEST_CHARACTER_STATE);
-using S = TestState;
-using P = AnimatorParameter;
+KAVU_HASH_ENUM(ProvidedState, KAVU_TEST_CHARACTER_STATE);
+using S = ProvidedState;
+using Param = AnimatorParameter;
 
 Async::Task<NextAnimationParameters<S>> DrawSeenAtStart(std::shared_ptr<IAnimatorStateAwaiter<S>> awaiter,
                                                         std::shared_ptr<IAnimationSelector<S>> selector, S state) {
@@ -96,9 +96,9 @@ TEST_F(AnimatorStateProviderTest, StartsFinishesAndEndsComeInTheBehavioursOrderA
     QueueRandom({Roll(10), Roll(90)});
     const auto hero = Make(
         {{.name = "IdleSetIdle"}, {.name = "IdleSetWalk"}, {.name = "RunSetRun"}},
-        {.rows = {{.source = S::IdleSetIdle, .parameter = P::Run, .destination = S::IdleSetWalk, .upper = 51},
-                  {.source = S::IdleSetIdle, .parameter = P::Run, .destination = S::RunSetRun, .lower = 50}},
-         .groups = {{.source = S::IdleSetIdle, .parameter = P::Run, .destinations = {S::IdleSetWalk, S::RunSetRun}}}});
+        {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::IdleSetWalk, .upper = 51},
+                  {.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun, .lower = 50}},
+         .groups = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destinations = {S::IdleSetWalk, S::RunSetRun}}}});
     const auto states = hero.Get<IAnimatorStateProvider<S>>();
     Listen(*states);
     float finishedAt = 0.0f;
@@ -111,7 +111,7 @@ TEST_F(AnimatorStateProviderTest, StartsFinishesAndEndsComeInTheBehavioursOrderA
     EXPECT_LT(finishedAt, 0.815f);
 
     // The group plays its draw; the awaiter resumed by that start still reads it, the re-draw comes after.
-    const auto selector = hero.Get<IAnimationSelectorProvider<S>>()->GetAnimationSelector(S::IdleSetIdle, P::Run);
+    const auto selector = hero.Get<IAnimationSelectorProvider<S>>()->GetAnimationSelector(S::IdleSetIdle, Param::Run);
     const auto seen = DrawSeenAtStart(hero.Get<IAnimatorStateAwaiter<S>>(), selector, S::IdleSetWalk);
     const auto walk = hero.Groups().at(0)->StartAnimation(false);
     EXPECT_EQ(walk->State(), S::IdleSetWalk);
@@ -170,16 +170,16 @@ TEST_F(AnimatorStateProviderTest, AStateWithoutASetFailsEachUpdateAndNeitherStar
 TEST_F(AnimatorStateProviderTest, AfterAStartExactlyTheGroupsListingItUnderAParameterOfARowIntoItDrawOncePerRow) {
     const auto hero =
         Make({{.name = "IdleSetIdle"}},
-             {.rows = {{.source = S::IdleSetIdle, .parameter = P::Run, .destination = S::RunSetRun},
-                       {.source = S::IdleSetWalk, .parameter = P::Run, .destination = S::RunSetRun},
-                       {.source = S::IdleSetIdle, .parameter = P::Jump, .destination = S::RunSetSprint, .upper = 51},
-                       {.source = S::IdleSetIdle, .parameter = P::Jump, .destination = S::RunSetRun, .lower = 50},
-                       {.source = S::RunSetStop, .parameter = P::Run, .destination = S::IdleSetIdle}},
-              .groups = {{.source = S::IdleSetIdle, .parameter = P::Run, .destinations = {S::RunSetRun}},
-                         {.source = S::IdleSetWalk, .parameter = P::Run, .destinations = {S::RunSetRun}},
+             {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun},
+                       {.source = S::IdleSetWalk, .parameter = Param::Run, .destination = S::RunSetRun},
+                       {.source = S::IdleSetIdle, .parameter = Param::Jump, .destination = S::RunSetSprint, .upper = 51},
+                       {.source = S::IdleSetIdle, .parameter = Param::Jump, .destination = S::RunSetRun, .lower = 50},
+                       {.source = S::RunSetStop, .parameter = Param::Run, .destination = S::IdleSetIdle}},
+              .groups = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destinations = {S::RunSetRun}},
+                         {.source = S::IdleSetWalk, .parameter = Param::Run, .destinations = {S::RunSetRun}},
                          // Its pair leads into RunSetRun, but the group does not list it.
-                         {.source = S::IdleSetIdle, .parameter = P::Jump, .destinations = {S::RunSetSprint}},
-                         {.source = S::RunSetStop, .parameter = P::Run, .destinations = {S::IdleSetIdle}}}});
+                         {.source = S::IdleSetIdle, .parameter = Param::Jump, .destinations = {S::RunSetSprint}},
+                         {.source = S::RunSetStop, .parameter = Param::Run, .destinations = {S::IdleSetIdle}}}});
     const auto groups = hero.Groups();
     ExpectKavuException([&] { groups[0]->StartAnimation(false); }, "No transitions for AnimationGroup",
                         {"TAnimatorState", "sourceState", "parameter"});
@@ -231,18 +231,18 @@ TEST_F(AnimatorStateProviderTest, TheScopeFailsToBuildOrStartOnRowsThatCannotDra
     const std::vector<Case> cases{
         {.name = "only rows that accept no roll",
          .tables =
-             {.rows = {{.source = S::IdleSetIdle, .parameter = P::Run, .destination = S::RunSetRun, .upper = 1},
-                       {.source = S::IdleSetIdle, .parameter = P::Run, .destination = S::IdleSetWalk, .upper = 1}},
+             {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun, .upper = 1},
+                       {.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::IdleSetWalk, .upper = 1}},
               .groups =
-                  {{.source = S::IdleSetIdle, .parameter = P::Run, .destinations = {S::RunSetRun, S::IdleSetWalk}}}},
+                  {{.source = S::IdleSetIdle, .parameter = Param::Run, .destinations = {S::RunSetRun, S::IdleSetWalk}}}},
          .framesToFailure = 0,
          .error =
-             "Cannot get next state by random value\nTAnimatorState: TestState\nrandomValue: 37\nparameter: Run\n"},
+             "Cannot get next state by random value\nTAnimatorState: ProvidedState\nrandomValue: 37\nparameter: Run\n"},
         {.name = "a group whose pair has no row",
-         .tables = {.rows = {{.source = S::IdleSetIdle, .parameter = P::Run, .destination = S::RunSetRun}},
-                    .groups = {{.source = S::IdleSetIdle, .parameter = P::Jump, .destinations = {S::RunSetRun}}}},
+         .tables = {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun}},
+                    .groups = {{.source = S::IdleSetIdle, .parameter = Param::Jump, .destinations = {S::RunSetRun}}}},
          .framesToFailure = 1,
-         .error = "Cannot get animation selector for parameter\nTAnimatorState: TestState\nsourceState: IdleSetIdle\n"
+         .error = "Cannot get animation selector for parameter\nTAnimatorState: ProvidedState\nsourceState: IdleSetIdle\n"
                   "parameter: Jump\n"},
         {.name = "no rows", .tables = {}, .framesToFailure = 0, .error = "Argument cannot be null or empty\n"},
     };
@@ -264,7 +264,7 @@ TEST_F(AnimatorStateProviderTest, TheScopeFailsToBuildOrStartOnRowsThatCannotDra
 
 TEST_F(AnimatorStateProviderTest, AwaitersWaitForTheNextStartOrFinishAndACancelledTokenEndsAtAnyFinishReport) {
     const auto hero = Make({{.name = "IdleSetIdle"}},
-                           {.rows = {{.source = S::IdleSetIdle, .parameter = P::Run, .destination = S::RunSetRun}}});
+                           {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun}}});
     const auto states = hero.Get<IAnimatorStateProvider<S>>();
     const auto awaiter = hero.Get<IAnimatorStateAwaiter<S>>();
     Listen(*states);
@@ -303,7 +303,7 @@ TEST_F(AnimatorStateProviderTest, AwaitersWaitForTheNextStartOrFinishAndACancell
 
 TEST_F(AnimatorStateProviderTest, ADestroyedScopeDropsItsWaitsWithinAFrameAndNoWaitingCoroutineGoesOn) {
     const auto hero = Make({{.name = "IdleSetIdle"}},
-                           {.rows = {{.source = S::IdleSetIdle, .parameter = P::Run, .destination = S::RunSetRun}}});
+                           {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun}}});
     const auto awaiter = hero.Get<IAnimatorStateAwaiter<S>>();
     const auto reached = std::make_shared<std::vector<std::string>>();
     auto witness = std::make_shared<int>(0);

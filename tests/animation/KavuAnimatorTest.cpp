@@ -21,7 +21,7 @@
 
 namespace {
 
-namespace Anim = Kavu::Platform::Animation;
+namespace PlatformAnimation = Kavu::Platform::Animation;
 namespace Async = Kavu::Platform::Async;
 namespace Eng = Kavu::Platform::Engine;
 using Kavu::Brask::Core::Animations::IAnimationBehavior;
@@ -51,7 +51,7 @@ private:
     Eng::Event<const Kavu::Brask::Gameplay::AnimatorMoveData&> _move;
 };
 
-class TypedBehaviour : public Anim::StateBehaviour, public virtual IAnimationBehavior<TestState> {
+class TypedBehaviour : public PlatformAnimation::StateBehaviour, public virtual IAnimationBehavior<TestState> {
 public:
     void SetStateProvider(std::shared_ptr<IAnimatorStateProvider<TestState>>) override {}
 };
@@ -61,7 +61,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         object = Engine().CreateScene("Scene")->CreateChild("Hero");
-        animator = object->AddComponent<Anim::Animator>();
+        animator = object->AddComponent<PlatformAnimation::Animator>();
         animator->SetController(Kavu::Testing::ScriptedController(journal));
         wrapper = std::make_shared<KavuNoRootMotionAnimator<TestState>>(animator);
     }
@@ -70,7 +70,7 @@ protected:
 
     std::shared_ptr<Kavu::Testing::AnimatorJournal> journal = std::make_shared<Kavu::Testing::AnimatorJournal>();
     std::shared_ptr<Eng::SceneObject> object;
-    std::shared_ptr<Anim::Animator> animator;
+    std::shared_ptr<PlatformAnimation::Animator> animator;
     std::shared_ptr<KavuNoRootMotionAnimator<TestState>> wrapper;
 };
 
@@ -180,8 +180,8 @@ TEST_F(KavuAnimatorTest, OnlyAnImmediateCrossFadeOfTheRootMotionWrapperHoldsTheH
 
 TEST_F(KavuAnimatorTest, GetBehavioursListsTheVocabularysBehavioursOfTheControllerInStateOrder) {
     auto controller = Kavu::Testing::ScriptedController(journal);
-    controller->states[1].behaviours.push_back(Anim::BehaviourFactory::Of<TypedBehaviour>());
-    controller->states[0].behaviours.push_back(Anim::BehaviourFactory::Of<TypedBehaviour>());
+    controller->states[1].behaviours.push_back(PlatformAnimation::BehaviourFactory::Of<TypedBehaviour>());
+    controller->states[0].behaviours.push_back(PlatformAnimation::BehaviourFactory::Of<TypedBehaviour>());
     animator->SetController(controller);
     const auto behaviours = wrapper->GetBehaviours();
     const auto instances = animator->GetBehaviours<TypedBehaviour>();
@@ -212,9 +212,9 @@ TEST_F(KavuAnimatorTest, DisposeDropsPendingCommandsSoTheirAwaitersAreDroppedNot
 }
 
 // A character scope: the engine animator under it and the typed wrapper as a singleton.
-struct CharacterScope : public Kavu::Platform::DI::ContainerScope {
+struct AnimatorScope : public Kavu::Platform::DI::ContainerScope {
     void Configure(Kavu::Platform::DI::ContainerBuilder& builder) override {
-        builder.RegisterComponentUnder<Anim::Animator>(Transform()).AsSelf();
+        builder.RegisterComponentUnder<PlatformAnimation::Animator>(Transform()).AsSelf();
         builder.Register<KavuNoRootMotionAnimator<TestState>>(Kavu::Platform::DI::Lifetime::Singleton).AsInterfaces();
     }
 };
@@ -222,9 +222,9 @@ struct CharacterScope : public Kavu::Platform::DI::ContainerScope {
 TEST_F(KavuAnimatorTest, TheContainerBuildsOneWrapperUnderEveryInterfaceAndDisposesItWithItsScope) {
     using namespace Kavu::Brask;
     const auto character = Engine().ActiveScene()->CreateChild("Character");
-    const auto characterAnimator = character->AddComponent<Anim::Animator>();
+    const auto characterAnimator = character->AddComponent<PlatformAnimation::Animator>();
     characterAnimator->SetController(Kavu::Testing::ScriptedController(journal));
-    const auto scope = character->AddComponent<CharacterScope>();
+    const auto scope = character->AddComponent<AnimatorScope>();
     const auto typed = scope->Resolve<Core::Animations::IKavuAnimator<TestState>>();
     EXPECT_TRUE(Eng::SameObject(typed.get(), scope->Resolve<Core::Animations::IKavuAnimator<>>().get()));
     EXPECT_TRUE(Eng::SameObject(typed.get(), scope->Resolve<Core::Animations::IKavuAnimatorStates<TestState>>().get()));

@@ -36,7 +36,7 @@
 namespace {
 
 namespace Variants = Kavu::Brask::Generated::Animators::Clips;
-namespace Clips = Kavu::Brask::Generated::Enums::Animators::Clips;
+namespace ClipEnums = Kavu::Brask::Generated::Enums::Animators::Clips;
 namespace Parameters = Kavu::Brask::Generated::Enums::Animators::Parameters;
 namespace States = Kavu::Brask::Generated::Enums::Animators::States;
 namespace Text = Kavu::Platform::Text;
@@ -96,8 +96,8 @@ std::vector<Vocabulary> AllVocabularies() {
         KAVU_TEST_VOCABULARY_(States::HospitalStreetGirlAnimatorState, KAVU_HOSPITAL_STREET_GIRL_ANIMATOR_STATE, 2),
         KAVU_TEST_VOCABULARY_(States::PlayerCheckPointAnimatorState, KAVU_PLAYER_CHECK_POINT_ANIMATOR_STATE, 2),
         KAVU_TEST_VOCABULARY_(Parameters::AnimatorParameter, KAVU_ANIMATOR_PARAMETER, 15),
-        KAVU_TEST_VOCABULARY_(Clips::AttackAnimationClip, KAVU_ATTACK_ANIMATION_CLIP, 57),
-        KAVU_TEST_VOCABULARY_(Clips::DodgeAnimationClip, KAVU_DODGE_ANIMATION_CLIP, 5),
+        KAVU_TEST_VOCABULARY_(ClipEnums::AttackAnimationClip, KAVU_ATTACK_ANIMATION_CLIP, 57),
+        KAVU_TEST_VOCABULARY_(ClipEnums::DodgeAnimationClip, KAVU_DODGE_ANIMATION_CLIP, 5),
         KAVU_TEST_VOCABULARY_(Variants::PlayerAnimatorOverride, KAVU_PLAYER_ANIMATOR_OVERRIDE, 6),
         KAVU_TEST_VOCABULARY_(Variants::HoboAnimatorOverride, KAVU_HOBO_ANIMATOR_OVERRIDE, 4),
         KAVU_TEST_VOCABULARY_(Variants::ScorpionBossAnimatorOverride, KAVU_SCORPION_BOSS_ANIMATOR_OVERRIDE, 3),

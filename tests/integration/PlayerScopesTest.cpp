@@ -69,7 +69,7 @@ namespace Eng = Kavu::Platform::Engine;
 namespace Fakes = Kavu::Testing::SceneFakes;
 namespace Gameplay = Kavu::Brask::Gameplay;
 namespace Players = Kavu::Brask::Gameplay::Items::Persons::Players;
-namespace Persons = Kavu::Content::Persons;
+namespace ContentPersons = Kavu::Content::Persons;
 using PlayerState = Kavu::Brask::Generated::Enums::Animators::States::PlayerAnimatorState;
 using Gameplay::Spawning::Spawners::Keys::SpawnerGroupKey;
 using Gameplay::Spawning::Spawners::Keys::SpawnerKey;
@@ -160,7 +160,7 @@ bool Is(const std::shared_ptr<U>& object) {
 
 struct VariantCase {
     const char* name;
-    Persons::TemplatePtr (*item)();
+    ContentPersons::TemplatePtr (*item)();
     bool tutorialTaps = false;
     bool silentRuns = false;
 };
@@ -169,7 +169,7 @@ class PlayerScopeVariantsTest : public PlayerScopesTest, public testing::WithPar
 
 TEST_P(PlayerScopeVariantsTest, EachVariantTapsRunsAndStandsOnThePathThroughItsOwnServices) {
     const auto& row = GetParam();
-    SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(row.item())));
+    SpawnPlayer(ContentPersons::PlayerGroupTemplate(ContentPersons::PlayerSpawnerTemplate(row.item())));
 
     const auto handler = playerScope->Resolve<Gameplay::Timings::Input::IUserInputHandler>();
     EXPECT_EQ(Is<Gameplay::Timings::Input::Actions::TutorialUserInputHandler>(handler), row.tutorialTaps);
@@ -195,15 +195,15 @@ TEST_P(PlayerScopeVariantsTest, EachVariantTapsRunsAndStandsOnThePathThroughItsO
 INSTANTIATE_TEST_SUITE_P(
     Variants, PlayerScopeVariantsTest,
     testing::Values(
-        VariantCase{.name = "Ordinary", .item = &Persons::OrdinaryPlayerItemTemplate},
-        VariantCase{.name = "Tutorial", .item = &Persons::TutorialPlayerItemTemplate, .tutorialTaps = true},
-        VariantCase{.name = "HospitalStreet", .item = &Persons::HospitalStreetPlayerItemTemplate, .silentRuns = true}),
+        VariantCase{.name = "Ordinary", .item = &ContentPersons::OrdinaryPlayerItemTemplate},
+        VariantCase{.name = "Tutorial", .item = &ContentPersons::TutorialPlayerItemTemplate, .tutorialTaps = true},
+        VariantCase{.name = "HospitalStreet", .item = &ContentPersons::HospitalStreetPlayerItemTemplate, .silentRuns = true}),
     [](const testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
 
 // Every reaction of the player's table, every timing action, strike and kill, and the fight itself find their
 // services in the player's scope and the scenes above it.
 TEST_F(PlayerScopesTest, EveryReactionOfThePlayersTableComposesInThePlayersScope) {
-    SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+    SpawnPlayer(ContentPersons::PlayerGroupTemplate(ContentPersons::PlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
     const auto handlers = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
     const auto gaps = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
     for (const auto kind :
@@ -235,7 +235,7 @@ TEST_F(PlayerScopesTest, EveryReactionOfThePlayersTableComposesInThePlayersScope
 }
 
 TEST_F(PlayerScopesTest, OnceTheScopeHasStartedACanvasTapReachesThePlayersHandlerAndStopsARunningBar) {
-    SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+    SpawnPlayer(ContentPersons::PlayerGroupTemplate(ContentPersons::PlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
     RunFrames(1);
     gameplayScope->Resolve<Gameplay::Timings::Input::Subscription::IUserInputSubscriptionManager>()
         ->AllowSubscription();
@@ -253,7 +253,7 @@ TEST_F(PlayerScopesTest, OnceTheScopeHasStartedACanvasTapReachesThePlayersHandle
 }
 
 TEST_F(PlayerScopesTest, TheScenesStartRunsThePlayerAlongThePathAtItsRunsRootVelocity) {
-    SpawnPlayer(Persons::PlayerGroupTemplate(Persons::PlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+    SpawnPlayer(ContentPersons::PlayerGroupTemplate(ContentPersons::PlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
     const auto states = playerScope->Resolve<Kavu::Brask::Core::Animations::IAnimatorStateProvider<PlayerState>>();
     ASSERT_TRUE(RunUntil([&] { return states->CurrentState() == PlayerState::RunSetRun; }, 5000));
     RunFrames(2);
@@ -265,7 +265,7 @@ TEST_F(PlayerScopesTest, TheScenesStartRunsThePlayerAlongThePathAtItsRunsRootVel
 
 TEST_F(PlayerScopesTest, ABossEpisodesPlayerSpawnerComposesThePlayerWithoutKeysScoreOrBarTutorial) {
     SpawnPlayer(
-        Persons::PlayerGroupTemplate(Persons::BossEpisodePlayerSpawnerTemplate(Persons::OrdinaryPlayerItemTemplate())));
+        ContentPersons::PlayerGroupTemplate(ContentPersons::BossEpisodePlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
     const auto spawnerScope = std::dynamic_pointer_cast<Kavu::Brask::Core::DI::LifetimeScopes::Scope>(spawner);
     EXPECT_THROW(spawnerScope->Resolve<App::Keys::IKeysDisplayController>(),
                  Kavu::Brask::Core::Utils::Logs::KavuException);

@@ -18,7 +18,7 @@ namespace {
 
 namespace Animations = Brask::Core::Animations;
 
-class SwitchedAnimator : public virtual Animations::IKavuAnimator<>, public virtual Platform::Engine::Managed {
+class PositionedAnimator : public virtual Animations::IKavuAnimator<>, public virtual Platform::Engine::Managed {
 public:
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool value) override {
@@ -47,7 +47,7 @@ public:
 class PersonPositionedHandlerTest : public EngineFixture {};
 
 TEST_F(PersonPositionedHandlerTest, TheAnimatorRunsOnlyUntilItHasEnteredAFirstState) {
-    const auto animator = std::make_shared<SwitchedAnimator>();
+    const auto animator = std::make_shared<PositionedAnimator>();
     const auto firstState = std::make_shared<FirstState>();
     const auto handler =
         std::make_shared<Brask::Gameplay::Items::Persons::PersonPositionedHandler>(animator, firstState);

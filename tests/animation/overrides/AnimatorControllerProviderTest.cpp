@@ -27,7 +27,7 @@
 
 namespace {
 
-namespace Anim = Kavu::Platform::Animation;
+namespace PlatformAnimation = Kavu::Platform::Animation;
 namespace Eng = Kavu::Platform::Engine;
 namespace Overrides = Kavu::Brask::Core::Animations::Overrides;
 namespace Installers = Kavu::Brask::Core::DI::Installers;
@@ -79,7 +79,7 @@ protected:
 };
 
 template <class TAnimatorState, class TProvider>
-class CharacterScope : public Kavu::Brask::Core::DI::LifetimeScopes::Scope {
+class OverriddenCharacterScope : public Kavu::Brask::Core::DI::LifetimeScopes::Scope {
 protected:
     void RegisterInstallers(Kavu::Brask::Core::DI::Registrars::IKavuInstallerRegistrar& registrar) override {
         registrar.RegisterInstaller<Overrides::AnimatorOverrideInstaller<TAnimatorState>>();
@@ -93,9 +93,9 @@ protected:
         EngineFixture::SetUp();
         for (const auto* name : {"ZombieDogOverride", "NoBoScorpionBossOverride", "BoScorpionBossOverride"}) {
             Kavu::Platform::Scenes::Resources::Register(
-                Anim::AnimatorOverrideAsset::ResourcePath(name),
-                std::make_shared<Anim::AnimatorOverrideAsset>(
-                    Anim::AnimatorOverrideAsset{.name = name, .baseController = base, .clips = {}}));
+                PlatformAnimation::AnimatorOverrideAsset::ResourcePath(name),
+                std::make_shared<PlatformAnimation::AnimatorOverrideAsset>(
+                    PlatformAnimation::AnimatorOverrideAsset{.name = name, .baseController = base, .clips = {}}));
         }
     }
 
@@ -105,9 +105,9 @@ protected:
         std::shared_ptr<Eng::SceneObject> object;
         Engine().BuildScene(name + "Scene", [&](Eng::Scene& scene) {
             object = scene.CreateChild(name);
-            object->AddComponent<Anim::Animator>()->SetController(base);
+            object->AddComponent<PlatformAnimation::Animator>()->SetController(base);
             object->AddComponent<Overrides::AnimatorOverridesController>();
-            object->AddComponent<CharacterScope<TAnimatorState, TProvider>>();
+            object->AddComponent<OverriddenCharacterScope<TAnimatorState, TProvider>>();
         });
         return object;
     }
@@ -127,8 +127,8 @@ protected:
         return Engine().Events().Find(query, from).size();
     }
 
-    std::shared_ptr<Anim::AnimatorControllerAsset> base = std::make_shared<Anim::AnimatorControllerAsset>(
-        Anim::AnimatorControllerAsset{.name = "Base", .states = {{.name = "Idle"}}, .defaultState = "Idle"});
+    std::shared_ptr<PlatformAnimation::AnimatorControllerAsset> base = std::make_shared<PlatformAnimation::AnimatorControllerAsset>(
+        PlatformAnimation::AnimatorControllerAsset{.name = "Base", .states = {{.name = "Idle"}}, .defaultState = "Idle"});
 };
 
 TEST_F(AnimatorControllerProviderTest, AScopeThatNobodyGivesAVariantLoadsItsDefaultAtItsStart) {
@@ -155,7 +155,7 @@ TEST_F(AnimatorControllerProviderTest, AVariantSetBeforeTheStartStaysAndSettingI
     provider->SetAnimatorController(ScorpionBossAnimatorOverride::Bo);
     EXPECT_EQ(Applied("*/Scorpion", "BoScorpionBossOverride"), 2u);
     RunFrames(1);
-    EXPECT_EQ(scorpion->FindComponent<Anim::Animator>()->Variant()->name, "BoScorpionBossOverride");
+    EXPECT_EQ(scorpion->FindComponent<PlatformAnimation::Animator>()->Variant()->name, "BoScorpionBossOverride");
 }
 
 TEST_F(AnimatorControllerProviderTest, AMissingResourceFailsWithItsPathAfterTheVariantIsRecorded) {
@@ -173,7 +173,7 @@ TEST_F(AnimatorControllerProviderTest, AMissingResourceFailsWithItsPathAfterTheV
     EXPECT_EQ(Kavu::Testing::DataValue(data, "path"), "AnimatorOverrides/ElectricScorpionBossOverride");
     EXPECT_EQ(provider->AnimatorOverride(), ScorpionBossAnimatorOverride::Electric);
     EXPECT_EQ(Applied("*/Scorpion", "", mark), 0u);
-    EXPECT_EQ(scorpion->FindComponent<Anim::Animator>()->Variant()->name, "NoBoScorpionBossOverride");
+    EXPECT_EQ(scorpion->FindComponent<PlatformAnimation::Animator>()->Variant()->name, "NoBoScorpionBossOverride");
 }
 
 TEST_F(AnimatorControllerProviderTest, AfterTheObjectIsDestroyedTheResourceIsStillLookedUpAndNothingIsApplied) {

@@ -27,6 +27,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
 #include "tests/support/stubs/PersonStub.h"
+#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Enemies {
 namespace {
@@ -37,10 +38,6 @@ namespace ByKey = Brask::Generated::Factories::ByKey;
 using Brask::Gameplay::GameplayMode;
 using Brask::Gameplay::Items::ItemKind;
 using DogState = Brask::Generated::Enums::Animators::States::DogAnimatorState;
-
-Platform::Engine::LogQuery Animator(const std::string& subject, const std::string& verb) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = {}};
-}
 
 TEST(DogReachTest, ThePlayerIsReachedFromEitherSideWithin45AndAnythingElseJustAheadWithin1Point1) {
     struct Case {
@@ -157,8 +154,8 @@ TEST_F(DogRunnerTimingActionsTest, ABadTapBitesAt1Point6ThenInTheKillSetAgainAt0
     RunUntilAttacks(1);
     EXPECT_LE(Gap(), 1.6F);
     EXPECT_GE(Gap(), 1.5F);
-    ExpectSequence({Animator("CanAttack", "Kill")});
-    ExpectNotLogged(Animator("StateAwaiter", "AwaitForStateStart"));
+    ExpectSequence({AnimatorLogged("CanAttack", "Kill")});
+    ExpectNotLogged(AnimatorLogged("StateAwaiter", "AwaitForStateStart"));
 
     attacks->Last().finished.TrySetResult();
     ExpectLogged({.channel = "animator",
@@ -244,9 +241,9 @@ protected:
         const auto handled = handler->HandleAsync(player);
         ExpectSequence(
             {{.channel = "animator", .subject = "Router", .verb = "SetCurrentState", .fields = {{"state", "RunSet"}}},
-             Animator("PersonPresenter", "PlayAsync")});
+             AnimatorLogged("PersonPresenter", "PlayAsync")});
         // Frozen until it is in play: nothing turns and nothing runs.
-        ExpectNotLogged(Animator("AnimationPresenter", "Run"));
+        ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Run"));
         EXPECT_TRUE(dog->backward);
 
         presenter->played.TrySetResult();

@@ -24,7 +24,7 @@ namespace DI = Kavu::Platform::DI;
 namespace Eng = Kavu::Platform::Engine;
 using DI::Lifetime;
 
-std::vector<std::string>& Journal() {
+std::vector<std::string>& ContainerJournal() {
     static std::vector<std::string> journal;
     return journal;
 }
@@ -68,7 +68,7 @@ struct Consumer : public virtual Eng::Managed {
 
 template <int N>
 struct Disposable : public virtual DI::IDisposable, public virtual Eng::Managed {
-    void Dispose() override { Journal().push_back("Dispose " + std::to_string(N)); }
+    void Dispose() override { ContainerJournal().push_back("Dispose " + std::to_string(N)); }
 };
 
 struct NeedsDisposables : public virtual Eng::Managed {
@@ -101,7 +101,7 @@ struct NeedsFaulty : public virtual Eng::Managed {
 template <int N>
 struct Entry : public virtual DI::IInitializeEntry, public virtual Eng::Managed {
     using Interfaces = DI::List<DI::IInitializeEntry>;
-    void Initialize() override { Journal().push_back("Initialize " + std::to_string(N)); }
+    void Initialize() override { ContainerJournal().push_back("Initialize " + std::to_string(N)); }
 };
 
 struct FailingEntry : public virtual DI::IInitializeEntry, public virtual Eng::Managed {
@@ -147,7 +147,7 @@ class ContainerTest : public Kavu::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Journal().clear();
+        ContainerJournal().clear();
     }
     void TearDown() override {
         for (auto it = _built.rbegin(); it != _built.rend(); ++it) {
@@ -302,7 +302,7 @@ TEST_F(ContainerTest, DisposesWhatItBuiltInReverseBuildOrderThenRefusesToResolve
 
     root->Dispose();
 
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Dispose 6", "Dispose 3", "Dispose 2", "Dispose 1"}));
+    EXPECT_EQ(ContainerJournal(), (std::vector<std::string>{"Dispose 6", "Dispose 3", "Dispose 2", "Dispose 1"}));
     for (const auto& resolver : {weakRoot.lock(), std::shared_ptr<DI::IResolver>(child)}) {
         ASSERT_NE(resolver, nullptr) << "the test still holds the root";
         try {
@@ -320,15 +320,15 @@ TEST_F(ContainerTest, BuildsEntryPointsInRegistrationOrderAndDisposesAFailedBuil
     builder.Register<Disposable<1>>(Lifetime::Singleton).AsSelf();
     builder.Register<Entry<1>>(Lifetime::Scoped).AsInterfaces();
     auto root = Build(builder);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Initialize 2", "Initialize 1"}));
+    EXPECT_EQ(ContainerJournal(), (std::vector<std::string>{"Initialize 2", "Initialize 1"}));
     EXPECT_EQ(root->ResolveAll<DI::IInitializeEntry>().size(), 2u);
 
-    Journal().clear();
+    ContainerJournal().clear();
     DI::ContainerBuilder failing;
     failing.Register<Disposable<7>>(Lifetime::Singleton);
     failing.Register<FailingEntry>(Lifetime::Singleton).AsInterfaces();
     EXPECT_THROW((void)failing.Build(), std::runtime_error);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Dispose 7"}));
+    EXPECT_EQ(ContainerJournal(), (std::vector<std::string>{"Dispose 7"}));
 }
 
 TEST_F(ContainerTest, EachOfManyTypesAndItsQualifiedFormResolvesItsOwnRegistration) {

@@ -58,9 +58,9 @@ static_assert(!AddPlayerTakesFlagFirst<IEpisodeConstructor>);
 static_assert(!std::is_constructible_v<ItemGap, bool>);
 static_assert(!std::is_constructible_v<Backward, float>);
 
-class SpawnerKeys : public Base::IEpisodeSpawnerKeys {
+class ConstructedSpawnerKeys : public Base::IEpisodeSpawnerKeys {
 public:
-    SpawnerKeys(SpawnerKey extra, SpawnerKey stuff, SpawnerKey prop) : _extra(extra), _stuff(stuff), _prop(prop) {}
+    ConstructedSpawnerKeys(SpawnerKey extra, SpawnerKey stuff, SpawnerKey prop) : _extra(extra), _stuff(stuff), _prop(prop) {}
     SpawnerKey ExtraSpawnerKey() const override { return _extra; }
     SpawnerKey ExtraStuffSpawnerKey() const override { return _stuff; }
     SpawnerKey PropSpawnerKey() const override { return _prop; }
@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(EpisodeConstructorTest, WallRaisesAndDownhillLowersTheGround) {
-    const auto c = Make(std::make_shared<SpawnerKeys>(SpawnerKey::None, SpawnerKey::None, SpawnerKey::None));
+    const auto c = Make(std::make_shared<ConstructedSpawnerKeys>(SpawnerKey::None, SpawnerKey::None, SpawnerKey::None));
     Builder::Wall(*c, ItemGap(23));
     Builder::Downhill(*c, ItemGap(23));
     Builder::Prop(*c, HidesKey(false), ItemGap(23));
@@ -107,7 +107,7 @@ TEST_F(EpisodeConstructorTest, WallRaisesAndDownhillLowersTheGround) {
 }
 
 TEST_F(EpisodeConstructorTest, EnemiesTakeHalfTheGapBehindAnExtraAndNumbersInOrder) {
-    const auto c = Make(std::make_shared<SpawnerKeys>(SpawnerKey::ExtraEpisode1, SpawnerKey::None, SpawnerKey::None));
+    const auto c = Make(std::make_shared<ConstructedSpawnerKeys>(SpawnerKey::ExtraEpisode1, SpawnerKey::None, SpawnerKey::None));
     Builder::Hobo(*c, HoboKind::Biface, Backward(true));
     Builder::Dog(*c, Backward(false));
     Builder::Prop(*c, SpawnerKey::PropBench, HidesKey(true), ItemGap(23));
@@ -127,7 +127,7 @@ TEST_F(EpisodeConstructorTest, EnemiesTakeHalfTheGapBehindAnExtraAndNumbersInOrd
 }
 
 TEST_F(EpisodeConstructorTest, UnknownHoboKindThrows) {
-    const auto c = Make(std::make_shared<SpawnerKeys>(SpawnerKey::None, SpawnerKey::None, SpawnerKey::None));
+    const auto c = Make(std::make_shared<ConstructedSpawnerKeys>(SpawnerKey::None, SpawnerKey::None, SpawnerKey::None));
     try {
         Builder::Hobo(*c, static_cast<HoboKind>(4), Backward(true));
         FAIL() << "no exception";
@@ -137,7 +137,7 @@ TEST_F(EpisodeConstructorTest, UnknownHoboKindThrows) {
 }
 
 TEST_F(EpisodeConstructorTest, EmptyQueuesThrowInsteadOfReadingPastTheEnd) {
-    const auto c = Make(std::make_shared<SpawnerKeys>(SpawnerKey::None, SpawnerKey::None, SpawnerKey::None));
+    const auto c = Make(std::make_shared<ConstructedSpawnerKeys>(SpawnerKey::None, SpawnerKey::None, SpawnerKey::None));
     EXPECT_THROW(
         {
             try {
@@ -152,7 +152,7 @@ TEST_F(EpisodeConstructorTest, EmptyQueuesThrowInsteadOfReadingPastTheEnd) {
 
 TEST_F(EpisodeConstructorTest, TrapQueueRepeatsItsShuffledOrder) {
     const auto balance = std::make_shared<TableBalance>(std::map<EnemyKind, std::int32_t>{}, EnemyKind::Headgut);
-    const auto c = Make(std::make_shared<SpawnerKeys>(SpawnerKey::None, SpawnerKey::None, SpawnerKey::None));
+    const auto c = Make(std::make_shared<ConstructedSpawnerKeys>(SpawnerKey::None, SpawnerKey::None, SpawnerKey::None));
     TrapConstructor traps(*c, balance);
     const std::vector<TrapConstructor::TrapAction> order(traps.Queue().begin(), traps.Queue().end());
     ASSERT_EQ(order.size(), 5U);
@@ -177,7 +177,7 @@ TEST_F(EpisodeConstructorTest, EnemyQueueHoldsTheBalancesCopies) {
     const auto balance = std::make_shared<TableBalance>(
         std::map<EnemyKind, std::int32_t>{{EnemyKind::Dog, 1}, {EnemyKind::Mara, 2}, {EnemyKind::Headgut, 2}},
         EnemyKind::Mara);
-    const auto c = Make(std::make_shared<SpawnerKeys>(SpawnerKey::None, SpawnerKey::None, SpawnerKey::None));
+    const auto c = Make(std::make_shared<ConstructedSpawnerKeys>(SpawnerKey::None, SpawnerKey::None, SpawnerKey::None));
     EnemyConstructor enemies(*c, balance);
     std::map<EnemyKind, int> counts;
     for (const auto kind : enemies.Queue()) {

@@ -30,11 +30,11 @@ std::vector<std::string>& Journal() {
     return journal;
 }
 
-struct IService {
-    virtual ~IService() = default;
+struct IInstalledService {
+    virtual ~IInstalledService() = default;
 };
-struct Service : public virtual IService, public virtual Eng::Managed {
-    using Interfaces = DI::List<IService>;
+struct InstalledService : public virtual IInstalledService, public virtual Eng::Managed {
+    using Interfaces = DI::List<IInstalledService>;
 };
 struct Helper : public virtual Eng::Managed {};
 
@@ -52,14 +52,14 @@ protected:
     void RegisterTransients(Registrars::IKavuTransientRegistrar&) override { Note("Transients"); }
     void RegisterInstanceProviders(Registrars::IKavuInstanceProviderRegistrar& registrar) override {
         Note("InstanceProviders");
-        registrar.RegisterInstanceProvider<IService, Instances::InstanceProvider<IService>>()
-            .RegisterFunc<IService>()
-            .RegisterTryFunc<Service>();
+        registrar.RegisterInstanceProvider<IInstalledService, Instances::InstanceProvider<IInstalledService>>()
+            .RegisterFunc<IInstalledService>()
+            .RegisterTryFunc<InstalledService>();
     }
     void RegisterSingletonsAsSelf(Registrars::IKavuSingletonAsSelfRegistrar&) override { Note("SingletonsAsSelf"); }
     void RegisterSingletons(Registrars::IKavuSingletonRegistrar& registrar) override {
         Note("Singletons");
-        registrar.RegisterSingleton<Service>();
+        registrar.RegisterSingleton<InstalledService>();
     }
     void RegisterControllers(Registrars::IKavuControllerRegistrar&) override { Note("Controllers"); }
 
@@ -86,8 +86,8 @@ protected:
 };
 
 // The same class twice, each registration with its own constant.
-struct Numbered : public virtual IService, public virtual Eng::Managed {
-    using Interfaces = DI::List<IService>;
+struct Numbered : public virtual IInstalledService, public virtual Eng::Managed {
+    using Interfaces = DI::List<IInstalledService>;
     explicit Numbered(int number) : number(number) {}
     int number;
 };
@@ -101,11 +101,11 @@ protected:
         for (const int number : {1, 2}) {
             registrar.RegisterSingleton<Numbered>([number](DI::IResolver& resolver) {
                 Journal().push_back("made " + std::to_string(number));
-                static_cast<void>(resolver.Resolve<IService>());
+                static_cast<void>(resolver.Resolve<IInstalledService>());
                 return std::make_shared<Numbered>(number);
             });
         }
-        registrar.RegisterSingleton<Service>();
+        registrar.RegisterSingleton<InstalledService>();
     }
 };
 
@@ -146,14 +146,14 @@ TEST_F(KavuInstallerTest, InstallersRegisterOneAfterTheOtherEachInTheFixedPhaseO
     }
     EXPECT_EQ(Journal(), expected);
 
-    EXPECT_EQ(scope->ResolveAll<IService>().size(), 2u);
+    EXPECT_EQ(scope->ResolveAll<IInstalledService>().size(), 2u);
     EXPECT_NE(scope->Resolve<Helper>(), scope->Resolve<Helper>());
-    const auto setter = scope->Resolve<Instances::IInstanceSetter<IService>>();
-    const auto service = std::make_shared<Service>();
+    const auto setter = scope->Resolve<Instances::IInstanceSetter<IInstalledService>>();
+    const auto service = std::make_shared<InstalledService>();
     setter->Set(service);
-    EXPECT_TRUE(Eng::SameObject(scope->Container()->ResolveValue<DI::Func<IService>>()(), service));
-    std::shared_ptr<Service> read;
-    EXPECT_TRUE(scope->Container()->ResolveValue<Instances::TryFunc<Service>>().TryCreate(read));
+    EXPECT_TRUE(Eng::SameObject(scope->Container()->ResolveValue<DI::Func<IInstalledService>>()(), service));
+    std::shared_ptr<InstalledService> read;
+    EXPECT_TRUE(scope->Container()->ResolveValue<Instances::TryFunc<InstalledService>>().TryCreate(read));
 }
 
 TEST_F(KavuInstallerTest, EachSingletonOfAFactoryIsItsOwnObjectMadeOnceAtItsFirstResolutionWithTheContainersServices) {
@@ -162,11 +162,11 @@ TEST_F(KavuInstallerTest, EachSingletonOfAFactoryIsItsOwnObjectMadeOnceAtItsFirs
     container = builder.Build();
     EXPECT_TRUE(Journal().empty());
 
-    const auto services = container->ResolveAll<IService>();
+    const auto services = container->ResolveAll<IInstalledService>();
     ASSERT_EQ(services.size(), 3u);
     EXPECT_EQ(std::dynamic_pointer_cast<Numbered>(services[0])->number, 1);
     EXPECT_EQ(std::dynamic_pointer_cast<Numbered>(services[1])->number, 2);
-    EXPECT_TRUE(Eng::SameObject(container->ResolveAll<IService>()[1], services[1]));
+    EXPECT_TRUE(Eng::SameObject(container->ResolveAll<IInstalledService>()[1], services[1]));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"made 1", "made 2"}));
 }
 

@@ -20,35 +20,35 @@ using namespace Kavu::Brask::Core::DI::Instances;
 using Kavu::Testing::DataValue;
 using Kavu::Testing::ExpectKavuException;
 
-struct IService {
-    virtual ~IService() = default;
+struct IPublishedService {
+    virtual ~IPublishedService() = default;
 };
 struct IEnemy {
     virtual ~IEnemy() = default;
 };
-struct Service : public virtual IService, public virtual Eng::Managed {};
-struct Enemy : public virtual IService, public virtual IEnemy, public virtual Eng::Managed {};
+struct PublishedService : public virtual IPublishedService, public virtual Eng::Managed {};
+struct Enemy : public virtual IPublishedService, public virtual IEnemy, public virtual Eng::Managed {};
 
 // Injected before anything is published, as the launcher's readers are.
 struct EarlyReader : public virtual Eng::Managed {
-    using Inject = DI::Args<DI::Func<IService>, ReachedFunc<IService>, TryFunc<IEnemy>>;
-    EarlyReader(DI::Func<IService> current, ReachedFunc<IService> reached, TryFunc<IEnemy> tryEnemy)
+    using Inject = DI::Args<DI::Func<IPublishedService>, ReachedFunc<IPublishedService>, TryFunc<IEnemy>>;
+    EarlyReader(DI::Func<IPublishedService> current, ReachedFunc<IPublishedService> reached, TryFunc<IEnemy> tryEnemy)
         : current(std::move(current)), reached(std::move(reached)), tryEnemy(std::move(tryEnemy)) {}
-    DI::Func<IService> current;
-    ReachedFunc<IService> reached;
+    DI::Func<IPublishedService> current;
+    ReachedFunc<IPublishedService> reached;
     TryFunc<IEnemy> tryEnemy;
 };
 
 // Publishes itself through the setter it was injected with, as a scope's run-time object does.
-struct SelfPublisher : public virtual IService, public virtual Eng::Managed {
-    using Inject = DI::Args<std::shared_ptr<IInstanceSetter<IService>>>;
-    explicit SelfPublisher(std::shared_ptr<IInstanceSetter<IService>> setter) : setter(std::move(setter)) {}
+struct SelfPublisher : public virtual IPublishedService, public virtual Eng::Managed {
+    using Inject = DI::Args<std::shared_ptr<IInstanceSetter<IPublishedService>>>;
+    explicit SelfPublisher(std::shared_ptr<IInstanceSetter<IPublishedService>> setter) : setter(std::move(setter)) {}
     void Publish() {
-        const auto self = std::dynamic_pointer_cast<IService>(shared_from_this());
+        const auto self = std::dynamic_pointer_cast<IPublishedService>(shared_from_this());
         setter->Set(self);
         setter->SetReached(self);
     }
-    std::shared_ptr<IInstanceSetter<IService>> setter;
+    std::shared_ptr<IInstanceSetter<IPublishedService>> setter;
 };
 
 class InstanceProviderTest : public Kavu::Testing::EngineFixture {
@@ -57,17 +57,17 @@ protected:
         EngineFixture::SetUp();
         DI::ContainerBuilder builder;
         builder.SetOrigin("ItemScope (PathItemScope)");
-        builder.Register<InstanceProvider<IService>>(DI::Lifetime::Singleton).AsInterfaces();
-        builder.RegisterValue<DI::Func<IService>>(&InstanceReaders<IService, IService>::MakeFunc);
-        builder.RegisterValue<ReachedFunc<IService>>(&InstanceReaders<IService, IService>::MakeReachedFunc);
-        builder.RegisterValue<TryFunc<IEnemy>>(&InstanceReaders<IService, IEnemy>::MakeTryFunc);
-        builder.RegisterValue<DI::Func<IEnemy>>(&InstanceReaders<IService, IEnemy>::MakeFunc);
+        builder.Register<InstanceProvider<IPublishedService>>(DI::Lifetime::Singleton).AsInterfaces();
+        builder.RegisterValue<DI::Func<IPublishedService>>(&InstanceReaders<IPublishedService, IPublishedService>::MakeFunc);
+        builder.RegisterValue<ReachedFunc<IPublishedService>>(&InstanceReaders<IPublishedService, IPublishedService>::MakeReachedFunc);
+        builder.RegisterValue<TryFunc<IEnemy>>(&InstanceReaders<IPublishedService, IEnemy>::MakeTryFunc);
+        builder.RegisterValue<DI::Func<IEnemy>>(&InstanceReaders<IPublishedService, IEnemy>::MakeFunc);
         builder.Register<EarlyReader>(DI::Lifetime::Singleton);
         builder.Register<SelfPublisher>(DI::Lifetime::Transient);
         container = builder.Build();
         reader = container->Resolve<EarlyReader>();
-        setter = container->Resolve<IInstanceSetter<IService>>();
-        getter = container->Resolve<IInstanceGetter<IService>>();
+        setter = container->Resolve<IInstanceSetter<IPublishedService>>();
+        getter = container->Resolve<IInstanceGetter<IPublishedService>>();
     }
     void TearDown() override {
         container->Dispose();
@@ -76,15 +76,15 @@ protected:
 
     std::shared_ptr<DI::Container> container;
     std::shared_ptr<EarlyReader> reader;
-    std::shared_ptr<IInstanceSetter<IService>> setter;
-    std::shared_ptr<IInstanceGetter<IService>> getter;
+    std::shared_ptr<IInstanceSetter<IPublishedService>> setter;
+    std::shared_ptr<IInstanceGetter<IPublishedService>> getter;
 };
 
 TEST_F(InstanceProviderTest, ReadersSeeTheSlotAsItIsAtEachCall) {
     const auto empty =
         ExpectKavuException([&] { (void)reader->current(); }, "Current instance is not set", {"Origin", "Type"});
     EXPECT_EQ(DataValue(empty, "Origin"), "ItemScope");
-    EXPECT_EQ(DataValue(empty, "Type"), "IService");
+    EXPECT_EQ(DataValue(empty, "Type"), "IPublishedService");
     std::shared_ptr<IEnemy> enemy;
     EXPECT_FALSE(reader->tryEnemy.TryCreate(enemy));
     EXPECT_EQ(enemy, nullptr);
@@ -109,7 +109,7 @@ TEST_F(InstanceProviderTest, ReadersSeeTheSlotAsItIsAtEachCall) {
 }
 
 TEST_F(InstanceProviderTest, WrongTypeIsACastErrorFromEveryReader) {
-    setter->Set(std::make_shared<Service>());
+    setter->Set(std::make_shared<PublishedService>());
     const std::vector<std::pair<const char*, std::function<void()>>> reads = {
         {"Get", [&] { (void)getter->Get<IEnemy>(); }},
         {"TryGet",
@@ -129,13 +129,13 @@ TEST_F(InstanceProviderTest, WrongTypeIsACastErrorFromEveryReader) {
         const auto data =
             ExpectKavuException(read, "Cannot cast instance", {"Origin", "ExpectedType", "ActualType", "Exception"});
         EXPECT_EQ(DataValue(data, "ExpectedType"), "IEnemy");
-        EXPECT_EQ(DataValue(data, "ActualType"), "Service");
+        EXPECT_EQ(DataValue(data, "ActualType"), "PublishedService");
         EXPECT_NE(DataValue(data, "Exception").find("Unable to cast object of type"), std::string::npos);
     }
 }
 
 TEST_F(InstanceProviderTest, ReaderAfterDisposalFailsClearly) {
-    setter->Set(std::make_shared<Service>());
+    setter->Set(std::make_shared<PublishedService>());
     container->Dispose();
     try {
         (void)reader->current();
@@ -153,24 +153,24 @@ TEST_F(InstanceProviderTest, DisposalDropsWhatWasPublishedSoASelfPublisherIsFree
         weak = publisher;
     }
     ASSERT_FALSE(weak.expired()) << "the slot keeps what is published while its scope lives";
-    EXPECT_TRUE(Eng::SameObject(getter->Get<IService>(), weak.lock()));
+    EXPECT_TRUE(Eng::SameObject(getter->Get<IPublishedService>(), weak.lock()));
 
     container->Dispose();
 
     EXPECT_TRUE(weak.expired()) << "under LeakSanitizer, a slot that kept it would be a leak";
-    EXPECT_THROW((void)getter->Get<IService>(), Kavu::Brask::Core::Utils::Logs::KavuException);
+    EXPECT_THROW((void)getter->Get<IPublishedService>(), Kavu::Brask::Core::Utils::Logs::KavuException);
 }
 
 TEST_F(InstanceProviderTest, ADisposedSlotTakesNothingMore) {
     container->Dispose();
     setter->Set(nullptr);
     try {
-        setter->Set(std::make_shared<Service>());
+        setter->Set(std::make_shared<PublishedService>());
         ADD_FAILURE() << "a disposed slot took an object";
     } catch (const Eng::ObjectDisposedError& error) {
         EXPECT_STREQ(error.what(), "The instance provider of ItemScope is disposed");
     }
-    EXPECT_THROW(setter->SetReached(std::make_shared<Service>()), Eng::ObjectDisposedError);
+    EXPECT_THROW(setter->SetReached(std::make_shared<PublishedService>()), Eng::ObjectDisposedError);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/KavuExceptionMatch.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
+#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Scorpion {
 namespace {
@@ -25,11 +26,6 @@ namespace DI = Platform::DI;
 namespace Persons = Brask::Gameplay::Items::Persons;
 namespace Scenarios = Persons::Players::Reached::Kinds::Enemies::Scenarios;
 using Persons::Players::IPlayer;
-
-Platform::Engine::LogQuery Logged(const std::string& subject, const std::string& verb,
-                                  Platform::Engine::LogFields fields = {}) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = std::move(fields)};
-}
 
 // The reach of the boss's attacks by set: records `animator SetGap AwaitGapAsync set=<member>`; the test ends it.
 class RecordingSetGaps : public virtual Persons::Attack::Gaps::IAttackGapAwaiterFactory<ScorpionState>,
@@ -115,22 +111,22 @@ TEST_F(ScorpionBossFightingTest, OnlyTheFightHasActionsAndTheBossIsFoughtWithIts
 
 TEST_F(ScorpionBossFightingTest, ABlowThatKillsIsFollowedByTheKillSetsStrikeInReachAndARageNobodyAwaits) {
     const auto attack = StrikeDead();
-    ExpectLogged(Logged("AnimationPresenter", "Kill", {{"immediate", "false"}}));
-    ExpectNotLogged(Logged("SetGap", "AwaitGapAsync"));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Kill", {{"immediate", "false"}}));
+    ExpectNotLogged(AnimatorLogged("SetGap", "AwaitGapAsync"));
 
     animations->StartAll();
-    ExpectLogged(Logged("SetGap", "AwaitGapAsync", {{"set", "KillFightSetRun"}}));
+    ExpectLogged(AnimatorLogged("SetGap", "AwaitGapAsync", {{"set", "KillFightSetRun"}}));
     EXPECT_EQ(attacks->attacks.size(), 1U);
     setGaps->reached.TrySetResult(enemy->hitPlaces);
     ASSERT_EQ(attacks->attacks.size(), 2U);
-    ExpectSequence({Logged("CanAttack", "Attack"), Logged("AnimationPresenter", "Backward"),
-                    Logged("AnimationPresenter", "Kill"), Logged("SetGap", "AwaitGapAsync"),
-                    Logged("CanAttack", "Attack")});
+    ExpectSequence({AnimatorLogged("CanAttack", "Attack"), AnimatorLogged("AnimationPresenter", "Backward"),
+                    AnimatorLogged("AnimationPresenter", "Kill"), AnimatorLogged("SetGap", "AwaitGapAsync"),
+                    AnimatorLogged("CanAttack", "Attack")});
     EXPECT_FALSE(attack.IsCompleted());
-    ExpectNotLogged(Logged("Scorpion", "RageAsync"));
+    ExpectNotLogged(AnimatorLogged("Scorpion", "RageAsync"));
 
     attacks->Last().finished.TrySetResult();
-    ExpectLogged(Logged("Scorpion", "RageAsync"));
+    ExpectLogged(AnimatorLogged("Scorpion", "RageAsync"));
     EXPECT_TRUE(attack.IsCompletedSuccessfully());
 }
 
@@ -184,14 +180,14 @@ TEST_F(ScorpionBossFightingTest, TheControllerIsNoBoUnlessAVariantWasChosenBefor
 
     Provider byDefault(controllers, factory, controllers);
     Await(byDefault.StartAsync({}));
-    ExpectLogged(Logged("Controllers", "Load", {{"name", "NoBoScorpionBossOverride"}}));
+    ExpectLogged(AnimatorLogged("Controllers", "Load", {{"name", "NoBoScorpionBossOverride"}}));
     EXPECT_EQ(byDefault.AnimatorOverride(), Override::NoBo);
 
     Provider chosen(controllers, factory, controllers);
     chosen.SetAnimatorController(Override::Electric);
     Await(chosen.StartAsync({}));
-    EXPECT_EQ(Engine().Events().Find(Logged("Controllers", "Load")).size(), 2U);
-    ExpectLogged(Logged("Controllers", "Load", {{"name", "ElectricScorpionBossOverride"}}));
+    EXPECT_EQ(Engine().Events().Find(AnimatorLogged("Controllers", "Load")).size(), 2U);
+    ExpectLogged(AnimatorLogged("Controllers", "Load", {{"name", "ElectricScorpionBossOverride"}}));
     EXPECT_EQ(chosen.GetClip(ScorpionState::KillFightSetKill),
               Brask::Generated::Enums::Animators::Clips::AttackAnimationClip::ScorpKick);
     EXPECT_EQ(chosen.GetClip(ScorpionState::AttackFightSetScorpSpin),

@@ -15,17 +15,13 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fakes/RecordingKinematics.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
+#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Scorpion {
 namespace {
 
 using Brask::Gameplay::GroundSubLevel;
 using Brask::Gameplay::Spawning::PathItems::Setup::Persons::Enemies::ScorpionBossPosition;
-
-Platform::Engine::LogQuery Logged(const std::string& subject, const std::string& verb,
-                                  Platform::Engine::LogFields fields = {}) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = std::move(fields)};
-}
 
 // A floor whose applied sub-level follows the last one asked for; records `animator Floor <verb>`.
 class RecordingFloor : public virtual Brask::Gameplay::IGroundLevelProvider, public virtual Platform::Engine::Managed {
@@ -60,7 +56,7 @@ TEST_F(ScorpionBossPresenterTest, TheChargeGoesOffOnlyAfterTheFlashSoASecondTurn
     presenter->ShowElectricSurface(true);
     const auto startUs = Engine().NowUs();
     const auto off = presenter->TurnOffElectricAsync();
-    ExpectLogged(Logged("Surface", "ShowEffect"));
+    ExpectLogged(AnimatorLogged("Surface", "ShowEffect"));
     RunFor(990);
     EXPECT_TRUE(presenter->IsElectric());
     EXPECT_TRUE(surface->enabled);
@@ -73,7 +69,7 @@ TEST_F(ScorpionBossPresenterTest, TheChargeGoesOffOnlyAfterTheFlashSoASecondTurn
     const auto again = presenter->TurnOffElectricAsync();
     RunUntil([&] { return again.IsCompleted(); });
     Await(again);
-    EXPECT_EQ(Engine().Events().Find(Logged("Surface", "ShowEffect")).size(), 2U);
+    EXPECT_EQ(Engine().Events().Find(AnimatorLogged("Surface", "ShowEffect")).size(), 2U);
     EXPECT_FALSE(presenter->IsElectric());
 }
 
@@ -102,8 +98,8 @@ TEST_F(ScorpionBossPresenterTest, TheSurfaceFollowsItsSwitchWhateverTheChargeAnd
 TEST_F(ScorpionBossPresenterTest, TheRageIsTheKillAnimationAndATouchTheFlinchAtTheLegsEachEndingWithItsAnimation) {
     const auto rage = presenter->RageAsync();
     const auto touched = presenter->InteractAsync();
-    ExpectSequence({Logged("AnimationPresenter", "Kill", {{"immediate", "false"}}),
-                    Logged("AnimationPresenter", "HitReact", {{"immediate", "true"}, {"hitPlace", "Legs"}})});
+    ExpectSequence({AnimatorLogged("AnimationPresenter", "Kill", {{"immediate", "false"}}),
+                    AnimatorLogged("AnimationPresenter", "HitReact", {{"immediate", "true"}, {"hitPlace", "Legs"}})});
     animations->StartAll();
     EXPECT_FALSE(rage.IsCompleted() || touched.IsCompleted());
     animations->FinishAll();
@@ -136,11 +132,11 @@ TEST_F(ScorpionBossPresenterTest, OnTheRoofTheBossStandsHighOffThePathTurnedAtTh
         depth->UpdateDepth(1.0F);
         EXPECT_FLOAT_EQ(depth->Depth(), row.onRoof ? 10.0F : 1.0F) << name;
         if (row.onRoof) {
-            ExpectSequence({Logged("Floor", "SetGroundSubLevel", {{"subLevel", "TopOfBuilding"}, {"change", "0"}}),
-                            Logged("Floor", "SetGrounded")});
+            ExpectSequence({AnimatorLogged("Floor", "SetGroundSubLevel", {{"subLevel", "TopOfBuilding"}, {"change", "0"}}),
+                            AnimatorLogged("Floor", "SetGrounded")});
         } else {
-            EXPECT_TRUE(Engine().Events().Find(Logged("Floor", "SetGroundSubLevel"), from).empty()) << name;
-            EXPECT_TRUE(Engine().Events().Find(Logged("Floor", "SetGrounded"), from).empty()) << name;
+            EXPECT_TRUE(Engine().Events().Find(AnimatorLogged("Floor", "SetGroundSubLevel"), from).empty()) << name;
+            EXPECT_TRUE(Engine().Events().Find(AnimatorLogged("Floor", "SetGrounded"), from).empty()) << name;
         }
     }
 }

@@ -24,6 +24,7 @@
 #include "tests/support/fakes/RecordingSounds.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
 #include "tests/support/stubs/EnemyStub.h"
+#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Scorpion {
 namespace {
@@ -33,13 +34,8 @@ namespace Reached = Boss::Reached;
 using Brask::Gameplay::Audio::AtmosphereSoundKind;
 using Brask::Gameplay::Items::ItemKind;
 
-Platform::Engine::LogQuery Logged(const std::string& subject, const std::string& verb,
-                                  Platform::Engine::LogFields fields = {}) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = std::move(fields)};
-}
-
 Platform::Engine::LogQuery Sound(AtmosphereSoundKind kind) {
-    return Logged("AudioController", "PlayAsync", {{"kind", Platform::Text::EnumName(kind)}, {"loop", "false"}});
+    return AnimatorLogged("AudioController", "PlayAsync", {{"kind", Platform::Text::EnumName(kind)}, {"loop", "false"}});
 }
 
 // The boss's own reactions, each with recording parts; the reached player is the enemy rig's.
@@ -71,13 +67,13 @@ TEST_F(ScorpionBossReachedTest, OnTheRoofTheBossRoarsStrikesJumpsDownLandsShinin
     attack->attack->finished.TrySetResult();
     const auto landingUs = Engine().NowUs();
     jump->landed.TrySetResult();
-    ExpectSequence({Logged("Person", "PlayAsync"), Sound(AtmosphereSoundKind::ScorpionRageLong),
-                    Logged("AttackPresenter", "Attack", {{"immediate", "true"}}),
-                    Logged("Jump", "JumpAsync", {{"distance", "2.2"}, {"velocity", "10"}, {"subLevel", "Zero"}}),
-                    Logged("Scorpion", "ShowElectricSurface", {{"enabled", "true"}}),
-                    Logged("GroundLevelFollower", "SetEnabled", {{"enabled", "true"}}),
-                    Logged("AudioController", "Stop"), Sound(AtmosphereSoundKind::ScorpionLand),
-                    Logged("AnimationPresenter", "HitReact", {{"immediate", "true"}, {"hitPlace", "Undefined"}})});
+    ExpectSequence({AnimatorLogged("Person", "PlayAsync"), Sound(AtmosphereSoundKind::ScorpionRageLong),
+                    AnimatorLogged("AttackPresenter", "Attack", {{"immediate", "true"}}),
+                    AnimatorLogged("Jump", "JumpAsync", {{"distance", "2.2"}, {"velocity", "10"}, {"subLevel", "Zero"}}),
+                    AnimatorLogged("Scorpion", "ShowElectricSurface", {{"enabled", "true"}}),
+                    AnimatorLogged("GroundLevelFollower", "SetEnabled", {{"enabled", "true"}}),
+                    AnimatorLogged("AudioController", "Stop"), Sound(AtmosphereSoundKind::ScorpionLand),
+                    AnimatorLogged("AnimationPresenter", "HitReact", {{"immediate", "true"}, {"hitPlace", "Undefined"}})});
     EXPECT_EQ(Engine().Events().Find(Sound(AtmosphereSoundKind::ScorpionRageLong)).size(), 1U);
 
     RunFor(500);
@@ -87,7 +83,7 @@ TEST_F(ScorpionBossReachedTest, OnTheRoofTheBossRoarsStrikesJumpsDownLandsShinin
 
     RunUntil([&] { return handled.IsCompleted(); });
     Await(handled);
-    const auto off = Engine().Events().Find(Logged("Scorpion", "ShowElectricSurface", {{"enabled", "false"}}));
+    const auto off = Engine().Events().Find(AnimatorLogged("Scorpion", "ShowElectricSurface", {{"enabled", "false"}}));
     ASSERT_EQ(off.size(), 1U);
     EXPECT_GE(off[0]->timeUs - landingUs, 3'000'000);
     EXPECT_LT(off[0]->timeUs - landingUs, 3'020'000);
@@ -98,10 +94,10 @@ TEST_F(ScorpionBossReachedTest, OnTheGroundTheBossOnlyComesIntoPlay) {
     const auto handled = PlayerHandler()->HandleAsync(player);
     RunFrames(1);
     Await(handled);
-    ExpectLogged(Logged("Person", "PlayAsync"));
-    ExpectNotLogged(Logged("AttackPresenter", "Attack"));
-    ExpectNotLogged(Logged("Jump", "JumpAsync"));
-    ExpectNotLogged(Logged("AudioController", "PlayAsync"));
+    ExpectLogged(AnimatorLogged("Person", "PlayAsync"));
+    ExpectNotLogged(AnimatorLogged("AttackPresenter", "Attack"));
+    ExpectNotLogged(AnimatorLogged("Jump", "JumpAsync"));
+    ExpectNotLogged(AnimatorLogged("AudioController", "PlayAsync"));
 }
 
 TEST_F(ScorpionBossReachedTest, AReachedItemThatIsNotThePlayerFailsTheReactionOnceTheBossIsInPlay) {
@@ -113,7 +109,7 @@ TEST_F(ScorpionBossReachedTest, AReachedItemThatIsNotThePlayerFailsTheReactionOn
         ExpectKavuException([&] { (void)handled.Result(); }, "Invalid path item type", {"expectedType", "actualType"});
     EXPECT_EQ(DataValue(data, "expectedType"), "IPlayer");
     EXPECT_EQ(DataValue(data, "actualType"), "EnemyStub");
-    ExpectNotLogged(Logged("AttackPresenter", "Attack"));
+    ExpectNotLogged(AnimatorLogged("AttackPresenter", "Attack"));
 }
 
 TEST_F(ScorpionBossReachedTest, AnEndedScopeStopsTheShineWaitAndTheRageAfterTheFlinch) {
@@ -126,18 +122,18 @@ TEST_F(ScorpionBossReachedTest, AnEndedScopeStopsTheShineWaitAndTheRageAfterTheF
     RunFor(3100);
     EXPECT_TRUE(handled.IsCanceled());
     EXPECT_EQ(Engine().Events().Find(Sound(AtmosphereSoundKind::ScorpionRageLong)).size(), 1U);
-    ExpectNotLogged(Logged("Scorpion", "ShowElectricSurface", {{"enabled", "false"}}));
+    ExpectNotLogged(AnimatorLogged("Scorpion", "ShowElectricSurface", {{"enabled", "false"}}));
 }
 
 TEST_F(ScorpionBossReachedTest, AtTheHydrantTheBossFlinchesWhileItsChargeGoesOffAndRagesOnceItIsOff) {
     const auto handler =
         std::make_shared<Reached::Hydrants::ScorpionBossHydrantHandler>(animations, presenter, atmosphere);
     const auto handled = handler->HandleAsync(nullptr);
-    ExpectSequence({Logged("AnimationPresenter", "HitReact", {{"immediate", "true"}, {"hitPlace", "Undefined"}}),
-                    Logged("Scorpion", "TurnOffElectricAsync")});
+    ExpectSequence({AnimatorLogged("AnimationPresenter", "HitReact", {{"immediate", "true"}, {"hitPlace", "Undefined"}}),
+                    AnimatorLogged("Scorpion", "TurnOffElectricAsync")});
     animations->FinishAll();
     EXPECT_TRUE(handled.IsCompletedSuccessfully());
-    ExpectNotLogged(Logged("AudioController", "PlayAsync"));
+    ExpectNotLogged(AnimatorLogged("AudioController", "PlayAsync"));
 
     presenter->turnOff.TrySetResult();
     ExpectLogged(Sound(AtmosphereSoundKind::ScorpionRageLong));

@@ -14,6 +14,7 @@
 #include "tests/enemies/bosses/scorpion/ScorpionRig.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/stubs/EnemyStub.h"
+#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Scorpion {
 namespace {
@@ -21,11 +22,6 @@ namespace {
 using Brask::Gameplay::Spawning::PathItems::Setup::Persons::Enemies::ScorpionBossPosition;
 using Override = Brask::Generated::Animators::Clips::ScorpionBossAnimatorOverride;
 using Parameters = Boss::PathItems::Scorpion::Parameters;
-
-Platform::Engine::LogQuery Logged(const std::string& subject, const std::string& verb,
-                                  Platform::Engine::LogFields fields = {}) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = std::move(fields)};
-}
 
 // The boss's core: its loop's next pass records `animator Core AwaitNextItemPassedAsync` and waits for the test.
 class RecordingCore : public EnemyStub {
@@ -189,8 +185,8 @@ protected:
 TEST_F(ScorpionTest, TheFactoryMakesABossOfItsOwnKindStandingWhereItsParametersSayAndPublishesIt) {
     const auto boss = Make(ScorpionBossPosition::BottomOfBuilding);
     ASSERT_TRUE(boss);
-    ExpectSequence({Logged("CoreFactory", "Create", {{"itemKind", "ScorpionBoss"}}),
-                    Logged("Roof", "Position", {{"position", "BottomOfBuilding"}})});
+    ExpectSequence({AnimatorLogged("CoreFactory", "Create", {{"itemKind", "ScorpionBoss"}}),
+                    AnimatorLogged("Roof", "Position", {{"position", "BottomOfBuilding"}})});
     EXPECT_TRUE(Platform::Engine::SameObject(itemSlot->current, boss));
     EXPECT_EQ(boss->IssueNext({}), Brask::Gameplay::Timings::Pendulum::PendulumKind::Perfect1500);
 }
@@ -213,21 +209,21 @@ TEST_F(ScorpionTest, AFightTakesTheElectricVariantWhileChargedElseTheStaffVarian
         Await(boss->GoToFightingAsync(std::shared_ptr<const Brask::Gameplay::IHasDistanceAndDirection>(player)));
         EXPECT_EQ(Engine()
                       .Events()
-                      .Find(Logged("Variants", "SetAnimatorController", {{"variant", row.variant}}), from)
+                      .Find(AnimatorLogged("Variants", "SetAnimatorController", {{"variant", row.variant}}), from)
                       .size(),
                   1U)
             << row.variant;
-        EXPECT_NE(Engine().Events().Find(Logged("Fight", "GoToFightingAsync rival"), from).size(), 0U);
+        EXPECT_NE(Engine().Events().Find(AnimatorLogged("Fight", "GoToFightingAsync rival"), from).size(), 0U);
     }
 }
 
 TEST_F(ScorpionTest, EveryStartOfTheBossLoopFirstBringsItIntoPlay) {
     const auto boss = Make();
     const auto passed = boss->AwaitNextItemPassedAsync();
-    ExpectLogged(Logged("Person", "PlayAsync"));
-    ExpectNotLogged(Logged("Core", "AwaitNextItemPassedAsync"));
+    ExpectLogged(AnimatorLogged("Person", "PlayAsync"));
+    ExpectNotLogged(AnimatorLogged("Core", "AwaitNextItemPassedAsync"));
     RunFrames(1);
-    ExpectLogged(Logged("Core", "AwaitNextItemPassedAsync"));
+    ExpectLogged(AnimatorLogged("Core", "AwaitNextItemPassedAsync"));
     const auto award = std::make_shared<Brask::Gameplay::Items::Handling::NoAward>();
     cores->core->passed.TrySetResult(award);
     ASSERT_TRUE(passed.IsCompletedSuccessfully());
@@ -237,12 +233,12 @@ TEST_F(ScorpionTest, EveryStartOfTheBossLoopFirstBringsItIntoPlay) {
 TEST_F(ScorpionTest, AnIssuedBossIsNeverDestroyed) {
     const auto boss = Make();
     boss->Destroy();
-    EXPECT_EQ(Engine().Events().Find(Logged("Item", "Destroy")).size(), 1U);
+    EXPECT_EQ(Engine().Events().Find(AnimatorLogged("Item", "Destroy")).size(), 1U);
     boss->DenyDestroy();
     boss->Destroy();
     boss->DenyDestroy();
     boss->Destroy();
-    EXPECT_EQ(Engine().Events().Find(Logged("Item", "Destroy")).size(), 1U);
+    EXPECT_EQ(Engine().Events().Find(AnimatorLogged("Item", "Destroy")).size(), 1U);
 }
 
 TEST_F(ScorpionTest, TheChaseBehindPlacesTheBossRunningTwelveBehindReSortsThePathAndShinesOnlyWhileCharged) {
@@ -253,15 +249,15 @@ TEST_F(ScorpionTest, TheChaseBehindPlacesTheBossRunningTwelveBehindReSortsThePat
         const auto chased = Make()->ChaseBehindAsync();
         RunFrames(1);
         ExpectSequence(
-            {Logged("Person", "PlayAsync"), Logged("ChaserPositioner", "PositionAsync",
+            {AnimatorLogged("Person", "PlayAsync"), AnimatorLogged("ChaserPositioner", "PositionAsync",
                                                    {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "true"}})});
         EXPECT_FALSE(chased.IsCompleted());
-        EXPECT_TRUE(Engine().Events().Find(Logged("Items", "ReorderItems"), from).empty());
+        EXPECT_TRUE(Engine().Events().Find(AnimatorLogged("Items", "ReorderItems"), from).empty());
         positioner->started.TrySetResult();
         ASSERT_TRUE(chased.IsCompletedSuccessfully());
         // Placed across the path, it has the registry re-sort so that the player's loop finds it where it is.
-        EXPECT_EQ(Engine().Events().Find(Logged("Items", "ReorderItems"), from).size(), 1U);
-        EXPECT_EQ(Engine().Events().Find(Logged("Scorpion", "ShowElectricSurface"), from).size(), electric ? 1U : 0U);
+        EXPECT_EQ(Engine().Events().Find(AnimatorLogged("Items", "ReorderItems"), from).size(), 1U);
+        EXPECT_EQ(Engine().Events().Find(AnimatorLogged("Scorpion", "ShowElectricSurface"), from).size(), electric ? 1U : 0U);
     }
 }
 
@@ -270,16 +266,16 @@ TEST_F(ScorpionTest, ForTheFightTheBossStandsTwelveAheadReSortedAndItIsSentIntoT
     const auto fight = boss->FightAsync();
     RunFrames(1);
     ExpectLogged(
-        Logged("ChaserPositioner", "PositionAsync", {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "false"}}));
+        AnimatorLogged("ChaserPositioner", "PositionAsync", {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "false"}}));
     positioner->started.TrySetResult();
     EXPECT_TRUE(fight.IsCompletedSuccessfully());
-    ExpectNotLogged(Logged("Scorpion", "ShowElectricSurface"));
-    ExpectSequence({Logged("ChaserPositioner", "PositionAsync"), Logged("Items", "ReorderItems")});
+    ExpectNotLogged(AnimatorLogged("Scorpion", "ShowElectricSurface"));
+    ExpectSequence({AnimatorLogged("ChaserPositioner", "PositionAsync"), AnimatorLogged("Items", "ReorderItems")});
 
     const auto beforeHydrant = Engine().Events().Mark();
     const auto hydrant = boss->InteractWithHydrantAsync();
-    EXPECT_EQ(Engine().Events().Find(Logged("Items", "ReorderItems"), beforeHydrant).size(), 1U);
-    ExpectSequence({Logged("Items", "ReorderItems"), Logged("Loop", "AwaitNextItemPassedAsync")});
+    EXPECT_EQ(Engine().Events().Find(AnimatorLogged("Items", "ReorderItems"), beforeHydrant).size(), 1U);
+    ExpectSequence({AnimatorLogged("Items", "ReorderItems"), AnimatorLogged("Loop", "AwaitNextItemPassedAsync")});
     EXPECT_FALSE(hydrant.IsCompleted());
     loop->passed.TrySetResult(std::make_shared<Brask::Gameplay::Items::Handling::NoAward>());
     EXPECT_TRUE(hydrant.IsCompletedSuccessfully());

@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "tests/enemies/hobos/HoboRig.h"
+#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Enemies::Hobos {
 namespace {
 
 namespace DI = Platform::DI;
 using Chaser = Persons::Enemies::Hobos::Chasers::HoboChaserImpl;
-
-Platform::Engine::LogQuery Animator(const std::string& subject, const std::string& verb,
-                                    Platform::Engine::LogFields fields = {}) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = std::move(fields)};
-}
 
 // Puts the hobo where the chaser asks, at once, and records `animator Positioner Position set gap behind`.
 class RigPositioner : public virtual Persons::Chasers::IChaserPositioner<HoboState>,
@@ -135,7 +131,7 @@ TEST_F(HoboChaserImplTest, EachKillPlacesTheHoboInItsSetAtItsGapBehindOrAheadOfT
              {.kill = &Chaser::KillNearPropAsync, .set = "FootballKillSet", .gap = "6", .behind = false}}) {
         SCOPED_TRACE(row.set);
         const auto kill = ((*chaser).*row.kill)();
-        ExpectLogged(Animator("Positioner", "Position",
+        ExpectLogged(AnimatorLogged("Positioner", "Position",
                               {{"set", row.set}, {"gap", row.gap}, {"behind", row.behind ? "true" : "false"}}));
         const float gapToPlayer = std::stof(row.gap);
         EXPECT_FLOAT_EQ(hobo->Distance(), row.behind ? 50.0F - gapToPlayer : 50.0F + gapToPlayer);
@@ -159,26 +155,26 @@ TEST_F(HoboChaserImplTest, AJumpKillLeavesTheGroundOnlyWithinItsJumpGapAndEndsOn
         const auto kill = ((*chaser).*row.kill)();
         Close(row.jumpGap + 0.05F, true);
         RunFor(50);
-        ExpectNotLogged(Animator("Jump", "JumpAsync", {{"distance", row.distance}}));
+        ExpectNotLogged(AnimatorLogged("Jump", "JumpAsync", {{"distance", row.distance}}));
         Close(row.jumpGap - 0.01F, true);
         RunFor(10);
-        ExpectLogged(Animator("Jump", "JumpAsync", {{"distance", row.distance}, {"velocity", "5"}, {"levels", row.levels}}));
+        ExpectLogged(AnimatorLogged("Jump", "JumpAsync", {{"distance", row.distance}, {"velocity", "5"}, {"levels", row.levels}}));
         EXPECT_TRUE(attacks->attacks.empty());
 
         jump->landed.TrySetResult();
         ASSERT_EQ(attacks->attacks.size(), 1U);
-        ExpectLogged(Animator("CanAttack", "Kill"));
+        ExpectLogged(AnimatorLogged("CanAttack", "Kill"));
         EXPECT_TRUE(kill.IsCompletedSuccessfully());
-        const auto sounds = Engine().Events().Find(Animator("FightSound", "PlayAsync")).size();
+        const auto sounds = Engine().Events().Find(AnimatorLogged("FightSound", "PlayAsync")).size();
         attacks->Last().started.TrySetResult();
-        EXPECT_EQ(Engine().Events().Find(Animator("FightSound", "PlayAsync", {{"kind", "Hit"}, {"loop", "false"}})).size(),
+        EXPECT_EQ(Engine().Events().Find(AnimatorLogged("FightSound", "PlayAsync", {{"kind", "Hit"}, {"loop", "false"}})).size(),
                   sounds + 1);
     }
 }
 
 TEST_F(HoboChaserImplTest, TheWallKillStrikesAtItsPlainGapAndEndsWhenTheStrikeStarts) {
     const auto kill = chaser->KillNearWallAsync();
-    ExpectLogged(Animator("AttackGap", "Await", {{"set", "BrutalKillSet"}, {"velocity", "false"}}));
+    ExpectLogged(AnimatorLogged("AttackGap", "Await", {{"set", "BrutalKillSet"}, {"velocity", "false"}}));
     Close(2.0F, false);
     ASSERT_TRUE(RunUntil([&] { return !attacks->attacks.empty(); }, 100));
     EXPECT_FALSE(kill.IsCompleted());
@@ -191,19 +187,19 @@ TEST_F(HoboChaserImplTest, ThePropKillKicksBacksOffWhileTooCloseStepsInAndEndsWh
     Close(0.5F, false);
     ASSERT_TRUE(RunUntil([&] { return !attacks->attacks.empty(); }, 100));
     attacks->Last().finished.TrySetResult();
-    ExpectLogged(Animator("AnimationPresenter", "Kill", {{"immediate", "false"}}));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Kill", {{"immediate", "false"}}));
     animations->FinishAll();
-    ExpectSequence({Animator("AttackGap", "Create", {{"set", "KillRivalSetMoveToKill"}, {"velocity", "false"}}),
-                    Animator("AnimationPresenter", "Backward")});
+    ExpectSequence({AnimatorLogged("AttackGap", "Create", {{"set", "KillRivalSetMoveToKill"}, {"velocity", "false"}}),
+                    AnimatorLogged("AnimationPresenter", "Backward")});
     RunFor(50);
-    ExpectNotLogged(Animator("AnimationPresenter", "Forward"));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Forward"));
     animations->StartAll();
     RunFor(50);
-    ExpectNotLogged(Animator("AnimationPresenter", "Forward"));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Forward"));
 
     Close(1.5F, false);
     RunFor(20);
-    ExpectLogged(Animator("AnimationPresenter", "Forward"));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Forward"));
     animations->StartAll();
     EXPECT_EQ(attacks->attacks.size(), 1U);
     Close(1.0F, false);

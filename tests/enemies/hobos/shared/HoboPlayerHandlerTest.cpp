@@ -7,17 +7,13 @@
 #include "persons/IPersonPresenter.h"
 #include "tests/enemies/hobos/HoboRig.h"
 #include "tests/support/stubs/PersonStub.h"
+#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Enemies::Hobos {
 namespace {
 
 namespace DI = Platform::DI;
 namespace Reached = Persons::Enemies::Hobos::Shared::Reached;
-
-Platform::Engine::LogQuery Animator(const std::string& subject, const std::string& verb,
-                                    Platform::Engine::LogFields fields = {}) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = std::move(fields)};
-}
 
 class RecordingRouter : public virtual Brask::Core::Animations::IAnimatorRouter<HoboState>,
                         public virtual Platform::Engine::Managed {
@@ -66,11 +62,11 @@ protected:
 
 TEST_F(HoboPlayerHandlerTest, AReachedPlayerAheadIsRunAtOnceTheHoboPlays) {
     const auto handled = handler->HandleAsync(player);
-    ExpectSequence({Animator("Router", "SetCurrentState", {{"state", "RivalSet"}}), Animator("PersonPresenter", "PlayAsync")});
-    ExpectNotLogged(Animator("AnimationPresenter", "Run"));
+    ExpectSequence({AnimatorLogged("Router", "SetCurrentState", {{"state", "RivalSet"}}), AnimatorLogged("PersonPresenter", "PlayAsync")});
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Run"));
     presenter->played.TrySetResult();
-    ExpectLogged(Animator("AnimationPresenter", "Run", {{"immediate", "false"}}));
-    ExpectNotLogged(Animator("AnimationPresenter", "Turn"));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Run", {{"immediate", "false"}}));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Turn"));
     EXPECT_FALSE(handled.IsCompleted());
     animations->StartAll();
     EXPECT_TRUE(handled.IsCompletedSuccessfully());
@@ -80,11 +76,11 @@ TEST_F(HoboPlayerHandlerTest, APlayerBehindIsFacedByATurnPlayedToItsEndBeforeThe
     self->playerBehind = true;
     const auto handled = handler->HandleAsync(player);
     presenter->played.TrySetResult();
-    ExpectLogged(Animator("AnimationPresenter", "Turn", {{"immediate", "false"}}));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Turn", {{"immediate", "false"}}));
     animations->StartAll();
-    ExpectNotLogged(Animator("AnimationPresenter", "Run"));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Run"));
     animations->FinishAll();
-    ExpectSequence({Animator("AnimationPresenter", "Turn"), Animator("AnimationPresenter", "Run")});
+    ExpectSequence({AnimatorLogged("AnimationPresenter", "Turn"), AnimatorLogged("AnimationPresenter", "Run")});
     animations->StartAll();
     EXPECT_TRUE(handled.IsCompletedSuccessfully());
 }

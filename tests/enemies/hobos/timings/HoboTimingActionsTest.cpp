@@ -6,6 +6,7 @@
 #include "enemies/hobos/timings/HoboFightingTimingActions.h"
 #include "enemies/hobos/timings/HoboRunnerTimingActions.h"
 #include "tests/enemies/hobos/HoboRig.h"
+#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Enemies::Hobos {
 namespace {
@@ -29,11 +30,6 @@ public:
 private:
     Platform::Engine::Event<> _destroyed;
 };
-
-Platform::Engine::LogQuery Animator(const std::string& subject, const std::string& verb,
-                                    Platform::Engine::LogFields fields = {}) {
-    return {.channel = "animator", .subject = subject, .verb = verb, .fields = std::move(fields)};
-}
 
 // A hobo at 20 facing the player, who runs at it from 0 at 10 a second: the rival attack reaches 2 (1.8 s after the
 // start), the move to the finishing kill 3.
@@ -83,8 +79,8 @@ protected:
 TEST_F(HoboTimingActionsTest, ABadTapIsKilledInReachFinishedOffHalfASecondLaterAfterBackingOffAndSteppingIn) {
     const auto attack = runner->AttackAsync();
     RunUntilAttacked();
-    ExpectSequence({Animator("AttackGap", "Await", {{"set", "AttackRivalSet"}, {"velocity", "true"}}),
-                    Animator("AttackGap", "Reached"), Animator("CanAttack", "Kill")});
+    ExpectSequence({AnimatorLogged("AttackGap", "Await", {{"set", "AttackRivalSet"}, {"velocity", "true"}}),
+                    AnimatorLogged("AttackGap", "Reached"), AnimatorLogged("CanAttack", "Kill")});
     EXPECT_GE(player->Distance(), 17.95F);
     player->alive = false;
     player->Put(player->Distance(), 0.0F);
@@ -92,30 +88,30 @@ TEST_F(HoboTimingActionsTest, ABadTapIsKilledInReachFinishedOffHalfASecondLaterA
     const auto struckUs = Engine().NowUs();
     attacks->Last().finished.TrySetResult();
     RunFor(490);
-    ExpectNotLogged(Animator("AnimationPresenter", "Kill"));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Kill"));
     RunFor(20);
-    EXPECT_EQ(TimeOf(Animator("AnimationPresenter", "Kill", {{"immediate", "false"}})) - struckUs, 500'000);
+    EXPECT_EQ(TimeOf(AnimatorLogged("AnimationPresenter", "Kill", {{"immediate", "false"}})) - struckUs, 500'000);
 
     // Two from the player: inside the finishing move's 3, so the hobo backs off and keeps testing.
     animations->FinishAll();
-    ExpectSequence({Animator("AttackGap", "Create", {{"set", "KillRivalSetMoveToKill"}, {"velocity", "true"}}),
-                    Animator("AnimationPresenter", "Backward")});
+    ExpectSequence({AnimatorLogged("AttackGap", "Create", {{"set", "KillRivalSetMoveToKill"}, {"velocity", "true"}}),
+                    AnimatorLogged("AnimationPresenter", "Backward")});
     RunFor(100);
-    ExpectNotLogged(Animator("AnimationPresenter", "Forward"));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Forward"));
     hobo->Stand(hobo->Distance() + 2.0F, true);
     RunFor(20);
-    ExpectSequence({Animator("AnimationPresenter", "Forward"),
-                    Animator("StateAwaiter", "AwaitForStateStart", {{"state", "KillRivalSetMoveToKill"}})});
-    ExpectNotLogged(Animator("AttackGap", "Await", {{"set", "KillRivalSetMoveToKill"}}));
+    ExpectSequence({AnimatorLogged("AnimationPresenter", "Forward"),
+                    AnimatorLogged("StateAwaiter", "AwaitForStateStart", {{"state", "KillRivalSetMoveToKill"}})});
+    ExpectNotLogged(AnimatorLogged("AttackGap", "Await", {{"set", "KillRivalSetMoveToKill"}}));
 
     states->Start(HoboState::KillRivalSetMoveToKill);
-    ExpectLogged(Animator("AttackGap", "Await", {{"set", "KillRivalSetMoveToKill"}, {"velocity", "true"}}));
+    ExpectLogged(AnimatorLogged("AttackGap", "Await", {{"set", "KillRivalSetMoveToKill"}, {"velocity", "true"}}));
     hobo->Stand(hobo->Distance() - 1.5F, true);
     RunUntilAttacked(2);
     EXPECT_FALSE(attack.IsCompleted());
     attacks->Last().finished.TrySetResult();
     ASSERT_TRUE(attack.IsCompletedSuccessfully());
-    EXPECT_EQ(Engine().Events().Find(Animator("AnimationPresenter", "Backward")).size(), 1U);
+    EXPECT_EQ(Engine().Events().Find(AnimatorLogged("AnimationPresenter", "Backward")).size(), 1U);
 }
 
 TEST_F(HoboTimingActionsTest, AFinishingMoveAlreadyOutOfReachStepsInWithoutBackingOff) {
@@ -126,22 +122,22 @@ TEST_F(HoboTimingActionsTest, AFinishingMoveAlreadyOutOfReachStepsInWithoutBacki
     attacks->Last().finished.TrySetResult();
     RunFor(510);
     animations->FinishAll();
-    ExpectLogged(Animator("AnimationPresenter", "Forward"));
-    ExpectNotLogged(Animator("AnimationPresenter", "Backward"));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Forward"));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Backward"));
 }
 
 TEST_F(HoboTimingActionsTest, ANormalTapMissesTheHoboFailsAfterItsAttackAndCriesAtTwelveHundredFromTheAttacksStart) {
     hobo->hitPlaces = std::make_shared<RigHitPlaces>(HitPlace::Head, HitPlace::Legs);
     const auto dodge = runner->DodgeAsync();
     RunUntilAttacked();
-    ExpectLogged(Animator("CanAttack", "AttackNoHit"));
+    ExpectLogged(AnimatorLogged("CanAttack", "AttackNoHit"));
     const auto attackStartUs = Engine().NowUs();
 
     RunFor(100);
-    ExpectNotLogged(Animator("AnimationPresenter", "Fail"));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Fail"));
     attacks->Last().finished.TrySetResult();
     ASSERT_TRUE(dodge.IsCompletedSuccessfully());
-    ExpectSequence({Animator("CanAttack", "AttackNoHit"), Animator("AnimationPresenter", "Fail")});
+    ExpectSequence({AnimatorLogged("CanAttack", "AttackNoHit"), AnimatorLogged("AnimationPresenter", "Fail")});
     const auto& result = dodge.Result();
     EXPECT_EQ(result->HitPlace(), HitPlace::Legs);
     EXPECT_TRUE(result->PlayerAnimation().IsCompletedSuccessfully());
@@ -150,9 +146,9 @@ TEST_F(HoboTimingActionsTest, ANormalTapMissesTheHoboFailsAfterItsAttackAndCries
     EXPECT_TRUE(result->EnemyAnimation().IsCompletedSuccessfully());
 
     RunFor(1080);
-    ExpectNotLogged(Animator("EnemySound", "Disappointment"));
+    ExpectNotLogged(AnimatorLogged("EnemySound", "Disappointment"));
     RunFor(30);
-    EXPECT_EQ(TimeOf(Animator("EnemySound", "Disappointment")) - attackStartUs, 1'200'000);
+    EXPECT_EQ(TimeOf(AnimatorLogged("EnemySound", "Disappointment")) - attackStartUs, 1'200'000);
 }
 
 TEST_F(HoboTimingActionsTest, AHoboScopeEndedBeforeTheCryPlaysNothingMore) {
@@ -163,23 +159,23 @@ TEST_F(HoboTimingActionsTest, AHoboScopeEndedBeforeTheCryPlaysNothingMore) {
     container->Dispose();
     disposed = true;
     RunFor(800);
-    ExpectNotLogged(Animator("EnemySound", "Disappointment"));
+    ExpectNotLogged(AnimatorLogged("EnemySound", "Disappointment"));
 }
 
 TEST_F(HoboTimingActionsTest, APerfectTapStumblesTheHoboAndAStoredChaserAlsoKillsOnceItHasStoodUp) {
     const auto alone = runner->FailAsync();
     ASSERT_TRUE(alone.IsCompletedSuccessfully());
-    ExpectSequence({Animator("AnimationPresenter", "Fail", {{"immediate", "false"}}),
-                    Animator("ChaserProvider", "Get", {{"avoidPercent", "0"}, {"issued", "false"}})});
-    ExpectNotLogged(Animator("AnimationPresenter", "Kill"));
+    ExpectSequence({AnimatorLogged("AnimationPresenter", "Fail", {{"immediate", "false"}}),
+                    AnimatorLogged("ChaserProvider", "Get", {{"avoidPercent", "0"}, {"issued", "false"}})});
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Kill"));
 
     chasers->StartChasing(std::make_shared<StoredChaser>());
     const auto chased = runner->FailAsync();
-    ExpectLogged(Animator("StateAwaiter", "AwaitForStateAnimationFinish", {{"state", "HitReactRivalSetStandUp"}}));
-    ExpectNotLogged(Animator("AnimationPresenter", "Kill"));
+    ExpectLogged(AnimatorLogged("StateAwaiter", "AwaitForStateAnimationFinish", {{"state", "HitReactRivalSetStandUp"}}));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Kill"));
     states->Finish(HoboState::HitReactRivalSetStandUp);
     ASSERT_TRUE(chased.IsCompletedSuccessfully());
-    ExpectLogged(Animator("AnimationPresenter", "Kill", {{"immediate", "false"}}));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Kill", {{"immediate", "false"}}));
 }
 
 TEST_F(HoboTimingActionsTest, AFoughtHoboThatKillsWaitsUntilThePlayerLeftItsKillRunThenFightsKillsAndStrikes) {
@@ -191,22 +187,22 @@ TEST_F(HoboTimingActionsTest, AFoughtHoboThatKillsWaitsUntilThePlayerLeftItsKill
     attacks->Last().finished.TrySetResult();
     animations->StartAll();
     attacks->Last().hitReactFinished.TrySetResult();
-    ExpectLogged(Animator("AttackGap", "Create", {{"set", "KillFightSetRun"}, {"velocity", "true"}}));
+    ExpectLogged(AnimatorLogged("AttackGap", "Create", {{"set", "KillFightSetRun"}, {"velocity", "true"}}));
     RunFor(100);
-    ExpectNotLogged(Animator("AnimationPresenter", "Fight"));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Fight"));
 
     hobo->Stand(hobo->Distance() + 2.0F, true);
     RunFor(20);
-    ExpectLogged(Animator("AnimationPresenter", "Fight"));
-    ExpectNotLogged(Animator("AnimationPresenter", "Kill"));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Fight"));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Kill"));
     animations->StartAll();
-    ExpectLogged(Animator("AnimationPresenter", "Kill", {{"immediate", "false"}}));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Kill", {{"immediate", "false"}}));
     animations->StartAll();
     EXPECT_EQ(attacks->attacks.size(), 1U);
     hobo->Stand(hobo->Distance() - 1.5F, true);
     RunUntilAttacked(2);
-    ExpectSequence({Animator("AnimationPresenter", "Fight"), Animator("AnimationPresenter", "Kill"),
-                    Animator("AttackGap", "Reached", {{"set", "KillFightSetRun"}}), Animator("CanAttack", "Kill")});
+    ExpectSequence({AnimatorLogged("AnimationPresenter", "Fight"), AnimatorLogged("AnimationPresenter", "Kill"),
+                    AnimatorLogged("AttackGap", "Reached", {{"set", "KillFightSetRun"}}), AnimatorLogged("CanAttack", "Kill")});
     EXPECT_TRUE(attack.IsCompletedSuccessfully());
 }
 

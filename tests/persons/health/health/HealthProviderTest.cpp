@@ -25,9 +25,9 @@ using Kavu::Brask::Core::Utils::Values::ValueChange;
 using Kavu::Brask::Gameplay::Audio::FightingSoundKind;
 using Kavu::Platform::Engine::LogQuery;
 
-class StartingHealth : public virtual Health::IHealthMaxValue, public virtual Kavu::Platform::Engine::Managed {
+class AdjustableHealth : public virtual Health::IHealthMaxValue, public virtual Kavu::Platform::Engine::Managed {
 public:
-    explicit StartingHealth(std::int32_t value) : value(value) {}
+    explicit AdjustableHealth(std::int32_t value) : value(value) {}
     std::int32_t MaxValue() const override { return value; }
     std::int32_t value;
 };
@@ -35,7 +35,7 @@ public:
 class HealthProviderTest : public Kavu::Testing::EngineFixture {
 protected:
     std::shared_ptr<Health::HealthProvider> Make(std::int32_t startingHealth) {
-        starting = std::make_shared<StartingHealth>(startingHealth);
+        starting = std::make_shared<AdjustableHealth>(startingHealth);
         auto provider = std::make_shared<Health::HealthProvider>(
             starting, std::make_shared<Health::EnemyHealthMaxValueProvider>(starting), sounds);
         provider->HealthDecreased().Subscribe([this](const ValueChange& change) { decreases.push_back(change); });
@@ -51,7 +51,7 @@ protected:
 
     std::shared_ptr<Kavu::Testing::RecordingAudioController<FightingSoundKind>> sounds =
         std::make_shared<Kavu::Testing::RecordingAudioController<FightingSoundKind>>();
-    std::shared_ptr<StartingHealth> starting;
+    std::shared_ptr<AdjustableHealth> starting;
     std::vector<ValueChange> decreases;
     int deaths = 0;
 };
@@ -138,7 +138,7 @@ TEST_F(HealthProviderTest, AHugeDamageStillKillsInsteadOfWrappingAround) {
 
 TEST_F(HealthProviderTest, ThePlayersBarSpansTheHighestUpgradeAndAnEnemysItsOwnStart) {
     const auto player = std::make_shared<Health::HealthProvider>(
-        std::make_shared<StartingHealth>(80),
+        std::make_shared<AdjustableHealth>(80),
         std::make_shared<Health::PlayerHealthMaxValueProvider>(
             std::make_shared<Kavu::Brask::Gameplay::Items::Persons::Balances::UpgradeBalance>()),
         sounds);

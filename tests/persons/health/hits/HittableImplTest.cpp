@@ -31,9 +31,9 @@ using Kavu::Brask::Gameplay::Audio::FightingSoundKind;
 using Kavu::Testing::AttackAnimationClip;
 using Kavu::Testing::TestAttackParameters;
 
-class StartingHealth : public virtual Health::IHealthMaxValue, public virtual Eng::Managed {
+class HittableHealth : public virtual Health::IHealthMaxValue, public virtual Eng::Managed {
 public:
-    explicit StartingHealth(std::int32_t value) : _value(value) {}
+    explicit HittableHealth(std::int32_t value) : _value(value) {}
     std::int32_t MaxValue() const override { return _value; }
 
 private:
@@ -82,7 +82,7 @@ protected:
     }
 
     void MakePerson(std::int32_t startingHealth) {
-        const auto starting = std::make_shared<StartingHealth>(startingHealth);
+        const auto starting = std::make_shared<HittableHealth>(startingHealth);
         health = std::make_shared<Health::HealthProvider>(
             starting, std::make_shared<Health::EnemyHealthMaxValueProvider>(starting),
             std::make_shared<Kavu::Testing::RecordingAudioController<FightingSoundKind>>());

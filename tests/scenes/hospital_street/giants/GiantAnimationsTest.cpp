@@ -21,7 +21,7 @@
 #include "scenes/hospital_street/persons/giants/attack/parameters/GiantBossAttackParameters.h"
 #include "scenes/hospital_street/persons/giants/attack/parameters/PunchDownAttackParameters.h"
 #include "tests/enemies/EnemyRig.h"
-#include "tests/scenes/hospital_street/giants/GiantLog.h"
+#include "tests/support/AnimatorLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/KavuExceptionMatch.h"
 #include "tests/support/fakes/RecordingKinematics.h"
@@ -239,7 +239,7 @@ TEST_F(GiantAnimationsTest, TheRunSetWakesTheReachLoopTheTurnFlipsTheGiantAndThe
     EXPECT_EQ(runUp.Keys(), std::vector<State>{State::FightSetRunToAttack});
     runUp.HandleStateStarted();
     runUp.HandleStateFinished();
-    ExpectSequence({Logged("EnemySound", "Run"), Logged("EnemySound", "Stop")});
+    ExpectSequence({AnimatorLogged("EnemySound", "Run"), AnimatorLogged("EnemySound", "Stop")});
 }
 
 // The controller variants, named by their member and the giant's suffix.
@@ -271,7 +271,7 @@ TEST_F(GiantAnimationsTest, TheOnlyVariantIsAppliedAtTheStartAndClipsComeFromIts
         controllers, clips->Resolve<Brask::Generated::Factories::ByKey::IGiantBossAttackAnimationClipsByStatesFactory>(),
         controllers);
     Await(provider.StartAsync({}));
-    ExpectLogged(Logged("Controllers", "Load", {{"name", "DefaultGiantBossOverride"}}));
+    ExpectLogged(AnimatorLogged("Controllers", "Load", {{"name", "DefaultGiantBossOverride"}}));
     EXPECT_EQ(provider.AnimatorOverride(), Brask::Generated::Animators::Clips::GiantBossAnimatorOverride::Default);
     EXPECT_EQ(provider.GetClip(State::AttackFightSetKick), Clip::GiantKick);
     EXPECT_EQ(provider.GetClip(State::KillRivalSetPunchDown), Clip::PunchDown);

@@ -20,7 +20,7 @@
 #include "scenes/hospital_street/persons/giants/sounds/GiantAnimationSoundController.h"
 #include "tests/app/WidgetFixture.h"
 #include "tests/enemies/EnemyRig.h"
-#include "tests/scenes/hospital_street/giants/GiantLog.h"
+#include "tests/support/AnimatorLog.h"
 #include "tests/support/KavuExceptionMatch.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
 #include "tests/support/stubs/EnemyStub.h"
@@ -127,7 +127,7 @@ protected:
 TEST_F(GiantTest, TheFactoryMakesAGiantOfItsOwnKindWithoutAwardPublishesItAndItsBarsAreItsOwn) {
     const auto giant = Make();
     ASSERT_TRUE(giant);
-    ExpectLogged(Logged("CoreFactory", "Create", {{"itemKind", "GiantBoss"}}));
+    ExpectLogged(AnimatorLogged("CoreFactory", "Create", {{"itemKind", "GiantBoss"}}));
     EXPECT_TRUE(Platform::Engine::SameObject(slot->current, giant));
     EXPECT_EQ(giant->ItemKind(), ItemKind::GiantBoss);
     EXPECT_EQ(giant->Score(), 0);
@@ -135,10 +135,10 @@ TEST_F(GiantTest, TheFactoryMakesAGiantOfItsOwnKindWithoutAwardPublishesItAndIts
     EXPECT_EQ(giant->IssueNext({}), PendulumKind::Perfect2000);
     Await(giant->GoToFightingAsync(2.0F));
     Await(giant->PlayAsync());
-    ExpectSequence({Logged("Giant", "GoToFightingAsync distance"), Logged("Giant", "PlayAsync")});
+    ExpectSequence({AnimatorLogged("Giant", "GoToFightingAsync distance"), AnimatorLogged("Giant", "PlayAsync")});
     Await(giant->ReUseAsync(EnemyParameters(20.0F, 0, false, 2, PendulumKind::Bad40Normal80Perfect1000)));
     EXPECT_EQ(giant->PendulumKind(), PendulumKind::Bad40Normal80Perfect1000);
-    ExpectLogged(Logged("Core", "ReUseAsync"));
+    ExpectLogged(AnimatorLogged("Core", "ReUseAsync"));
 }
 
 TEST_F(GiantTest, TheGirlAndThePlayerDetectTheGiantWhileItLivesAndNobodyOnceItIsDead) {
@@ -166,7 +166,7 @@ TEST_F(GiantTest, TheGirlAndThePlayerDetectTheGiantWhileItLivesAndNobodyOnceItIs
 
 TEST_F(GiantTest, TheTurnTowardThePlayerEndsWhenItsAnimationHasFinished) {
     const auto turn = Make()->StartTurnAnimationAsync();
-    ExpectLogged(Logged("AnimationPresenter", "Turn", {{"immediate", "false"}}));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Turn", {{"immediate", "false"}}));
     animations->StartAll();
     EXPECT_FALSE(turn.IsCompleted());
     animations->FinishAll();
@@ -185,8 +185,8 @@ public:
 TEST_F(GiantTest, ReachingThePlayerTheGiantRunsAtItFromItsRivalSetAndItHasNoReactionToAnythingElse) {
     Giants::Reached::Players::GiantBossPlayerHandler handler(std::make_shared<RecordingRouter>(), animations);
     const auto handled = handler.HandleAsync(std::make_shared<Enemies::MovingPlayer>());
-    ExpectSequence({Logged("Router", "SetCurrentState", {{"state", "RivalSet"}}),
-                    Logged("AnimationPresenter", "Run", {{"immediate", "false"}})});
+    ExpectSequence({AnimatorLogged("Router", "SetCurrentState", {{"state", "RivalSet"}}),
+                    AnimatorLogged("AnimationPresenter", "Run", {{"immediate", "false"}})});
     EXPECT_FALSE(handled.IsCompleted());
     animations->StartAll();
     EXPECT_TRUE(handled.IsCompletedSuccessfully());

@@ -15,7 +15,7 @@
 #include "scenes/generated/factories/by_key/GiantBossTimingActionsFactory.h"
 #include "tests/app/episodes/EpisodeDoubles.h"
 #include "tests/enemies/EnemyRig.h"
-#include "tests/scenes/hospital_street/giants/GiantLog.h"
+#include "tests/support/AnimatorLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
 #include "timing/pendulum/kinds/FixedPendulumKinds.h"
@@ -123,23 +123,23 @@ TEST_F(GiantTimingActionsTest, BothModesHaveTheGiantsOwnActions) {
 
 TEST_F(GiantTimingActionsTest, ABadTapMeetsTheDeadlyBlowInReachThenTheFinishingStrikeInItsOwnReachAndNoAnimations) {
     const auto attack = Actions(GameplayMode::Runner)->AttackAsync();
-    ExpectLogged(Logged("SetGap", "AwaitGapAsync", {{"set", "AttackRivalSet"}}));
-    ExpectNotLogged(Logged("CanAttack", "Kill"));
+    ExpectLogged(AnimatorLogged("SetGap", "AwaitGapAsync", {{"set", "AttackRivalSet"}}));
+    ExpectNotLogged(AnimatorLogged("CanAttack", "Kill"));
     setGaps->Reach(GiantState::AttackRivalSet);
     ASSERT_EQ(attacks->attacks.size(), 1U);
-    ExpectNotLogged(Logged("AnimationPresenter", "Kill"));
+    ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Kill"));
     attacks->Last().finished.TrySetResult();
-    ExpectLogged(Logged("AnimationPresenter", "Kill", {{"immediate", "false"}}));
-    ExpectNotLogged(Logged("SetGap", "AwaitGapAsync", {{"set", "KillRivalSetMoveToKill"}}));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Kill", {{"immediate", "false"}}));
+    ExpectNotLogged(AnimatorLogged("SetGap", "AwaitGapAsync", {{"set", "KillRivalSetMoveToKill"}}));
     animations->StartAll();
     setGaps->Reach(GiantState::KillRivalSetMoveToKill);
     ASSERT_EQ(attacks->attacks.size(), 2U);
     EXPECT_FALSE(attack.IsCompleted());
     attacks->Last().finished.TrySetResult();
-    ExpectSequence({Logged("SetGap", "AwaitGapAsync", {{"set", "AttackRivalSet"}}), Logged("CanAttack", "Kill"),
-                    Logged("AnimationPresenter", "Kill"),
-                    Logged("SetGap", "AwaitGapAsync", {{"set", "KillRivalSetMoveToKill"}}),
-                    Logged("CanAttack", "Kill")});
+    ExpectSequence({AnimatorLogged("SetGap", "AwaitGapAsync", {{"set", "AttackRivalSet"}}), AnimatorLogged("CanAttack", "Kill"),
+                    AnimatorLogged("AnimationPresenter", "Kill"),
+                    AnimatorLogged("SetGap", "AwaitGapAsync", {{"set", "KillRivalSetMoveToKill"}}),
+                    AnimatorLogged("CanAttack", "Kill")});
     ASSERT_TRUE(attack.IsCompletedSuccessfully());
     EXPECT_TRUE(attack.Result()->PlayerAnimation().IsCompleted());
     EXPECT_TRUE(attack.Result()->EnemyAnimation().IsCompleted());
@@ -148,7 +148,7 @@ TEST_F(GiantTimingActionsTest, ABadTapMeetsTheDeadlyBlowInReachThenTheFinishingS
 TEST_F(GiantTimingActionsTest, APerfectTapReturnsAtOnceWithTheFailStartedAndNoDodgeIsEverAsked) {
     const auto fail = Actions(GameplayMode::Runner)->FailAsync();
     ASSERT_TRUE(fail.IsCompletedSuccessfully());
-    ExpectLogged(Logged("AnimationPresenter", "Fail", {{"immediate", "false"}}));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Fail", {{"immediate", "false"}}));
     EXPECT_TRUE(fail.Result()->EnemyAnimation().IsCompleted());
     EXPECT_THROW((void)Actions(GameplayMode::Runner)->DodgeAsync(), Platform::Engine::NotImplementedError);
 }
@@ -189,16 +189,16 @@ TEST_F(GiantTimingActionsTest, AFightingBlowThatKillsRunsInToThePlainReachOfTheK
     attacks->Last().finished.TrySetResult();
     animations->StartAll();
     attacks->Last().hitReactFinished.TrySetResult();
-    ExpectLogged(Logged("AnimationPresenter", "Kill", {{"immediate", "false"}}));
-    ExpectNotLogged(Logged("SetGap", "AwaitGapNoVelocityAsync"));
+    ExpectLogged(AnimatorLogged("AnimationPresenter", "Kill", {{"immediate", "false"}}));
+    ExpectNotLogged(AnimatorLogged("SetGap", "AwaitGapNoVelocityAsync"));
 
     animations->StartAll();
-    ExpectLogged(Logged("SetGap", "AwaitGapNoVelocityAsync", {{"set", "KillFightSetRun"}}));
+    ExpectLogged(AnimatorLogged("SetGap", "AwaitGapNoVelocityAsync", {{"set", "KillFightSetRun"}}));
     EXPECT_FALSE(attack.IsCompleted());
     setGaps->Reach(GiantState::KillFightSetRun);
     ASSERT_EQ(attacks->attacks.size(), 2U);
-    ExpectSequence({Logged("AnimationPresenter", "Kill"), Logged("SetGap", "AwaitGapNoVelocityAsync"),
-                    Logged("CanAttack", "Attack")});
+    ExpectSequence({AnimatorLogged("AnimationPresenter", "Kill"), AnimatorLogged("SetGap", "AwaitGapNoVelocityAsync"),
+                    AnimatorLogged("CanAttack", "Attack")});
     // The finishing strike has not landed, and the exchange is over.
     EXPECT_TRUE(attack.IsCompletedSuccessfully());
 }
