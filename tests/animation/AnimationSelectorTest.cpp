@@ -99,8 +99,14 @@ TEST_F(AnimationSelectorTest, ARollPicksTheFirstRowThatHoldsItStrictlyBetweenIts
         {.name = "one row for all", .thresholds = {{0, 101}}, .rolls = {{1, Sel::D1}, {50, Sel::D1}, {100, Sel::D1}}},
         {.name = "four quarters",
          .thresholds = {{0, 26}, {25, 51}, {50, 76}, {75, 101}},
-         .rolls =
-             {{1, Sel::D1}, {25, Sel::D1}, {26, Sel::D2}, {50, Sel::D2}, {51, Sel::D3}, {75, Sel::D3}, {76, Sel::D4}, {100, Sel::D4}}},
+         .rolls = {{1, Sel::D1},
+                   {25, Sel::D1},
+                   {26, Sel::D2},
+                   {50, Sel::D2},
+                   {51, Sel::D3},
+                   {75, Sel::D3},
+                   {76, Sel::D4},
+                   {100, Sel::D4}}},
         {.name = "overlapping rows, the first in list order wins",
          .thresholds = {{0, 60}, {40, 101}},
          .rolls = {{40, Sel::D1}, {41, Sel::D1}, {50, Sel::D1}, {59, Sel::D1}, {60, Sel::D2}}},
@@ -155,9 +161,10 @@ TEST_F(AnimationSelectorTest, ARollNoRowHoldsFailsAndTheDrawBeforeItStays) {
 }
 
 TEST_F(AnimationSelectorTest, TwoRowsForOneDestinationRefuseThePairsTableAndSayWhyOnTheStandardOutput) {
-    auto rows = MakeRows({{.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D1, .upper = 51},
-                          {.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D2, .lower = 50},
-                          {.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D1, .lower = 60}});
+    auto rows =
+        MakeRows({{.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D1, .upper = 51},
+                  {.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D2, .lower = 50},
+                  {.source = Sel::Idle, .parameter = AnimatorParameter::Run, .destination = Sel::D1, .lower = 60}});
     testing::internal::CaptureStdout();
     try {
         AnimationGroupTransitions<Sel> table(rows);

@@ -59,9 +59,10 @@ private:
 class AnimatorBehaviorTest : public Kavu::Testing::EngineFixture {
 protected:
     std::shared_ptr<PlatformAnimation::Animator> Make(const std::string& name,
-                                         const std::vector<Kavu::Testing::Animations::StateSpec>& states,
-                                         bool bind = true) {
-        auto animator = Engine().CreateScene(name + "Scene")->CreateChild(name)->AddComponent<PlatformAnimation::Animator>();
+                                                      const std::vector<Kavu::Testing::Animations::StateSpec>& states,
+                                                      bool bind = true) {
+        auto animator =
+            Engine().CreateScene(name + "Scene")->CreateChild(name)->AddComponent<PlatformAnimation::Animator>();
         animator->SetController(Controller<VisitedState>(states));
         if (bind) {
             for (const auto& behaviour : animator->GetBehaviours<IAnimationBehavior<VisitedState>>()) {

@@ -98,7 +98,8 @@ TEST_F(AnimatorStateProviderTest, StartsFinishesAndEndsComeInTheBehavioursOrderA
         {{.name = "IdleSetIdle"}, {.name = "IdleSetWalk"}, {.name = "RunSetRun"}},
         {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::IdleSetWalk, .upper = 51},
                   {.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun, .lower = 50}},
-         .groups = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destinations = {S::IdleSetWalk, S::RunSetRun}}}});
+         .groups = {
+             {.source = S::IdleSetIdle, .parameter = Param::Run, .destinations = {S::IdleSetWalk, S::RunSetRun}}}});
     const auto states = hero.Get<IAnimatorStateProvider<S>>();
     Listen(*states);
     float finishedAt = 0.0f;
@@ -168,18 +169,18 @@ TEST_F(AnimatorStateProviderTest, AStateWithoutASetFailsEachUpdateAndNeitherStar
 }
 
 TEST_F(AnimatorStateProviderTest, AfterAStartExactlyTheGroupsListingItUnderAParameterOfARowIntoItDrawOncePerRow) {
-    const auto hero =
-        Make({{.name = "IdleSetIdle"}},
-             {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun},
-                       {.source = S::IdleSetWalk, .parameter = Param::Run, .destination = S::RunSetRun},
-                       {.source = S::IdleSetIdle, .parameter = Param::Jump, .destination = S::RunSetSprint, .upper = 51},
-                       {.source = S::IdleSetIdle, .parameter = Param::Jump, .destination = S::RunSetRun, .lower = 50},
-                       {.source = S::RunSetStop, .parameter = Param::Run, .destination = S::IdleSetIdle}},
-              .groups = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destinations = {S::RunSetRun}},
-                         {.source = S::IdleSetWalk, .parameter = Param::Run, .destinations = {S::RunSetRun}},
-                         // Its pair leads into RunSetRun, but the group does not list it.
-                         {.source = S::IdleSetIdle, .parameter = Param::Jump, .destinations = {S::RunSetSprint}},
-                         {.source = S::RunSetStop, .parameter = Param::Run, .destinations = {S::IdleSetIdle}}}});
+    const auto hero = Make(
+        {{.name = "IdleSetIdle"}},
+        {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun},
+                  {.source = S::IdleSetWalk, .parameter = Param::Run, .destination = S::RunSetRun},
+                  {.source = S::IdleSetIdle, .parameter = Param::Jump, .destination = S::RunSetSprint, .upper = 51},
+                  {.source = S::IdleSetIdle, .parameter = Param::Jump, .destination = S::RunSetRun, .lower = 50},
+                  {.source = S::RunSetStop, .parameter = Param::Run, .destination = S::IdleSetIdle}},
+         .groups = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destinations = {S::RunSetRun}},
+                    {.source = S::IdleSetWalk, .parameter = Param::Run, .destinations = {S::RunSetRun}},
+                    // Its pair leads into RunSetRun, but the group does not list it.
+                    {.source = S::IdleSetIdle, .parameter = Param::Jump, .destinations = {S::RunSetSprint}},
+                    {.source = S::RunSetStop, .parameter = Param::Run, .destinations = {S::IdleSetIdle}}}});
     const auto groups = hero.Groups();
     ExpectKavuException([&] { groups[0]->StartAnimation(false); }, "No transitions for AnimationGroup",
                         {"TAnimatorState", "sourceState", "parameter"});
@@ -233,8 +234,9 @@ TEST_F(AnimatorStateProviderTest, TheScopeFailsToBuildOrStartOnRowsThatCannotDra
          .tables =
              {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun, .upper = 1},
                        {.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::IdleSetWalk, .upper = 1}},
-              .groups =
-                  {{.source = S::IdleSetIdle, .parameter = Param::Run, .destinations = {S::RunSetRun, S::IdleSetWalk}}}},
+              .groups = {{.source = S::IdleSetIdle,
+                          .parameter = Param::Run,
+                          .destinations = {S::RunSetRun, S::IdleSetWalk}}}},
          .framesToFailure = 0,
          .error =
              "Cannot get next state by random value\nTAnimatorState: ProvidedState\nrandomValue: 37\nparameter: Run\n"},
@@ -242,8 +244,9 @@ TEST_F(AnimatorStateProviderTest, TheScopeFailsToBuildOrStartOnRowsThatCannotDra
          .tables = {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun}},
                     .groups = {{.source = S::IdleSetIdle, .parameter = Param::Jump, .destinations = {S::RunSetRun}}}},
          .framesToFailure = 1,
-         .error = "Cannot get animation selector for parameter\nTAnimatorState: ProvidedState\nsourceState: IdleSetIdle\n"
-                  "parameter: Jump\n"},
+         .error =
+             "Cannot get animation selector for parameter\nTAnimatorState: ProvidedState\nsourceState: IdleSetIdle\n"
+             "parameter: Jump\n"},
         {.name = "no rows", .tables = {}, .framesToFailure = 0, .error = "Argument cannot be null or empty\n"},
     };
     for (const auto& testCase : cases) {
@@ -263,8 +266,9 @@ TEST_F(AnimatorStateProviderTest, TheScopeFailsToBuildOrStartOnRowsThatCannotDra
 }
 
 TEST_F(AnimatorStateProviderTest, AwaitersWaitForTheNextStartOrFinishAndACancelledTokenEndsAtAnyFinishReport) {
-    const auto hero = Make({{.name = "IdleSetIdle"}},
-                           {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun}}});
+    const auto hero =
+        Make({{.name = "IdleSetIdle"}},
+             {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun}}});
     const auto states = hero.Get<IAnimatorStateProvider<S>>();
     const auto awaiter = hero.Get<IAnimatorStateAwaiter<S>>();
     Listen(*states);
@@ -302,8 +306,9 @@ TEST_F(AnimatorStateProviderTest, AwaitersWaitForTheNextStartOrFinishAndACancell
 }
 
 TEST_F(AnimatorStateProviderTest, ADestroyedScopeDropsItsWaitsWithinAFrameAndNoWaitingCoroutineGoesOn) {
-    const auto hero = Make({{.name = "IdleSetIdle"}},
-                           {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun}}});
+    const auto hero =
+        Make({{.name = "IdleSetIdle"}},
+             {.rows = {{.source = S::IdleSetIdle, .parameter = Param::Run, .destination = S::RunSetRun}}});
     const auto awaiter = hero.Get<IAnimatorStateAwaiter<S>>();
     const auto reached = std::make_shared<std::vector<std::string>>();
     auto witness = std::make_shared<int>(0);

@@ -197,13 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         VariantCase{.name = "Ordinary", .item = &ContentPersons::OrdinaryPlayerItemTemplate},
         VariantCase{.name = "Tutorial", .item = &ContentPersons::TutorialPlayerItemTemplate, .tutorialTaps = true},
-        VariantCase{.name = "HospitalStreet", .item = &ContentPersons::HospitalStreetPlayerItemTemplate, .silentRuns = true}),
+        VariantCase{
+            .name = "HospitalStreet", .item = &ContentPersons::HospitalStreetPlayerItemTemplate, .silentRuns = true}),
     [](const testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
 
 // Every reaction of the player's table, every timing action, strike and kill, and the fight itself find their
 // services in the player's scope and the scenes above it.
 TEST_F(PlayerScopesTest, EveryReactionOfThePlayersTableComposesInThePlayersScope) {
-    SpawnPlayer(ContentPersons::PlayerGroupTemplate(ContentPersons::PlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
+    SpawnPlayer(ContentPersons::PlayerGroupTemplate(
+        ContentPersons::PlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
     const auto handlers = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
     const auto gaps = playerScope->Resolve<Kavu::Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
     for (const auto kind :
@@ -235,7 +237,8 @@ TEST_F(PlayerScopesTest, EveryReactionOfThePlayersTableComposesInThePlayersScope
 }
 
 TEST_F(PlayerScopesTest, OnceTheScopeHasStartedACanvasTapReachesThePlayersHandlerAndStopsARunningBar) {
-    SpawnPlayer(ContentPersons::PlayerGroupTemplate(ContentPersons::PlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
+    SpawnPlayer(ContentPersons::PlayerGroupTemplate(
+        ContentPersons::PlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
     RunFrames(1);
     gameplayScope->Resolve<Gameplay::Timings::Input::Subscription::IUserInputSubscriptionManager>()
         ->AllowSubscription();
@@ -253,7 +256,8 @@ TEST_F(PlayerScopesTest, OnceTheScopeHasStartedACanvasTapReachesThePlayersHandle
 }
 
 TEST_F(PlayerScopesTest, TheScenesStartRunsThePlayerAlongThePathAtItsRunsRootVelocity) {
-    SpawnPlayer(ContentPersons::PlayerGroupTemplate(ContentPersons::PlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
+    SpawnPlayer(ContentPersons::PlayerGroupTemplate(
+        ContentPersons::PlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
     const auto states = playerScope->Resolve<Kavu::Brask::Core::Animations::IAnimatorStateProvider<PlayerState>>();
     ASSERT_TRUE(RunUntil([&] { return states->CurrentState() == PlayerState::RunSetRun; }, 5000));
     RunFrames(2);
@@ -264,8 +268,8 @@ TEST_F(PlayerScopesTest, TheScenesStartRunsThePlayerAlongThePathAtItsRunsRootVel
 }
 
 TEST_F(PlayerScopesTest, ABossEpisodesPlayerSpawnerComposesThePlayerWithoutKeysScoreOrBarTutorial) {
-    SpawnPlayer(
-        ContentPersons::PlayerGroupTemplate(ContentPersons::BossEpisodePlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
+    SpawnPlayer(ContentPersons::PlayerGroupTemplate(
+        ContentPersons::BossEpisodePlayerSpawnerTemplate(ContentPersons::OrdinaryPlayerItemTemplate())));
     const auto spawnerScope = std::dynamic_pointer_cast<Kavu::Brask::Core::DI::LifetimeScopes::Scope>(spawner);
     EXPECT_THROW(spawnerScope->Resolve<App::Keys::IKeysDisplayController>(),
                  Kavu::Brask::Core::Utils::Logs::KavuException);

@@ -127,8 +127,9 @@ protected:
         return Engine().Events().Find(query, from).size();
     }
 
-    std::shared_ptr<PlatformAnimation::AnimatorControllerAsset> base = std::make_shared<PlatformAnimation::AnimatorControllerAsset>(
-        PlatformAnimation::AnimatorControllerAsset{.name = "Base", .states = {{.name = "Idle"}}, .defaultState = "Idle"});
+    std::shared_ptr<PlatformAnimation::AnimatorControllerAsset> base =
+        std::make_shared<PlatformAnimation::AnimatorControllerAsset>(PlatformAnimation::AnimatorControllerAsset{
+            .name = "Base", .states = {{.name = "Idle"}}, .defaultState = "Idle"});
 };
 
 TEST_F(AnimatorControllerProviderTest, AScopeThatNobodyGivesAVariantLoadsItsDefaultAtItsStart) {

@@ -24,10 +24,10 @@
 #include "platform/engine/Errors.h"
 #include "platform/text/Enum.h"
 #include "tests/enemies/EnemyRig.h"
+#include "tests/support/AnimatorLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
 #include "tests/support/stubs/PersonStub.h"
-#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Enemies {
 namespace {

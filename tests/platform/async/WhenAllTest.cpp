@@ -58,15 +58,15 @@ TEST_F(WhenAllTest, BothFormsGiveTheResultsInArgumentOrder) {
     EXPECT_EQ(*kept.Result(), 7);
 }
 
-struct Flag {
-    explicit Flag(std::shared_ptr<bool> destroyed) : destroyed(std::move(destroyed)) {}
-    ~Flag() { *destroyed = true; }
+struct AllFlag {
+    explicit AllFlag(std::shared_ptr<bool> destroyed) : destroyed(std::move(destroyed)) {}
+    ~AllFlag() { *destroyed = true; }
     std::shared_ptr<bool> destroyed;
 };
 
 template <class T>
 Async::Task<> HoldFlagWhileAwaiting(Async::Task<T> task, std::shared_ptr<bool> destroyed) {
-    Flag flag(destroyed);
+    AllFlag flag(destroyed);
     co_await task;
 }
 

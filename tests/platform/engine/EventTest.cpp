@@ -67,24 +67,24 @@ TEST(EventTest, ThrowingHandlerEndsTheRaiseAndReachesTheRaiser) {
     EXPECT_EQ(called, 0);
 }
 
-struct Listener : Eng::Managed {
+struct EventListener : Eng::Managed {
     int heard = 0;
     void OnHeard(int v) { heard += v; }
 };
 
 TEST(EventTest, WeakHandlerDoesNothingOnceItsSubscriberIsGone) {
     Eng::Event<int> event;
-    auto listener = std::make_shared<Listener>();
-    event.Subscribe(Eng::BindWeak(listener.get(), &Listener::OnHeard));
+    auto listener = std::make_shared<EventListener>();
+    event.Subscribe(Eng::BindWeak(listener.get(), &EventListener::OnHeard));
     event.Raise(3);
     EXPECT_EQ(listener->heard, 3);
-    std::weak_ptr<Listener> weak = listener;
+    std::weak_ptr<EventListener> weak = listener;
     listener.reset();
     EXPECT_TRUE(weak.expired());
     event.Raise(4);
 
-    Listener unowned;
-    EXPECT_THROW(Eng::BindWeak(&unowned, &Listener::OnHeard), Eng::InvalidOperationError);
+    EventListener unowned;
+    EXPECT_THROW(Eng::BindWeak(&unowned, &EventListener::OnHeard), Eng::InvalidOperationError);
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ namespace Async = Kavu::Platform::Async;
 namespace Street = Kavu::Brask::HospitalStreet;
 namespace Girls = Street::Persons::Girls;
 namespace Gameplay = Kavu::Brask::Gameplay;
-namespace Fakes = Kavu::Testing::SceneFakes;
-using Fakes::Call;
-using Fakes::Record;
+namespace SceneFakes = Kavu::Testing::SceneFakes;
+using SceneFakes::Call;
+using SceneFakes::Record;
 using GirlState = Kavu::Brask::Generated::Enums::Animators::States::GirlAnimatorState;
 using Tasks = std::shared_ptr<Kavu::Brask::Core::Animations::IAnimatorStateTasks<>>;
 

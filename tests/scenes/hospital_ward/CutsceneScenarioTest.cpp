@@ -17,7 +17,7 @@
 namespace {
 
 namespace Async = Kavu::Platform::Async;
-namespace Fakes = Kavu::Testing::WardFakes;
+namespace WardFakes = Kavu::Testing::WardFakes;
 namespace Story = Kavu::Testing::StoryFakes;
 using Kavu::Brask::CutsceneScenario;
 using Lines = std::vector<std::string>;
@@ -39,7 +39,7 @@ protected:
         auto first = Make<Kavu::Brask::GirlSitCutsceneScenario>();
         Await(first->PlayAsync());
         first->Dispose();
-        ui = std::make_shared<Fakes::UI>();
+        ui = std::make_shared<WardFakes::UI>();
     }
 
     // Starts the scenario and returns its timeline after `ms`.
@@ -55,12 +55,12 @@ protected:
     }
     Lines TimelineSoFar() const { return Story::Timeline(_mark, _startUs); }
 
-    std::shared_ptr<Fakes::UI> ui = std::make_shared<Fakes::UI>();
+    std::shared_ptr<WardFakes::UI> ui = std::make_shared<WardFakes::UI>();
     std::shared_ptr<Story::FadingScreen> fading = std::make_shared<Story::FadingScreen>();
     std::shared_ptr<Story::SceneLoader> loader = std::make_shared<Story::SceneLoader>();
-    std::shared_ptr<Fakes::Cameras> cameras = std::make_shared<Fakes::Cameras>();
-    std::shared_ptr<Fakes::Ward> ward = std::make_shared<Fakes::Ward>();
-    std::shared_ptr<Fakes::Sound> sound = std::make_shared<Fakes::Sound>();
+    std::shared_ptr<WardFakes::Cameras> cameras = std::make_shared<WardFakes::Cameras>();
+    std::shared_ptr<WardFakes::Ward> ward = std::make_shared<WardFakes::Ward>();
+    std::shared_ptr<WardFakes::Sound> sound = std::make_shared<WardFakes::Sound>();
     std::optional<Async::Task<>> task;
 
 private:
@@ -91,7 +91,7 @@ TEST_F(CutsceneScenarioTest, TheFirstSceneOfARunHasNoSkipAndPlaysItsWholeTimelin
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Kavu::Platform::Engine::StaticSlots::ResetAll();
-        ui = std::make_shared<Fakes::UI>();
+        ui = std::make_shared<WardFakes::UI>();
         const auto scenario = c.make(*this);
         EXPECT_EQ(Play(scenario, 15000), c.timeline);
         EXPECT_TRUE(task->IsCompleted());

@@ -16,7 +16,7 @@ namespace {
 
 namespace Async = Kavu::Platform::Async;
 namespace DI = Kavu::Platform::DI;
-namespace Fakes = Kavu::Testing::TvFakes;
+namespace TvFakes = Kavu::Testing::TvFakes;
 namespace Story = Kavu::Testing::StoryFakes;
 namespace Tv = Kavu::Brask::SafeSpaces::TvSets;
 using Kavu::Brask::Application::Episodes::Playthrough::IPlaythroughProvider;
@@ -59,10 +59,10 @@ protected:
     Lines TimelineSoFar() const { return Story::Timeline(_mark, _startUs); }
 
     std::shared_ptr<Story::PlaythroughProvider> playthrough = std::make_shared<Story::PlaythroughProvider>();
-    std::shared_ptr<Fakes::TvSet> tv = std::make_shared<Fakes::TvSet>();
-    std::shared_ptr<Fakes::Cameras> cameras = std::make_shared<Fakes::Cameras>();
-    std::shared_ptr<Fakes::MainMenu> menu = std::make_shared<Fakes::MainMenu>();
-    std::shared_ptr<Fakes::TapSource> tap = std::make_shared<Fakes::TapSource>();
+    std::shared_ptr<TvFakes::TvSet> tv = std::make_shared<TvFakes::TvSet>();
+    std::shared_ptr<TvFakes::Cameras> cameras = std::make_shared<TvFakes::Cameras>();
+    std::shared_ptr<TvFakes::MainMenu> menu = std::make_shared<TvFakes::MainMenu>();
+    std::shared_ptr<TvFakes::TapSource> tap = std::make_shared<TvFakes::TapSource>();
     std::shared_ptr<Story::FadingScreen> fading = std::make_shared<Story::FadingScreen>();
     std::shared_ptr<Story::SceneLoader> loader = std::make_shared<Story::SceneLoader>();
     std::shared_ptr<Kavu::Brask::CutsceneScenarioProvider> provider;

@@ -60,7 +60,8 @@ static_assert(!std::is_constructible_v<Backward, float>);
 
 class ConstructedSpawnerKeys : public Base::IEpisodeSpawnerKeys {
 public:
-    ConstructedSpawnerKeys(SpawnerKey extra, SpawnerKey stuff, SpawnerKey prop) : _extra(extra), _stuff(stuff), _prop(prop) {}
+    ConstructedSpawnerKeys(SpawnerKey extra, SpawnerKey stuff, SpawnerKey prop)
+        : _extra(extra), _stuff(stuff), _prop(prop) {}
     SpawnerKey ExtraSpawnerKey() const override { return _extra; }
     SpawnerKey ExtraStuffSpawnerKey() const override { return _stuff; }
     SpawnerKey PropSpawnerKey() const override { return _prop; }
@@ -107,7 +108,8 @@ TEST_F(EpisodeConstructorTest, WallRaisesAndDownhillLowersTheGround) {
 }
 
 TEST_F(EpisodeConstructorTest, EnemiesTakeHalfTheGapBehindAnExtraAndNumbersInOrder) {
-    const auto c = Make(std::make_shared<ConstructedSpawnerKeys>(SpawnerKey::ExtraEpisode1, SpawnerKey::None, SpawnerKey::None));
+    const auto c =
+        Make(std::make_shared<ConstructedSpawnerKeys>(SpawnerKey::ExtraEpisode1, SpawnerKey::None, SpawnerKey::None));
     Builder::Hobo(*c, HoboKind::Biface, Backward(true));
     Builder::Dog(*c, Backward(false));
     Builder::Prop(*c, SpawnerKey::PropBench, HidesKey(true), ItemGap(23));

@@ -58,8 +58,10 @@ protected:
         DI::ContainerBuilder builder;
         builder.SetOrigin("ItemScope (PathItemScope)");
         builder.Register<InstanceProvider<IPublishedService>>(DI::Lifetime::Singleton).AsInterfaces();
-        builder.RegisterValue<DI::Func<IPublishedService>>(&InstanceReaders<IPublishedService, IPublishedService>::MakeFunc);
-        builder.RegisterValue<ReachedFunc<IPublishedService>>(&InstanceReaders<IPublishedService, IPublishedService>::MakeReachedFunc);
+        builder.RegisterValue<DI::Func<IPublishedService>>(
+            &InstanceReaders<IPublishedService, IPublishedService>::MakeFunc);
+        builder.RegisterValue<ReachedFunc<IPublishedService>>(
+            &InstanceReaders<IPublishedService, IPublishedService>::MakeReachedFunc);
         builder.RegisterValue<TryFunc<IEnemy>>(&InstanceReaders<IPublishedService, IEnemy>::MakeTryFunc);
         builder.RegisterValue<DI::Func<IEnemy>>(&InstanceReaders<IPublishedService, IEnemy>::MakeFunc);
         builder.Register<EarlyReader>(DI::Lifetime::Singleton);

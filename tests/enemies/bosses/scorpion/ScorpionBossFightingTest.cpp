@@ -14,10 +14,10 @@
 #include "enemies/generated/factories/by_key/ScorpionBossTimingActionsFactory.h"
 #include "tests/enemies/EnemyRig.h"
 #include "tests/enemies/bosses/scorpion/ScorpionRig.h"
+#include "tests/support/AnimatorLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/KavuExceptionMatch.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
-#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Scorpion {
 namespace {

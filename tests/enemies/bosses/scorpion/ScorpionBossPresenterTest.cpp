@@ -12,10 +12,10 @@
 #include "persons/health/balances/DamagePerHitBalance.h"
 #include "persons/health/balances/HealthBalance.h"
 #include "tests/enemies/bosses/scorpion/ScorpionRig.h"
+#include "tests/support/AnimatorLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/fakes/RecordingKinematics.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
-#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Scorpion {
 namespace {
@@ -132,8 +132,9 @@ TEST_F(ScorpionBossPresenterTest, OnTheRoofTheBossStandsHighOffThePathTurnedAtTh
         depth->UpdateDepth(1.0F);
         EXPECT_FLOAT_EQ(depth->Depth(), row.onRoof ? 10.0F : 1.0F) << name;
         if (row.onRoof) {
-            ExpectSequence({AnimatorLogged("Floor", "SetGroundSubLevel", {{"subLevel", "TopOfBuilding"}, {"change", "0"}}),
-                            AnimatorLogged("Floor", "SetGrounded")});
+            ExpectSequence(
+                {AnimatorLogged("Floor", "SetGroundSubLevel", {{"subLevel", "TopOfBuilding"}, {"change", "0"}}),
+                 AnimatorLogged("Floor", "SetGrounded")});
         } else {
             EXPECT_TRUE(Engine().Events().Find(AnimatorLogged("Floor", "SetGroundSubLevel"), from).empty()) << name;
             EXPECT_TRUE(Engine().Events().Find(AnimatorLogged("Floor", "SetGrounded"), from).empty()) << name;

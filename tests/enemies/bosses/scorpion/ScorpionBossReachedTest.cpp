@@ -17,6 +17,7 @@
 #include "platform/di/ContainerBuilder.h"
 #include "tests/enemies/EnemyRig.h"
 #include "tests/enemies/bosses/scorpion/ScorpionRig.h"
+#include "tests/support/AnimatorLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/KavuExceptionMatch.h"
 #include "tests/support/fakes/RecordingKinematics.h"
@@ -24,7 +25,6 @@
 #include "tests/support/fakes/RecordingSounds.h"
 #include "tests/support/fakes/ScriptedAnimationPresenter.h"
 #include "tests/support/stubs/EnemyStub.h"
-#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Scorpion {
 namespace {
@@ -35,7 +35,8 @@ using Brask::Gameplay::Audio::AtmosphereSoundKind;
 using Brask::Gameplay::Items::ItemKind;
 
 Platform::Engine::LogQuery Sound(AtmosphereSoundKind kind) {
-    return AnimatorLogged("AudioController", "PlayAsync", {{"kind", Platform::Text::EnumName(kind)}, {"loop", "false"}});
+    return AnimatorLogged("AudioController", "PlayAsync",
+                          {{"kind", Platform::Text::EnumName(kind)}, {"loop", "false"}});
 }
 
 // The boss's own reactions, each with recording parts; the reached player is the enemy rig's.
@@ -67,13 +68,14 @@ TEST_F(ScorpionBossReachedTest, OnTheRoofTheBossRoarsStrikesJumpsDownLandsShinin
     attack->attack->finished.TrySetResult();
     const auto landingUs = Engine().NowUs();
     jump->landed.TrySetResult();
-    ExpectSequence({AnimatorLogged("Person", "PlayAsync"), Sound(AtmosphereSoundKind::ScorpionRageLong),
-                    AnimatorLogged("AttackPresenter", "Attack", {{"immediate", "true"}}),
-                    AnimatorLogged("Jump", "JumpAsync", {{"distance", "2.2"}, {"velocity", "10"}, {"subLevel", "Zero"}}),
-                    AnimatorLogged("Scorpion", "ShowElectricSurface", {{"enabled", "true"}}),
-                    AnimatorLogged("GroundLevelFollower", "SetEnabled", {{"enabled", "true"}}),
-                    AnimatorLogged("AudioController", "Stop"), Sound(AtmosphereSoundKind::ScorpionLand),
-                    AnimatorLogged("AnimationPresenter", "HitReact", {{"immediate", "true"}, {"hitPlace", "Undefined"}})});
+    ExpectSequence(
+        {AnimatorLogged("Person", "PlayAsync"), Sound(AtmosphereSoundKind::ScorpionRageLong),
+         AnimatorLogged("AttackPresenter", "Attack", {{"immediate", "true"}}),
+         AnimatorLogged("Jump", "JumpAsync", {{"distance", "2.2"}, {"velocity", "10"}, {"subLevel", "Zero"}}),
+         AnimatorLogged("Scorpion", "ShowElectricSurface", {{"enabled", "true"}}),
+         AnimatorLogged("GroundLevelFollower", "SetEnabled", {{"enabled", "true"}}),
+         AnimatorLogged("AudioController", "Stop"), Sound(AtmosphereSoundKind::ScorpionLand),
+         AnimatorLogged("AnimationPresenter", "HitReact", {{"immediate", "true"}, {"hitPlace", "Undefined"}})});
     EXPECT_EQ(Engine().Events().Find(Sound(AtmosphereSoundKind::ScorpionRageLong)).size(), 1U);
 
     RunFor(500);
@@ -129,8 +131,9 @@ TEST_F(ScorpionBossReachedTest, AtTheHydrantTheBossFlinchesWhileItsChargeGoesOff
     const auto handler =
         std::make_shared<Reached::Hydrants::ScorpionBossHydrantHandler>(animations, presenter, atmosphere);
     const auto handled = handler->HandleAsync(nullptr);
-    ExpectSequence({AnimatorLogged("AnimationPresenter", "HitReact", {{"immediate", "true"}, {"hitPlace", "Undefined"}}),
-                    AnimatorLogged("Scorpion", "TurnOffElectricAsync")});
+    ExpectSequence(
+        {AnimatorLogged("AnimationPresenter", "HitReact", {{"immediate", "true"}, {"hitPlace", "Undefined"}}),
+         AnimatorLogged("Scorpion", "TurnOffElectricAsync")});
     animations->FinishAll();
     EXPECT_TRUE(handled.IsCompletedSuccessfully());
     ExpectNotLogged(AnimatorLogged("AudioController", "PlayAsync"));

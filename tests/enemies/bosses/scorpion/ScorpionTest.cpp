@@ -12,9 +12,9 @@
 #include "gameplay/items/handling/NoAward.h"
 #include "tests/enemies/EnemyRig.h"
 #include "tests/enemies/bosses/scorpion/ScorpionRig.h"
+#include "tests/support/AnimatorLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/stubs/EnemyStub.h"
-#include "tests/support/AnimatorLog.h"
 
 namespace Kavu::Testing::Scorpion {
 namespace {
@@ -248,16 +248,17 @@ TEST_F(ScorpionTest, TheChaseBehindPlacesTheBossRunningTwelveBehindReSortsThePat
         const auto from = Engine().Events().Records().size();
         const auto chased = Make()->ChaseBehindAsync();
         RunFrames(1);
-        ExpectSequence(
-            {AnimatorLogged("Person", "PlayAsync"), AnimatorLogged("ChaserPositioner", "PositionAsync",
-                                                   {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "true"}})});
+        ExpectSequence({AnimatorLogged("Person", "PlayAsync"),
+                        AnimatorLogged("ChaserPositioner", "PositionAsync",
+                                       {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "true"}})});
         EXPECT_FALSE(chased.IsCompleted());
         EXPECT_TRUE(Engine().Events().Find(AnimatorLogged("Items", "ReorderItems"), from).empty());
         positioner->started.TrySetResult();
         ASSERT_TRUE(chased.IsCompletedSuccessfully());
         // Placed across the path, it has the registry re-sort so that the player's loop finds it where it is.
         EXPECT_EQ(Engine().Events().Find(AnimatorLogged("Items", "ReorderItems"), from).size(), 1U);
-        EXPECT_EQ(Engine().Events().Find(AnimatorLogged("Scorpion", "ShowElectricSurface"), from).size(), electric ? 1U : 0U);
+        EXPECT_EQ(Engine().Events().Find(AnimatorLogged("Scorpion", "ShowElectricSurface"), from).size(),
+                  electric ? 1U : 0U);
     }
 }
 
@@ -265,8 +266,8 @@ TEST_F(ScorpionTest, ForTheFightTheBossStandsTwelveAheadReSortedAndItIsSentIntoT
     const auto boss = Make();
     const auto fight = boss->FightAsync();
     RunFrames(1);
-    ExpectLogged(
-        AnimatorLogged("ChaserPositioner", "PositionAsync", {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "false"}}));
+    ExpectLogged(AnimatorLogged("ChaserPositioner", "PositionAsync",
+                                {{"state", "RivalSetRun"}, {"gap", "12"}, {"behind", "false"}}));
     positioner->started.TrySetResult();
     EXPECT_TRUE(fight.IsCompletedSuccessfully());
     ExpectNotLogged(AnimatorLogged("Scorpion", "ShowElectricSurface"));

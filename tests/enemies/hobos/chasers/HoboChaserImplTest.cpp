@@ -61,12 +61,12 @@ public:
     Async::CompletionSource<> landed;
 };
 
-class RigFightSounds
-    : public virtual Brask::Application::Audio::Controllers::IAudioController<Brask::Gameplay::Audio::FightingSoundKind>,
-      public virtual Platform::Engine::Managed {
+class RigFightSounds : public virtual Brask::Application::Audio::Controllers::IAudioController<
+                           Brask::Gameplay::Audio::FightingSoundKind>,
+                       public virtual Platform::Engine::Managed {
 public:
-    using Interfaces = DI::List<
-        Brask::Application::Audio::Controllers::IAudioController<Brask::Gameplay::Audio::FightingSoundKind>>;
+    using Interfaces =
+        DI::List<Brask::Application::Audio::Controllers::IAudioController<Brask::Gameplay::Audio::FightingSoundKind>>;
 
     Async::Task<> PlayAsync(Brask::Gameplay::Audio::FightingSoundKind kind, bool loop) override {
         Record("FightSound", "PlayAsync",
@@ -132,7 +132,7 @@ TEST_F(HoboChaserImplTest, EachKillPlacesTheHoboInItsSetAtItsGapBehindOrAheadOfT
         SCOPED_TRACE(row.set);
         const auto kill = ((*chaser).*row.kill)();
         ExpectLogged(AnimatorLogged("Positioner", "Position",
-                              {{"set", row.set}, {"gap", row.gap}, {"behind", row.behind ? "true" : "false"}}));
+                                    {{"set", row.set}, {"gap", row.gap}, {"behind", row.behind ? "true" : "false"}}));
         const float gapToPlayer = std::stof(row.gap);
         EXPECT_FLOAT_EQ(hobo->Distance(), row.behind ? 50.0F - gapToPlayer : 50.0F + gapToPlayer);
         EXPECT_FALSE(kill.IsCompleted());
@@ -158,7 +158,8 @@ TEST_F(HoboChaserImplTest, AJumpKillLeavesTheGroundOnlyWithinItsJumpGapAndEndsOn
         ExpectNotLogged(AnimatorLogged("Jump", "JumpAsync", {{"distance", row.distance}}));
         Close(row.jumpGap - 0.01F, true);
         RunFor(10);
-        ExpectLogged(AnimatorLogged("Jump", "JumpAsync", {{"distance", row.distance}, {"velocity", "5"}, {"levels", row.levels}}));
+        ExpectLogged(AnimatorLogged("Jump", "JumpAsync",
+                                    {{"distance", row.distance}, {"velocity", "5"}, {"levels", row.levels}}));
         EXPECT_TRUE(attacks->attacks.empty());
 
         jump->landed.TrySetResult();
@@ -167,7 +168,10 @@ TEST_F(HoboChaserImplTest, AJumpKillLeavesTheGroundOnlyWithinItsJumpGapAndEndsOn
         EXPECT_TRUE(kill.IsCompletedSuccessfully());
         const auto sounds = Engine().Events().Find(AnimatorLogged("FightSound", "PlayAsync")).size();
         attacks->Last().started.TrySetResult();
-        EXPECT_EQ(Engine().Events().Find(AnimatorLogged("FightSound", "PlayAsync", {{"kind", "Hit"}, {"loop", "false"}})).size(),
+        EXPECT_EQ(Engine()
+                      .Events()
+                      .Find(AnimatorLogged("FightSound", "PlayAsync", {{"kind", "Hit"}, {"loop", "false"}}))
+                      .size(),
                   sounds + 1);
     }
 }

@@ -6,8 +6,8 @@
 #include "enemies/hobos/shared/reached/HoboReachedItems.h"
 #include "persons/IPersonPresenter.h"
 #include "tests/enemies/hobos/HoboRig.h"
-#include "tests/support/stubs/PersonStub.h"
 #include "tests/support/AnimatorLog.h"
+#include "tests/support/stubs/PersonStub.h"
 
 namespace Kavu::Testing::Enemies::Hobos {
 namespace {
@@ -62,7 +62,8 @@ protected:
 
 TEST_F(HoboPlayerHandlerTest, AReachedPlayerAheadIsRunAtOnceTheHoboPlays) {
     const auto handled = handler->HandleAsync(player);
-    ExpectSequence({AnimatorLogged("Router", "SetCurrentState", {{"state", "RivalSet"}}), AnimatorLogged("PersonPresenter", "PlayAsync")});
+    ExpectSequence({AnimatorLogged("Router", "SetCurrentState", {{"state", "RivalSet"}}),
+                    AnimatorLogged("PersonPresenter", "PlayAsync")});
     ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Run"));
     presenter->played.TrySetResult();
     ExpectLogged(AnimatorLogged("AnimationPresenter", "Run", {{"immediate", "false"}}));

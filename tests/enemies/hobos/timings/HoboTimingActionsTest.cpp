@@ -171,7 +171,8 @@ TEST_F(HoboTimingActionsTest, APerfectTapStumblesTheHoboAndAStoredChaserAlsoKill
 
     chasers->StartChasing(std::make_shared<StoredChaser>());
     const auto chased = runner->FailAsync();
-    ExpectLogged(AnimatorLogged("StateAwaiter", "AwaitForStateAnimationFinish", {{"state", "HitReactRivalSetStandUp"}}));
+    ExpectLogged(
+        AnimatorLogged("StateAwaiter", "AwaitForStateAnimationFinish", {{"state", "HitReactRivalSetStandUp"}}));
     ExpectNotLogged(AnimatorLogged("AnimationPresenter", "Kill"));
     states->Finish(HoboState::HitReactRivalSetStandUp);
     ASSERT_TRUE(chased.IsCompletedSuccessfully());
@@ -202,7 +203,8 @@ TEST_F(HoboTimingActionsTest, AFoughtHoboThatKillsWaitsUntilThePlayerLeftItsKill
     hobo->Stand(hobo->Distance() - 1.5F, true);
     RunUntilAttacked(2);
     ExpectSequence({AnimatorLogged("AnimationPresenter", "Fight"), AnimatorLogged("AnimationPresenter", "Kill"),
-                    AnimatorLogged("AttackGap", "Reached", {{"set", "KillFightSetRun"}}), AnimatorLogged("CanAttack", "Kill")});
+                    AnimatorLogged("AttackGap", "Reached", {{"set", "KillFightSetRun"}}),
+                    AnimatorLogged("CanAttack", "Kill")});
     EXPECT_TRUE(attack.IsCompletedSuccessfully());
 }
 

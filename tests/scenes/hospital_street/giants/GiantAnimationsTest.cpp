@@ -231,9 +231,9 @@ TEST_F(GiantAnimationsTest, TheRunSetWakesTheReachLoopTheTurnFlipsTheGiantAndThe
     EXPECT_TRUE(run.EnableRootMotion());
     const auto turn = std::make_shared<Handlers::TurnRootMotionHoboAnimatorStateHandler>();
     EXPECT_EQ(turn->Keys(), std::vector<State>{State::RunSetTurnInIdle});
-    EXPECT_NE(std::dynamic_pointer_cast<Brask::Core::Animations::Handlers::Addons::IChangeDirectionOnStateStartAddon>(
-                  turn),
-              nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<Brask::Core::Animations::Handlers::Addons::IChangeDirectionOnStateStartAddon>(turn),
+        nullptr);
 
     Handlers::FastRunSetGiantBossAnimatorStateHandler runUp(std::make_shared<Enemies::RecordingEnemySounds>());
     EXPECT_EQ(runUp.Keys(), std::vector<State>{State::FightSetRunToAttack});
@@ -268,7 +268,8 @@ TEST_F(GiantAnimationsTest, TheOnlyVariantIsAppliedAtTheStartAndClipsComeFromIts
     const auto clips = builder.Build();
     const auto controllers = std::make_shared<RecordingControllers>();
     Giants::Animations::AnimatorOverrides::GiantBossAnimatorControllerProvider provider(
-        controllers, clips->Resolve<Brask::Generated::Factories::ByKey::IGiantBossAttackAnimationClipsByStatesFactory>(),
+        controllers,
+        clips->Resolve<Brask::Generated::Factories::ByKey::IGiantBossAttackAnimationClipsByStatesFactory>(),
         controllers);
     Await(provider.StartAsync({}));
     ExpectLogged(AnimatorLogged("Controllers", "Load", {{"name", "DefaultGiantBossOverride"}}));

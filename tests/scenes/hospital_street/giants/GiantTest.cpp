@@ -62,10 +62,11 @@ public:
 };
 
 // Writes `animator Giant <operation>`; each completes at once.
-class RecordingGiantParts : public virtual Persons::Fightings::ICanFightImpl,
-                            public virtual Brask::Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProviderImpl,
-                            public virtual Persons::IPersonPresenterImpl,
-                            public virtual Platform::Engine::Managed {
+class RecordingGiantParts
+    : public virtual Persons::Fightings::ICanFightImpl,
+      public virtual Brask::Gameplay::Timings::Pendulum::Providers::IFightingPendulumKindProviderImpl,
+      public virtual Persons::IPersonPresenterImpl,
+      public virtual Platform::Engine::Managed {
 public:
     Async::Task<> GoToFightingAsync(float) override { return Done("GoToFightingAsync distance"); }
     Async::Task<> GoToFightingAsync(std::shared_ptr<const Brask::Gameplay::IHasDistanceAndDirection>) override {
@@ -85,7 +86,8 @@ private:
     }
 };
 
-class ItemSlot : public virtual Brask::Core::DI::Instances::IInstanceSetter<Brask::Gameplay::Spawning::PathItems::IItem<>> {
+class ItemSlot
+    : public virtual Brask::Core::DI::Instances::IInstanceSetter<Brask::Gameplay::Spawning::PathItems::IItem<>> {
 public:
     void Set(std::shared_ptr<Brask::Gameplay::Spawning::PathItems::IItem<>> instance) override {
         current = std::move(instance);
@@ -203,9 +205,9 @@ TEST_F(GiantTest, ThePlayerIsReachedWithinTwelveAheadAnyOtherKindWithinOnePointO
     const auto playerGap = std::make_shared<Giants::Reached::Players::GiantBossPlayerGap>();
     const auto otherGap = std::make_shared<Giants::Reached::Other::GiantBossOtherGap>();
     const Case cases[] = {
-        {.reach = playerGap, .gap = 0.0F, .reached = false}, {.reach = playerGap, .gap = 12.0F, .reached = true},
+        {.reach = playerGap, .gap = 0.0F, .reached = false},   {.reach = playerGap, .gap = 12.0F, .reached = true},
         {.reach = playerGap, .gap = 12.01F, .reached = false}, {.reach = otherGap, .gap = 1.1F, .reached = true},
-        {.reach = otherGap, .gap = 1.2F, .reached = false},  {.reach = otherGap, .gap = -0.1F, .reached = false},
+        {.reach = otherGap, .gap = 1.2F, .reached = false},    {.reach = otherGap, .gap = -0.1F, .reached = false},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(row.reach->GapToHandle()->IsMatch(row.gap), row.reached) << row.gap;
@@ -216,8 +218,9 @@ TEST_F(GiantTest, TwelveKindsHaveAReactionAndAReachAndAnyOtherKindFailsTheLookUp
     namespace Reached = Giants::Reached;
     DI::ContainerBuilder builder;
     builder.SetOrigin("GiantBoss (GiantScope)");
-    builder.RegisterInstance(std::make_shared<Reached::Players::GiantBossPlayerHandler>(
-                                 std::make_shared<RecordingRouter>(), animations))
+    builder
+        .RegisterInstance(
+            std::make_shared<Reached::Players::GiantBossPlayerHandler>(std::make_shared<RecordingRouter>(), animations))
         .AsSelf();
     builder.Register<Reached::Other::GiantBossOtherHandler>(DI::Lifetime::Singleton).AsSelf();
     builder.Register<Reached::Players::GiantBossPlayerGap>(DI::Lifetime::Singleton).AsSelf();
@@ -229,12 +232,12 @@ TEST_F(GiantTest, TwelveKindsHaveAReactionAndAReachAndAnyOtherKindFailsTheLookUp
     const auto container = builder.Build();
     const auto handlers = container->Resolve<Brask::Generated::Factories::ByKey::IItemHandlerFactory>();
     const auto gaps = container->Resolve<Brask::Generated::Factories::ByKey::IReachedItemGapFactory>();
-    EXPECT_TRUE(std::dynamic_pointer_cast<Reached::Players::GiantBossPlayerHandler>(handlers->Create(ItemKind::Player)));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<Reached::Players::GiantBossPlayerHandler>(handlers->Create(ItemKind::Player)));
     EXPECT_TRUE(std::dynamic_pointer_cast<Reached::Players::GiantBossPlayerGap>(gaps->Create(ItemKind::Player)));
-    for (const auto kind :
-         {ItemKind::Hobo, ItemKind::Chasm, ItemKind::Wall, ItemKind::ElectricFence, ItemKind::BrokenElectricFence,
-          ItemKind::Downhill, ItemKind::CheckPoint, ItemKind::Prop, ItemKind::DeadEnd, ItemKind::Dog,
-          ItemKind::StartPoint}) {
+    for (const auto kind : {ItemKind::Hobo, ItemKind::Chasm, ItemKind::Wall, ItemKind::ElectricFence,
+                            ItemKind::BrokenElectricFence, ItemKind::Downhill, ItemKind::CheckPoint, ItemKind::Prop,
+                            ItemKind::DeadEnd, ItemKind::Dog, ItemKind::StartPoint}) {
         SCOPED_TRACE(Platform::Text::EnumName(kind));
         EXPECT_TRUE(std::dynamic_pointer_cast<Reached::Other::GiantBossOtherHandler>(handlers->Create(kind)));
         EXPECT_TRUE(std::dynamic_pointer_cast<Reached::Other::GiantBossOtherGap>(gaps->Create(kind)));

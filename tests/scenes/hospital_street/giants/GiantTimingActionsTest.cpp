@@ -54,8 +54,8 @@ public:
     }
 
     void Reach(GiantState set) {
-        reached[set].TrySetResult(std::make_shared<Enemies::RigHitPlaces>(Persons::Hits::HitPlace::Head,
-                                                                          Persons::Hits::HitPlace::Head));
+        reached[set].TrySetResult(
+            std::make_shared<Enemies::RigHitPlaces>(Persons::Hits::HitPlace::Head, Persons::Hits::HitPlace::Head));
     }
     // Pending waits end with the test.
     void Abandon() {
@@ -136,8 +136,8 @@ TEST_F(GiantTimingActionsTest, ABadTapMeetsTheDeadlyBlowInReachThenTheFinishingS
     ASSERT_EQ(attacks->attacks.size(), 2U);
     EXPECT_FALSE(attack.IsCompleted());
     attacks->Last().finished.TrySetResult();
-    ExpectSequence({AnimatorLogged("SetGap", "AwaitGapAsync", {{"set", "AttackRivalSet"}}), AnimatorLogged("CanAttack", "Kill"),
-                    AnimatorLogged("AnimationPresenter", "Kill"),
+    ExpectSequence({AnimatorLogged("SetGap", "AwaitGapAsync", {{"set", "AttackRivalSet"}}),
+                    AnimatorLogged("CanAttack", "Kill"), AnimatorLogged("AnimationPresenter", "Kill"),
                     AnimatorLogged("SetGap", "AwaitGapAsync", {{"set", "KillRivalSetMoveToKill"}}),
                     AnimatorLogged("CanAttack", "Kill")});
     ASSERT_TRUE(attack.IsCompletedSuccessfully());
@@ -164,12 +164,12 @@ TEST_F(GiantTimingActionsTest, EveryGiantOfTheEpisodesGetsABarWithoutANormalZone
     int giants = 0;
     for (const auto kind : {EpisodeKind::Tutorial, EpisodeKind::Easy, EpisodeKind::Hard, EpisodeKind::Scorpion,
                             EpisodeKind::ScorpionHydrant, EpisodeKind::ScorpionBo, EpisodeKind::Giant}) {
-        const auto built = configs.Create(kind)->Build(balances.Create(kind),
-                                                       std::make_shared<Episodes::CountingKeysIssuer>(3));
+        const auto built =
+            configs.Create(kind)->Build(balances.Create(kind), std::make_shared<Episodes::CountingKeysIssuer>(3));
         for (const auto& entry : built->GetItemSetups()) {
             const auto enemy = std::dynamic_pointer_cast<EnemySetup>(entry.ItemSetup());
-            if (enemy && entry.ItemSetup()->Key().Key() ==
-                             Brask::Gameplay::Spawning::Spawners::Keys::SpawnerKey::GiantBoss) {
+            if (enemy &&
+                entry.ItemSetup()->Key().Key() == Brask::Gameplay::Spawning::Spawners::Keys::SpawnerKey::GiantBoss) {
                 ++giants;
                 EXPECT_EQ(enemy->PendulumKind(), Brask::Gameplay::Timings::Pendulum::PendulumKind::Bad60Perfect1000);
             }
