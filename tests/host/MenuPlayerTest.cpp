@@ -72,8 +72,8 @@ class MenuPlayerTest : public Kavu::Testing::EngineFixture {
 protected:
     static constexpr std::int64_t ThinkMs = MenuPlayer::ThinkUs / 1000;
 
-    void Use(const std::vector<std::string>& items, bool playCurrent = false) {
-        player.emplace(ParseMenu(items), playCurrent);
+    void Use(const std::vector<std::string>& items, bool automatic = false) {
+        player.emplace(ParseMenu(items), automatic);
     }
     void Offer(const std::string& menu, Eng::LogFields answers) {
         answers.insert(answers.begin(), {"menu", menu});
@@ -89,6 +89,12 @@ protected:
         record.timeUs = Engine().NowUs();
         player->OnRecord(record);
     }
+    // What the player touches within one think time of being offered `menu`.
+    std::vector<std::string> AnswerTo(const std::string& menu, Eng::LogFields answers) {
+        Offer(menu, std::move(answers));
+        return Touches(ThinkMs);
+    }
+    static std::vector<std::string> Click(const std::string& path) { return {"click " + path}; }
     // The touches delivered in the next `ms`, as "kind path".
     std::vector<std::string> Touches(std::int64_t ms) {
         const auto mark = Engine().Events().Mark();
@@ -115,17 +121,12 @@ TEST_F(MenuPlayerTest, AnUpgradeTapsItsRowBuysWhileAPageOffersItThenLeavesAndThe
     Offer("Main", main);
     // A person reads the menu first.
     EXPECT_TRUE(Touches(ThinkMs - 10).empty());
-    EXPECT_EQ(Touches(10), (std::vector<std::string>{"click M/Upgrade"}));
-    Offer("UpgradeList", list);
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click L/Strength"}));
-    Offer("UpgradeDetails", {{"Upgrade", "D/Upgrade"}, {"Cancel", "D/Cancel"}});
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click D/Upgrade"}));
-    Offer("UpgradeDetails", {{"Cancel", "D/Cancel"}});
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click D/Cancel"}));
-    Offer("UpgradeList", list);
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click L/Cancel"}));
-    Offer("Main", main);
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Previous"}));
+    EXPECT_EQ(Touches(10), Click("M/Upgrade"));
+    EXPECT_EQ(AnswerTo("UpgradeList", list), Click("L/Strength"));
+    EXPECT_EQ(AnswerTo("UpgradeDetails", {{"Upgrade", "D/Upgrade"}, {"Cancel", "D/Cancel"}}), Click("D/Upgrade"));
+    EXPECT_EQ(AnswerTo("UpgradeDetails", {{"Cancel", "D/Cancel"}}), Click("D/Cancel"));
+    EXPECT_EQ(AnswerTo("UpgradeList", list), Click("L/Cancel"));
+    EXPECT_EQ(AnswerTo("Main", main), Click("M/Previous"));
     EXPECT_EQ(player->Refusal(), "");
     // The choices are used up: nothing answers.
     Offer("Main", main);
@@ -141,10 +142,8 @@ TEST_F(MenuPlayerTest, ATvTapWaitsForTheSetToTakeTapsAndLeavesTheOpenQuestionToT
     TvSetTaps(false);
     Offer("Settings", settings);
     EXPECT_EQ(Touches(3 * ThinkMs), (std::vector<std::string>{"slider S/Music", "slider S/Sound", "click S/Cancel"}));
-    Offer("Main", main);
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Settings"}));
-    Offer("Settings", settings);
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click S/Reset"}));
+    EXPECT_EQ(AnswerTo("Main", main), Click("M/Settings"));
+    EXPECT_EQ(AnswerTo("Settings", settings), Click("S/Reset"));
     EXPECT_EQ(player->Refusal(), "");
 }
 
@@ -215,22 +214,14 @@ TEST_F(MenuPlayerTest, AChoiceTheQuestionDoesNotOfferStopsThePlayerWithTheChoice
 TEST_F(MenuPlayerTest, TheAutomaticPlayerBuysWhatTheScoreAllowsThenPlaysTheNewestEpisodeAtEachArrival) {
     Use({}, true);
     for (int arrival = 0; arrival < 2; ++arrival) {
-        Offer("Main", main);
-        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Upgrade"}));
-        Offer("UpgradeList", list);
-        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click L/Health"}));
-        Offer("UpgradeDetails", {{"Upgrade", "D/Upgrade"}, {"Cancel", "D/Cancel"}});
-        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click D/Upgrade"}));
-        Offer("UpgradeDetails", {{"Cancel", "D/Cancel"}});
-        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click D/Cancel"}));
-        Offer("UpgradeList", list);
-        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click L/Strength"}));
-        Offer("UpgradeDetails", {{"Cancel", "D/Cancel"}});
-        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click D/Cancel"}));
-        Offer("UpgradeList", list);
-        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click L/Cancel"}));
-        Offer("Main", main);
-        EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Current"}));
+        EXPECT_EQ(AnswerTo("Main", main), Click("M/Upgrade"));
+        EXPECT_EQ(AnswerTo("UpgradeList", list), Click("L/Health"));
+        EXPECT_EQ(AnswerTo("UpgradeDetails", {{"Upgrade", "D/Upgrade"}, {"Cancel", "D/Cancel"}}), Click("D/Upgrade"));
+        EXPECT_EQ(AnswerTo("UpgradeDetails", {{"Cancel", "D/Cancel"}}), Click("D/Cancel"));
+        EXPECT_EQ(AnswerTo("UpgradeList", list), Click("L/Strength"));
+        EXPECT_EQ(AnswerTo("UpgradeDetails", {{"Cancel", "D/Cancel"}}), Click("D/Cancel"));
+        EXPECT_EQ(AnswerTo("UpgradeList", list), Click("L/Cancel"));
+        EXPECT_EQ(AnswerTo("Main", main), Click("M/Current"));
     }
     EXPECT_EQ(player->Refusal(), "");
 }
@@ -267,15 +258,13 @@ TEST_F(MenuPlayerTest, TheNewestEpisodeIsTheFirstButtonThatDoesNotOfferAReplay) 
 
 TEST_F(MenuPlayerTest, TheUsersChoicesComeFirstAndTheAutomaticPlayerTakesOverOnceTheyAreSpent) {
     Use({"play:2"}, true);
-    Offer("Main", main);
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Previous"}));
-    Offer("Main", main);
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Upgrade"}));
+    EXPECT_EQ(AnswerTo("Main", main), Click("M/Previous"));
+    EXPECT_EQ(AnswerTo("Main", main), Click("M/Upgrade"));
     // Without an automatic player the choices are all there is.
     Use({"play:2"}, false);
     Offer("Main", main);
     Offer("Main", main);
-    EXPECT_EQ(Touches(2 * ThinkMs), (std::vector<std::string>{"click M/Previous"}));
+    EXPECT_EQ(Touches(2 * ThinkMs), Click("M/Previous"));
 }
 
 // After a death and at the end screen the automatic player plays on, with or without --menu choices, and spends none
@@ -283,12 +272,9 @@ TEST_F(MenuPlayerTest, TheUsersChoicesComeFirstAndTheAutomaticPlayerTakesOverOnc
 TEST_F(MenuPlayerTest, TheAutomaticPlayerReplaysAfterADeathContinuesPastTheEndScreenAndSpendsNoChoiceOnEither) {
     const Eng::LogFields gameOver = {{"Replay", "G/Yes"}, {"Hub", "G/No"}};
     Use({"play:2"}, true);
-    Offer("GameOver", gameOver);
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click G/Yes"}));
-    Offer("TheEnd", {{"Continue", "E/Continue"}});
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click E/Continue"}));
-    Offer("Main", main);
-    EXPECT_EQ(Touches(ThinkMs), (std::vector<std::string>{"click M/Previous"}));
+    EXPECT_EQ(AnswerTo("GameOver", gameOver), Click("G/Yes"));
+    EXPECT_EQ(AnswerTo("TheEnd", {{"Continue", "E/Continue"}}), Click("E/Continue"));
+    EXPECT_EQ(AnswerTo("Main", main), Click("M/Previous"));
 
     Use({}, false);
     Offer("GameOver", gameOver);
